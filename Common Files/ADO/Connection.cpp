@@ -888,15 +888,20 @@ QString Connection::savepointName(int level) const
 
 void Connection::beginTransaction()
 {
-    beginPart(false);
+    beginPart(false, QStringLiteral("BEGIN"));
+}
+
+void Connection::beginImmediateTransaction()
+{
+    beginPart(false, QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 void Connection::beginContainedPart()
 {
-    beginPart(true);
+    beginPart(true, QStringLiteral("BEGIN"));
 }
 
-void Connection::beginPart(bool contained)
+void Connection::beginPart(bool contained, const QString& outermostBegin)
 {
     if (!m_database)
         throw DatabaseErrors::ado(DatabaseErrors::Ado::ObjectClosed);
@@ -907,7 +912,7 @@ void Connection::beginPart(bool contained)
         m_nestedParts.clear();
     }
     if (m_transactionLevel == 0) {
-        executeInternal(QStringLiteral("BEGIN"));
+        executeInternal(outermostBegin);
         m_transactionFailed = false;
         m_nestedParts.clear();
         static std::atomic<quint64> transactions{0};

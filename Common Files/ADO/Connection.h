@@ -172,6 +172,10 @@ public:
     // part already undoes all its work when any part of it failed, so a failed joined part
     // only marks the transaction failed and its work is undone with the contained part.
     void beginTransaction();
+    // As beginTransaction, but a begin outside a transaction takes the write lock at once
+    // (waiting for it within the busy timeout), so that what the transaction reads before it
+    // writes cannot change under it and its first write never meets another writer.
+    void beginImmediateTransaction();
     // Begins a nested part to be ended by commitContainedPart or rollbackContainedPart (an
     // ordinary begin outside a transaction).
     void beginContainedPart();
@@ -256,7 +260,7 @@ private:
     void registerFile(const QString& path);
     void unregisterFiles();
     QString savepointName(int level) const;
-    void beginPart(bool contained);
+    void beginPart(bool contained, const QString& outermostBegin);
     void executeInternal(const QString& sql);
     static void rowWritten(void* connection, int operation, const char* database, const char* table,
                            qint64 rowId);

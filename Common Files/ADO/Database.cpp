@@ -484,6 +484,19 @@ bool Database::beginContainedPart()
     }
 }
 
+bool Database::beginImmediateTransaction()
+{
+    try {
+        if (!m_connection)
+            throw DatabaseErrors::objectNotSet();
+        m_connection->beginImmediateTransaction();
+        return true;
+    } catch (const std::exception& error) {
+        fail(QStringLiteral("SetTransaction: "), error);
+        return false;
+    }
+}
+
 bool Database::endContainedPart(bool commit)
 {
     try {

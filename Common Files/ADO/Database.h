@@ -135,6 +135,10 @@ public:
     // Library-internal: begins a part to be ended by endContainedPart (see
     // Connection::beginContainedPart); false, with the error kept, when it failed.
     bool beginContainedPart();
+    // Library-internal: SetTransaction(ttBegin) that, outside a transaction, takes the write
+    // lock at once (see Connection::beginImmediateTransaction); false, with the error kept
+    // ("database is locked" when another program held the lock past the busy timeout).
+    bool beginImmediateTransaction();
 
     // The last trapped error: the description (and the provider's error text), and the
     // number. Reading either clears it; the two are independent.

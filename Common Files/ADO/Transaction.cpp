@@ -45,12 +45,18 @@ void Transaction::tellEnded(bool committed)
         observer->partEnded(m_database, this, committed);
 }
 
-Transaction::Transaction(Database* database, Part part) : m_database(database), m_part(part)
+Transaction::Transaction(Database* database, Part part, Lock lock)
+    : m_database(database), m_part(part)
 {
     if (!m_database)
         return;
-    const bool began = m_part == Part::Contained ? m_database->beginContainedPart()
-                                                 : m_database->SetTransaction(Database::ttBegin);
+    bool began = false;
+    if (m_part == Part::Contained)
+        began = m_database->beginContainedPart();
+    else if (lock == Lock::AtBegin)
+        began = m_database->beginImmediateTransaction();
+    else
+        began = m_database->SetTransaction(Database::ttBegin);
     if (began) {
         m_level = m_database->transactionLevel();
         tellBegan();

@@ -20,6 +20,11 @@ class Database;
 // takes no savepoint of its own (Connection::beginTransaction): when it fails, its work stays
 // until the contained part ends, whose commit then fails and undoes it all.
 //
+// A joined guard with Lock::AtBegin that begins the outermost transaction takes the write lock
+// at its begin: a check that reads before the write (a date already taken) then holds until
+// the commit, also against another program writing the same file. Inside an open transaction
+// the lock is whatever the enclosing one took.
+//
 // Observers learn of every guard's part as it begins and how it ends (once per part), so that
 // what a transaction wrote can be kept until its outermost commit and dropped on a rollback.
 // Transactions begun without a guard (Database.SetTransaction) are not told.
@@ -27,6 +32,7 @@ class Transaction
 {
 public:
     enum class Part { Joined, Contained };
+    enum class Lock { OnFirstWrite, AtBegin };
 
     class Observer
     {
@@ -40,7 +46,8 @@ public:
     static void addObserver(Observer* observer);
     static void removeObserver(Observer* observer);
 
-    explicit Transaction(KvADO::Database* database, Part part = Part::Joined);
+    explicit Transaction(KvADO::Database* database, Part part = Part::Joined,
+                         Lock lock = Lock::OnFirstWrite);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

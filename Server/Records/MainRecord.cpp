@@ -53,11 +53,16 @@ qint32 MainRecord::Save()
             // The lists hear of the committed row once the record is done with its save.
             const ChangeFeed::Hold lists(ChangeFeed::of(database()));
             storing = true;
-            const bool saved = storeWithChildren(inserted);
+            qint32 refusal = twRecordSuccess;
+            const bool saved = storeWithChildren(inserted, refusal);
             storing = false;
             endStore(saved, inserted, previousId);
-            m_status =
-                saved ? twRecordSuccess : (inserted ? twRecordNotInserted : twRecordNotUpdated);
+            if (saved)
+                m_status = twRecordSuccess;
+            else if (refusal != twRecordSuccess)
+                m_status = refusal;
+            else
+                m_status = inserted || ID() <= 0 ? twRecordNotInserted : twRecordNotUpdated;
         }
         Q_EMIT WriteItem();
         return m_status;
@@ -70,11 +75,20 @@ qint32 MainRecord::Save()
     }
 }
 
-bool MainRecord::storeWithChildren(bool& inserted)
+bool MainRecord::storeWithChildren(bool& inserted, qint32& refusal)
 {
     KvADO::Database* db = database();
-    KvADO::Transaction transaction(db);
-    bool saved = transaction.began() && db->Save(tableName(), m_row.get(), false, &inserted);
+    // Every save writes: holding the write lock from the start keeps the checks below true
+    // until the commit, and a save that read first never meets another program's write
+    // half-way (SQLite refuses such a save at once, without waiting).
+    KvADO::Transaction transaction(db, KvADO::Transaction::Part::Joined,
+                                   KvADO::Transaction::Lock::AtBegin);
+    if (!transaction.began())
+        return false;
+    refusal = checkUnderWriteLock();
+    if (refusal != twRecordSuccess)
+        return false;
+    bool saved = db->Save(tableName(), m_row.get(), false, &inserted);
     if (saved && !IsDeleted())
         saved = saveChildren(ID());
     if (saved && !IsDeleted())

@@ -113,6 +113,10 @@ protected:
     // Runs inside the save's transaction when a deleted record is saved (its child collections
     // are not saved then); it cannot fail the save.
     virtual void saveDeletion(qint32) {}
+    // Checks that must see the file as the save's write finds it (what another program may
+    // have stored since validate ran): they run first in the save's transaction, which holds
+    // the write lock until it commits. 0, or the code that refuses the save.
+    virtual qint32 checkUnderWriteLock() { return 0; }
 
     // A child collection saved with the record; the record owns it.
     void adoptChildren(TW3Lib::RecordCollectionBase* collection);
@@ -141,8 +145,8 @@ private:
     bool saveChildren(qint32 id);
     void endChildSaves(bool committed);
     // The row, its child collections and occurrences in one transaction; false when anything
-    // failed (nothing is stored then).
-    bool storeWithChildren(bool& inserted);
+    // failed (nothing is stored then), with the code of a refusing check in `refusal`.
+    bool storeWithChildren(bool& inserted, qint32& refusal);
     // After the transaction: the collections and occurrences learn its outcome, and a row
     // whose insert was rolled back takes back its id.
     void endStore(bool committed, bool inserted, const QVariant& previousId);

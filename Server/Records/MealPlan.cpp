@@ -74,11 +74,17 @@ void MealPlan::Init(TW3Lib::Application* application)
 
 qint32 MealPlan::Save()
 {
+    const QVariant recurringBefore = rawValue(column("IsRecurring"));
+    const QVariant originalDateBefore = rawValue(column("OriginalDate"));
     try {
         // A delete stores the plan as it is: no checks, no occurrences.
         if (!IsDeleted()) {
             if (!validate())
                 return m_status;
+            // Asked here as well, so that a plan refused in the usual case is left untouched;
+            // the answer that counts is the one under the write lock.
+            if (dateConflictCounts() && hasDateConflict())
+                return m_status = twErrMealPlanDateConflict;
             prepareFirstSave();
         }
     } catch (const std::exception& error) {
@@ -91,9 +97,18 @@ qint32 MealPlan::Save()
     if (status == twRecordSuccess && !m_nutrientIdsBeforeSave.isEmpty())
         m_nutrientsCalculated = false;
     else if (status != twRecordSuccess)
-        restoreNutrientIds();
+        restoreAfterFailedSave(recurringBefore, originalDateBefore);
     m_nutrientIdsBeforeSave.clear();
     return status;
+}
+
+// A plan not stored is as it was: saved again, a first save makes its occurrence anew, on the
+// date the plan has by then.
+void MealPlan::restoreAfterFailedSave(const QVariant& recurring, const QVariant& originalDate)
+{
+    restoreNutrientIds();
+    store(column("IsRecurring"), recurring);
+    store(column("OriginalDate"), originalDate);
 }
 
 qint32 MealPlan::SaveAs(const QString& NewName)
@@ -127,14 +142,22 @@ bool MealPlan::validate()
                                   twErrMealPlanNoServings, m_status))
         return false;
     TW3Lib::MealPlanItems* lines = Items();
-    if (!basServer::ValidateField(basServer::valPositive, lines ? lines->Count() : 0,
-                                  twErrMealPlanNoItems, m_status))
-        return false;
-    if (!m_ignoreDateConflict && hasDateConflict()) {
-        m_status = twErrMealPlanDateConflict;
-        return false;
-    }
-    return true;
+    return basServer::ValidateField(basServer::valPositive, lines ? lines->Count() : 0,
+                                    twErrMealPlanNoItems, m_status);
+}
+
+bool MealPlan::dateConflictCounts() const
+{
+    return !m_ignoreDateConflict && !IsDeleted();
+}
+
+// Another program saving a plan on the same day waits for this save's commit, and then sees
+// this plan.
+qint32 MealPlan::checkUnderWriteLock()
+{
+    if (dateConflictCounts() && hasDateConflict())
+        return twErrMealPlanDateConflict;
+    return twRecordSuccess;
 }
 
 // Another plan's open occurrence on the planned date; the plan's own never conflict.
@@ -458,6 +481,12 @@ qint32 MealPlan::MoveTo(const QDate& FromDate, const QDate& ToDate)
         KvADO::Database* db = database();
         const QDateTime from(FromDate, QTime(0, 0));
         const QDateTime to(ToDate, QTime(0, 0));
+        // The day is looked at under the write lock, so that no other program fills it before
+        // the move is stored.
+        KvADO::Transaction transaction(db, KvADO::Transaction::Part::Joined,
+                                       KvADO::Transaction::Lock::AtBegin);
+        if (!transaction.began())
+            return twErrMealPlanNotMoved;
         qint32 taken = 0;
         {
             OpenRows rows(
@@ -470,9 +499,7 @@ qint32 MealPlan::MoveTo(const QDate& FromDate, const QDate& ToDate)
         }
         if (taken > 0 && !m_ignoreDateConflict)
             return twErrMealPlanDateConflict;
-        KvADO::Transaction transaction(db);
         const bool moved =
-            transaction.began() &&
             db->ExecuteSQL(QStringLiteral("UPDATE calendar SET calendar.date = ? WHERE "
                                           "parent_table = 'mealplans' AND parent_id = ? AND "
                                           "date = ?"),

@@ -205,6 +205,8 @@ protected:
     int templateItemKind() const override { return twItemType::MealPlan; }
     QString templateColumn() const override { return QStringLiteral("template"); }
     bool validate() override;
+    // The date conflict (-1013), asked again inside the save's transaction.
+    qint32 checkUnderWriteLock() override;
     QList<UsageCheck> usageChecks() const override;
     // Replaces the open occurrences (and the entries linked to the plan) by the pattern's; a
     // plan without repetition has one occurrence, on its plan date.
@@ -215,7 +217,9 @@ protected:
     bool saveValueSets(qint32 id) override;
 
 private:
+    bool dateConflictCounts() const;
     bool hasDateConflict();
+    void restoreAfterFailedSave(const QVariant& recurring, const QVariant& originalDate);
     // A plan saved for the first time gets its first occurrence and its original date.
     void prepareFirstSave();
 

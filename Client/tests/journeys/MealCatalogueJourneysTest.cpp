@@ -88,7 +88,7 @@ TEST_F(MealCatalogueJourneys, ACuisineIsGroupedUnderAParentRenamedFoundAndDelete
     picture(QStringLiteral("cuisine_list_found"));
     EXPECT_TRUE(listLacks(QStringLiteral("Unknown (imported)")))
         << OnScreen::describe().toStdString();
-    EXPECT_TRUE(listRow(QStringLiteral("Tuscan hills")).isValid());
+    EXPECT_TRUE(listShows(QStringLiteral("Tuscan hills"))) << OnScreen::describe().toStdString();
     deleteRow(QStringLiteral("Tuscan hills"));
 }
 

@@ -95,11 +95,12 @@ TEST_F(MealPlanDialogJourneys, ARecipeGoesIntoACourseOfAStoredMealPlan)
     storeWeekPlan();
     storedRecipe("Pea soup");
     whenWindowShows("Add to Meal Plan", [](QWidget* dialog) {
+        EXPECT_TRUE(waitForText("Week", dialog)) << OnScreen::describe(dialog).toStdString();
         EXPECT_TRUE(click("Week", dialog));
         EXPECT_FALSE(OnScreen::find("Select...", dialog).enabled) << "a plan is no course";
         key(Qt::Key_Down); // Dinner
         key(Qt::Key_Down); // its main course
-        EXPECT_TRUE(OnScreen::find("Select...", dialog).enabled);
+        EXPECT_TRUE(waitFor([dialog] { return OnScreen::find("Select...", dialog).enabled; }));
         picture("select_course", dialog);
         key(Qt::Key_Return);
     });

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QTableView>
 #include <memory>
+#include <string>
 
 using namespace UserInput;
 
@@ -73,6 +74,12 @@ protected:
             if (grid->RowIsGroup(row) && grid->RowGroupingLevel(row) == 1)
                 shown << grid->CellText(row, QStringLiteral("MealType")).toString();
         return shown;
+    }
+
+    // Texts as one line, for a failure to show.
+    static std::string shown(const QStringList& texts)
+    {
+        return texts.join(QStringLiteral(" | ")).toStdString();
     }
 
     // The texts of a meal type's lines, top to bottom, without the headings.
@@ -138,9 +145,14 @@ TEST_F(MealPlanEditorJourneys, ANewPlanGetsACourseAndRecipesAndIsSaved)
     ASSERT_TRUE(waitForText("New Meal Plan")) << OnScreen::describe().toStdString();
     // The shipped default meals, in the order of the day, wait for their courses on empty lines.
     ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
-    EXPECT_EQ(shownMealTypes(), QStringList({"Breakfast", "Lunch", "Dinner"}));
+    EXPECT_TRUE(waitFor([] {
+        return shownMealTypes() == QStringList({"Breakfast", "Lunch", "Dinner"});
+    })) << shown(shownMealTypes());
     for (const char* meal : {"Breakfast", "Lunch", "Dinner"})
-        EXPECT_EQ(shownLines(QLatin1String(meal)), QStringList{"(empty)"}) << meal;
+        EXPECT_TRUE(waitFor([meal] {
+            return shownLines(QLatin1String(meal)) == QStringList{"(empty)"};
+        })) << meal
+            << ": " << shown(shownLines(QLatin1String(meal)));
     ASSERT_TRUE(fill("Name:", "Sunday dinner"));
 
     click(firstLineSpot(QStringLiteral("Dinner")));
@@ -151,8 +163,8 @@ TEST_F(MealPlanEditorJourneys, ANewPlanGetsACourseAndRecipesAndIsSaved)
         << dinnersFirstCourse().toStdString();
     click(firstLineSpot(QStringLiteral("Dinner")));
     addRecipeFound("soup", "Tomato soup");
-    ASSERT_TRUE(waitForText("Tomato soup", planLines())) << OnScreen::describe().toStdString();
-    EXPECT_EQ(shownLines(), QStringList{"Tomato soup"});
+    EXPECT_TRUE(waitFor([] { return shownLines() == QStringList{"Tomato soup"}; }))
+        << shown(shownLines());
     EXPECT_EQ(shownLines(QStringLiteral("Lunch")), QStringList{"(empty)"});
     picture("meal_plan_editor");
 
@@ -263,8 +275,9 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     });
     ASSERT_TRUE(click("Add..."));
     ASSERT_TRUE(click("Ingredient..."));
-    ASSERT_TRUE(waitForText("Leek", planLines())) << OnScreen::describe().toStdString();
-    EXPECT_EQ(shownLines(), QStringList({"Drinks first", "Chill the glasses", "Leek"}));
+    EXPECT_TRUE(waitFor([] {
+        return shownLines() == QStringList({"Drinks first", "Chill the glasses", "Leek"});
+    })) << shown(shownLines());
 
     // The header renamed.
     ASSERT_TRUE(click("Drinks first", planLines()));
@@ -277,7 +290,9 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     // The ingredient moved above the text line.
     ASSERT_TRUE(click("Leek", planLines()));
     ASSERT_TRUE(click("Move Up", contentArea()));
-    EXPECT_EQ(shownLines(), QStringList({"Drinks at six", "Leek", "Chill the glasses"}));
+    EXPECT_TRUE(waitFor([] {
+        return shownLines() == QStringList({"Drinks at six", "Leek", "Chill the glasses"});
+    })) << shown(shownLines());
     // The text line removed after its question.
     ASSERT_TRUE(click("Chill the glasses", planLines()));
     const auto question = answer("Yes");
@@ -299,8 +314,10 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     ASSERT_TRUE(waitForText("Garden party")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Garden party", OnScreen::first<QTableView>()));
     ASSERT_TRUE(click("Go to Meal Plan", contentArea()));
-    ASSERT_TRUE(waitForText("Drinks at six", planLines())) << OnScreen::describe().toStdString();
-    EXPECT_EQ(shownLines(), QStringList({"Drinks at six", "Leek"}));
+    // The lines are read one by one: wait on all of them, not on the first one shown.
+    EXPECT_TRUE(waitFor([] {
+        return shownLines() == QStringList({"Drinks at six", "Leek"});
+    })) << shown(shownLines());
     EXPECT_EQ(shownMessages(), "");
 }
 
@@ -321,13 +338,16 @@ TEST_F(MealPlanEditorJourneys, TheCalendarStripListsADaysPlansAndOpensOne)
         << OnScreen::describe().toStdString();
     MonthView* month = OnScreen::first<MonthView>();
     EXPECT_EQ(month->Value().date().month(), today.month());
-    EXPECT_TRUE(month->DateBold(QDateTime(planned, QTime(0, 0))));
-    EXPECT_TRUE(month->DateBold(QDateTime(planned.addDays(2), QTime(0, 0))));
+    // The stored plans' days are marked once the strip has read them.
+    EXPECT_TRUE(waitFor([month, planned] {
+        return month->DateBold(QDateTime(planned, QTime(0, 0))) &&
+               month->DateBold(QDateTime(planned.addDays(2), QTime(0, 0)));
+    }));
     EXPECT_FALSE(month->DateBold(QDateTime(planned.addDays(1), QTime(0, 0))));
 
     click(OnScreen::Spot{month, month->dayRect(planned.day()).center(), QString(), true});
     ASSERT_TRUE(waitForText("Leek soup", dayPlans())) << OnScreen::describe().toStdString();
-    EXPECT_TRUE(OnScreen::find("Sunday roast", dayPlans()).isValid());
+    EXPECT_TRUE(waitForText("Sunday roast", dayPlans())) << OnScreen::describe().toStdString();
     EXPECT_FALSE(OnScreen::find("Pasta night", dayPlans()).isValid());
     picture("meal_plan_editor_calendar");
 

@@ -94,7 +94,7 @@ TEST_F(MealPlanFindJourneys, FindMealPlansCountsThePlansAndTheListShowsThem)
     ASSERT_TRUE(choose({"Tools", "Find", "Meal Plans..."}));
     ASSERT_TRUE(waitFor([] { return listRow("Sunday roast").isValid(); }))
         << OnScreen::describe().toStdString();
-    EXPECT_TRUE(listRow("Roast chicken, lemon").isValid());
+    EXPECT_TRUE(listShows("Roast chicken, lemon")) << OnScreen::describe().toStdString();
     EXPECT_FALSE(listRow("Pasta night").isValid());
     picture(QStringLiteral("find_meal_plans_list"));
 }

@@ -193,9 +193,13 @@ TEST_F(MealPlanListJourneys, TheViewLineSortsTheListAndShowsEveryPlan)
                     {"Sort", "Descending"});
     EXPECT_TRUE(waitForText("Showing Favorite Meal Plans, Details (Plan, descending)"))
         << OnScreen::describe(contentArea()).toStdString();
-    auto* grid = OnScreen::first<QTableView>();
-    ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("Sunday roast"));
+    // The view line may name the order before the rows are in it: wait on the first row.
+    const auto firstRow = [] {
+        auto* grid = OnScreen::first<QTableView>();
+        return grid ? grid->model()->index(0, 0).data().toString() : QString();
+    };
+    EXPECT_TRUE(waitFor([&] { return firstRow() == QLatin1String("Sunday roast"); }))
+        << firstRow().toStdString();
 
     fromTheViewLine("Showing Favorite Meal Plans, Details (Plan, descending)", {"All Meal Plans"});
     EXPECT_TRUE(listShows("Soup of the day")) << OnScreen::describe().toStdString();
@@ -288,8 +292,8 @@ TEST_F(MealPlanListJourneys, APlanIsMovedAndCopiedFromItsPopup)
         EXPECT_TRUE(click("OK", copy));
     });
     ASSERT_TRUE(click("Copy..."));
-    ASSERT_TRUE(listShows("Sunday roast for guests")) << OnScreen::describe().toStdString();
-    EXPECT_EQ(rowDate("Sunday roast for guests"), taken);
+    EXPECT_TRUE(waitFor([taken] { return rowDate("Sunday roast for guests") == taken; }))
+        << OnScreen::describe(contentArea()).toStdString();
     EXPECT_EQ(rowDate("Chicken week"), taken);
     picture(QStringLiteral("meal_plan_list_after_move_and_copy"));
     EXPECT_EQ(shownMessages(), "");
@@ -303,8 +307,10 @@ TEST_F(MealPlanListJourneys, TheMonthShowsThePlansOnTheirDaysAndOpensOneFromItsM
     openMealPlanMonth();
     ASSERT_TRUE(waitFor([] { return monthEntry(10, "Harvest supper").isValid(); }))
         << OnScreen::describe().toStdString();
-    EXPECT_TRUE(monthEntry(20, "Harvest supper").isValid());
-    EXPECT_TRUE(monthEntry(14, "Pancake brunch").isValid());
+    EXPECT_TRUE(waitFor([] {
+        return monthEntry(20, "Harvest supper").isValid() &&
+               monthEntry(14, "Pancake brunch").isValid();
+    })) << OnScreen::describe().toStdString();
     EXPECT_FALSE(monthEntry(11, "Harvest supper").isValid());
     picture(QStringLiteral("meal_plan_month"));
 

@@ -96,8 +96,9 @@ TEST_F(RecipeJourneys, AWrittenRecipeIsSavedAndOpensAgainAfterARestart)
     ASSERT_TRUE(waitFor([] { return fieldText("Name:") == "Milk and egg test"; }))
         << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Ingredients", taskPane()));
+    // The lines are read one by one: each is waited on.
     EXPECT_TRUE(waitForText("Milk", OnScreen::first<vbalGrid>()));
-    EXPECT_TRUE(OnScreen::find("Egg", OnScreen::first<vbalGrid>()).isValid());
+    EXPECT_TRUE(waitForText("Egg", OnScreen::first<vbalGrid>()));
     picture("recipe_reopened");
 }
 
@@ -151,17 +152,17 @@ TEST_F(RecipeJourneys, LeavingAChangedRecipeAsksFirst)
 
     auto question = answer("Cancel");
     ASSERT_TRUE(click("Go to Recipe List", taskPane()));
-    EXPECT_FALSE(question->isEmpty()) << "asked";
+    ASSERT_TRUE(waitFor([&] { return !question->isEmpty(); })) << "asked";
     EXPECT_EQ(fieldText("Name:"), "Half-typed soup");
 
     question = answer("Cancel");
     ASSERT_TRUE(click("Nutrition Facts", taskPane())); // a part not installed yet
-    EXPECT_FALSE(question->isEmpty()) << "asked";
+    ASSERT_TRUE(waitFor([&] { return !question->isEmpty(); })) << "asked";
     EXPECT_EQ(fieldText("Name:"), "Half-typed soup");
 
     question = answer("No");
     ASSERT_TRUE(click("Go to Recipe List", taskPane()));
-    EXPECT_FALSE(question->isEmpty());
+    EXPECT_TRUE(waitFor([&] { return !question->isEmpty(); })) << "asked";
     EXPECT_TRUE(waitForText("Go to Recipe"));
 }
 

@@ -25,6 +25,8 @@ protected:
             EXPECT_TRUE(click(cancels ? "Cancel" : "OK", window)) << text.toStdString();
         });
         EXPECT_TRUE(click(text)) << text.toStdString();
+        // The window may show after the click has returned.
+        waitFor([title] { return !title->isEmpty(); });
         return *title;
     }
 };

@@ -188,7 +188,7 @@ TEST_F(ShoppingDialogJourneys, ARecipeGoesOnTheShoppingListPickedForIt)
     ASSERT_TRUE(waitForText("Work with Recipe", taskPane())) << OnScreen::describe().toStdString();
     auto picked = std::make_shared<bool>(false);
     whenWindowShows("Select Shopping List", [picked](QWidget* dialog) {
-        EXPECT_TRUE(OnScreen::find("Bakery run", dialog).isValid());
+        EXPECT_TRUE(waitForText("Bakery run", dialog)) << OnScreen::describe(dialog).toStdString();
         EXPECT_FALSE(OnScreen::find("Select...", dialog).enabled) << "nothing is chosen yet";
         EXPECT_TRUE(click("Weekend market", dialog));
         picture(QStringLiteral("shopping_select_list"), dialog);
@@ -228,9 +228,14 @@ TEST_F(ShoppingDialogJourneys, ANewListStartsFromTheShoppingOptions)
     ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
     ASSERT_TRUE(waitForText("New Shopping List")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("General Details", taskPane()));
-    auto* layout = qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Print layout:")));
-    ASSERT_NE(layout, nullptr) << OnScreen::describe().toStdString();
-    EXPECT_EQ(layout->currentText(), QStringLiteral("Ask when printing"));
+    // The box shows before the list is in it: wait on the value itself.
+    const auto layout = [] {
+        auto* box =
+            qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Print layout:")));
+        return box ? box->currentText() : QString();
+    };
+    EXPECT_TRUE(waitFor([&] { return layout() == QLatin1String("Ask when printing"); }))
+        << layout().toStdString() << OnScreen::describe().toStdString();
     EXPECT_EQ(shownMessages(), "");
 }
 

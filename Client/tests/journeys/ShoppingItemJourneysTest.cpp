@@ -63,10 +63,10 @@ TEST_F(ShoppingItemJourneys, AnItemTypedInPartIsBoughtAtItsShopWithACoupon)
     whenWindowShows("Add to Shopping List", [seen](QWidget* dialog) {
         EXPECT_TRUE(fill("Ingredient:", "greek yogh"));
         key(Qt::Key_Tab); // closes the list of names and takes the one completed
-        EXPECT_TRUE(OnScreen::find("Greek yoghurt", dialog).isValid())
+        EXPECT_TRUE(waitForText("Greek yoghurt", dialog))
             << OnScreen::describe(dialog).toStdString();
         EXPECT_TRUE(pick("Supplier:", "Corner shop"));
-        EXPECT_TRUE(OnScreen::find("Dairy", dialog).isValid()) << "the shop's aisle for it";
+        EXPECT_TRUE(waitForText("Dairy", dialog)) << "the shop's aisle for it";
         EXPECT_TRUE(pick("Coupon:", "YOG10"));
         EXPECT_TRUE(fill("Quantity:", "2"));
         EXPECT_TRUE(pick("Quantity:", "kilograms", 1));
@@ -79,7 +79,7 @@ TEST_F(ShoppingItemJourneys, AnItemTypedInPartIsBoughtAtItsShopWithACoupon)
     ASSERT_TRUE(click("Ingredient..."));
     ASSERT_TRUE(waitForText("Greek yoghurt", OnScreen::first<vbalGrid>()))
         << OnScreen::describe().toStdString();
-    EXPECT_TRUE(OnScreen::find("YOG10", OnScreen::first<vbalGrid>()).isValid())
+    EXPECT_TRUE(waitForText("YOG10", OnScreen::first<vbalGrid>()))
         << OnScreen::describe(OnScreen::first<vbalGrid>()).toStdString();
     EXPECT_TRUE(waitForText(QStringLiteral("Total:    3.60")))
         << "two kilograms at 1.80: " << OnScreen::describe().toStdString();

@@ -137,6 +137,8 @@ TEST_F(ShoppingJourneys, AWeeklyScheduleIsKeptWithTheList)
         };
         auto* weeks = dialog->findChild<QLineEdit*>(QStringLiteral("freq_w_everyweeks_no"));
         auto* count = dialog->findChild<QLineEdit*>(QStringLiteral("freq_range_endafter_no"));
+        // The dialog may show before the list's pattern is in it: wait on the count.
+        waitFor([count] { return count && !count->text().isEmpty(); });
         *shown = QStringLiteral("%1 %2 %3 %4")
                      .arg(checked("optPattern1") ? "weekly" : "not weekly",
                           weeks ? weeks->text() : QString(), count ? count->text() : QString())
@@ -168,7 +170,8 @@ TEST_F(ShoppingJourneys, AQuickReconcileTellsWhatItBooked)
     auto report = std::make_shared<QString>();
     whenWindowShows(QString(), [](QWidget* box) { EXPECT_TRUE(click("Yes", box)); });
     whenWindowShows("Reconcile Market run", [report](QWidget* dialog) {
-        EXPECT_TRUE(OnScreen::find("Spelt flakes", dialog).isValid());
+        EXPECT_TRUE(waitForText("Spelt flakes", dialog))
+            << OnScreen::describe(dialog).toStdString();
         picture(QStringLiteral("shopping_quick_reconcile"), dialog);
         // The report carries the dialog's title: it is told apart as a message box.
         auto* poll = new QTimer(dialog);

@@ -122,7 +122,7 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
         // US measures are shown as fractions, as a cook writes them.
         for (const char* shown : {"1 1/2 cups", "Flour", "2 each", "Egg", "1 1/4 cups", "Milk",
                                   "2 tablespoons", "Butter"})
-            EXPECT_TRUE(OnScreen::find(shown, grid).isValid())
+            EXPECT_TRUE(waitForText(QLatin1String(shown), grid))
                 << shown << OnScreen::describe(grid).toStdString();
     };
     const auto tasks = [] { return OnScreen::first<vbalExplorerBarCtl>(); };

@@ -129,6 +129,15 @@ QString shownUnder(vbalGrid* grid, int row, const QString& header)
     return QStringLiteral("(no column %1)").arg(header);
 }
 
+// What the rows show under a column's header, top to bottom.
+QStringList shownColumn(vbalGrid* grid, const QString& header)
+{
+    QStringList shown;
+    for (int row = 1; grid && row <= grid->Rows(); ++row)
+        shown << shownUnder(grid, row, header);
+    return shown;
+}
+
 } // namespace
 
 // A new cook's week: recipes imported, planned, and shopped for by the aisles of the starter
@@ -249,7 +258,12 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     doubleClick(OnScreen::find("Week shopping", OnScreen::first<QTableView>()));
     ASSERT_TRUE(waitFor([] { return shoppingLines() != nullptr; }))
         << OnScreen::describe().toStdString();
-    ASSERT_TRUE(waitForText("Butter", shoppingLines())) << OnScreen::describe().toStdString();
+    // The lines are read one by one: wait on all of them, not on the first one shown.
+    const QStringList bought{"Butter", "Carrot", "Chicken breast", "Egg",
+                             "Flour",  "Milk",   "Onion",          "Potato"};
+    ASSERT_TRUE(waitFor([&bought] {
+        return shownColumn(shoppingLines(), QStringLiteral("Ingredient")) == bought;
+    })) << OnScreen::describe().toStdString();
     picture(QStringLiteral("week_shopping_list"));
     vbalGrid* grid = shoppingLines();
     // Each ingredient once, in the catalogue's aisle, its amount the recipes' added up.
@@ -264,22 +278,23 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
                 << name.toStdString();
         }
     }
-    EXPECT_EQ(shown, QStringList({"Butter", "Carrot", "Chicken breast", "Egg", "Flour", "Milk",
-                                  "Onion", "Potato"}));
+    EXPECT_EQ(shown, bought);
 
     // Sorted by aisle the lines of an aisle stand together, the aisles in order.
     ASSERT_TRUE(click("Showing All Ingredients, Details (Ingredient, ascending)"));
     ASSERT_TRUE(choose({"Sort", "By Aisle"}));
     ASSERT_TRUE(waitForText("Showing All Ingredients, Details (Aisle, ascending)"))
         << OnScreen::describe().toStdString();
-    grid = shoppingLines();
-    ASSERT_NE(grid, nullptr);
-    QStringList aisles;
-    for (int row = 1; row <= grid->Rows(); ++row)
-        aisles << shownUnder(grid, row, QStringLiteral("Aisle"));
-    QStringList sorted = aisles;
-    sorted.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(aisles, sorted);
+    // The view line may name the order before the rows are in it: wait on the rows.
+    const auto inAisleOrder = [] {
+        const QStringList aisles = shownColumn(shoppingLines(), QStringLiteral("Aisle"));
+        QStringList sorted = aisles;
+        sorted.sort(Qt::CaseInsensitive);
+        return aisles.size() == 8 && aisles == sorted;
+    };
+    EXPECT_TRUE(waitFor(inAisleOrder))
+        << shownColumn(shoppingLines(), QStringLiteral("Aisle")).join(" | ").toStdString();
+    const QStringList aisles = shownColumn(shoppingLines(), QStringLiteral("Aisle"));
     EXPECT_EQ(aisles.count("Produce"), 3) << "carrots, onions, potatoes";
     picture(QStringLiteral("week_shopping_by_aisle"));
     EXPECT_EQ(shownMessages(), "");

@@ -291,7 +291,9 @@ void actWhenShows(const QString& title, QPointer<QWidget> passed,
 
 void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action)
 {
-    actWhenShows(title, nullptr, std::move(action));
+    // Armed from a dialog's own handler, the next modal window is the one that dialog opens.
+    actWhenShows(title, title.isEmpty() ? QApplication::activeModalWidget() : nullptr,
+                 std::move(action));
 }
 
 std::shared_ptr<QString> answer(const QString& button)

@@ -45,10 +45,10 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000);
 // True once the text shows (in `within` when given).
 bool waitForText(const QString& text, QWidget* within = nullptr, int milliseconds = 5000);
 
-// Acts in the next window whose title is `title` (without a title: the next modal window) as
-// soon as it shows, from the event loop it runs; arm it before the click that opens the window. A
-// window that stays open after the action, or that never shows, is closed after a while and fails
-// the test.
+// Acts in the next window whose title is `title` (without a title: the next modal window, not
+// the one in front when it is armed) as soon as it shows, from the event loop it runs; arm it
+// before the click that opens the window. A window that stays open after the action, or that
+// never shows, is closed after a while and fails the test.
 void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action);
 
 // Answers the next message box by the button of that text; gives the box's text (empty until

@@ -277,6 +277,62 @@ TEST_F(TransactionTest, AWriteMarkMovesWithEveryWriteToItsTableAndEveryRollback)
     EXPECT_NE(mark().transaction, last.transaction);
 }
 
+// Another program's connection to the file: it asks for the write lock without waiting.
+class OtherWriter
+{
+public:
+    explicit OtherWriter(const QString& path)
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &m_database);
+    }
+    ~OtherWriter() { sqlite3_close(m_database); }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+    int run(const char* sql) { return sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* m_database = nullptr;
+};
+
+TEST_F(TransactionTest, AGuardLockingAtBeginHoldsTheWriteLockUntilItEnds)
+{
+    OtherWriter other(path);
+    {
+        Transaction transaction(database.get(), Transaction::Part::Joined,
+                                Transaction::Lock::AtBegin);
+        ASSERT_TRUE(transaction.began());
+        EXPECT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_BUSY) << "nothing written yet";
+        {
+            Transaction joined(database.get(), Transaction::Part::Joined,
+                               Transaction::Lock::AtBegin);
+            ASSERT_TRUE(joined.began());
+            insert("inside");
+            EXPECT_TRUE(joined.commit());
+        }
+        EXPECT_TRUE(transaction.commit());
+    }
+    EXPECT_EQ(storedRows(), 1);
+    {
+        Transaction deferred(database.get());
+        ASSERT_TRUE(deferred.began());
+        EXPECT_EQ(other.run("BEGIN IMMEDIATE; ROLLBACK"), SQLITE_OK);
+    }
+
+    // A lock held elsewhere past the busy timeout: nothing begins, and the error says why.
+    ASSERT_EQ(other.run("BEGIN IMMEDIATE"), SQLITE_OK);
+    {
+        Transaction transaction(database.get(), Transaction::Part::Joined,
+                                Transaction::Lock::AtBegin);
+        EXPECT_FALSE(transaction.began());
+        EXPECT_FALSE(database->InTransaction());
+        EXPECT_TRUE(database->Error().contains(QStringLiteral("database is locked")))
+            << database->Error().toStdString();
+    }
+    ASSERT_EQ(other.run("ROLLBACK"), SQLITE_OK);
+    Transaction transaction(database.get(), Transaction::Part::Joined, Transaction::Lock::AtBegin);
+    EXPECT_TRUE(transaction.began());
+}
+
 TEST_F(TransactionTest, WithoutAConnectionNothingBegins)
 {
     Database closed;

@@ -2,6 +2,7 @@
 // handed over, its column sets, its commands on the selected plan and how they follow the
 // selection.
 #include "MealPlanList.h"
+#include "ListFollowing.h"
 #include "MealPlanListColumns.h"
 #include "PanelTestHost.h"
 #include "PanelTestSupport.h"
@@ -261,6 +262,26 @@ TEST_F(MealPlanListTest, ShowsTheFavouritePlansFirstAndEveryPlanUnderAll)
 
 // What a find hands over shows; ids that are not a list of whole numbers never reach the
 // statement, and the favourites show instead.
+// Opened on stored plans, the list follows what other windows store, rename and delete.
+// Disabled while it fails: the list reads named columns, one row per planned day, and the
+// change feed follows only lists that read whole rows of their view, one row per id.
+TEST_F(MealPlanListTest, DISABLED_TheListOpenedOnRowsFollowsChangesMadeElsewhere)
+{
+    std::vector<std::unique_ptr<MealPlanList>> opened;
+    int nextDay = 1;
+    const ListFollowing::Case listed{
+        "meal plans", TW3Lib::twItemType::MealPlan,
+        [&](const QString& name) { return storedPlan(name, day(5, nextDay++)); },
+        [&]() -> Panels::ListPanel* {
+            m_host.show();
+            refresh(makeList());
+            opened.push_back(std::move(m_list));
+            return opened.back().get();
+        },
+        QStringLiteral("MealName")};
+    ListFollowing::followsChangesMadeElsewhere(application(), listed);
+}
+
 TEST_F(MealPlanListTest, ShowsThePlansAFindHandsOverAndRefusesAnythingButIds)
 {
     const qint32 brunch = storedPlan(QStringLiteral("Brunch"), day(5, 1), false);

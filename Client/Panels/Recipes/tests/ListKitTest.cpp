@@ -3,6 +3,7 @@
 // kit's frame with its preview area, views, selected item and clipboard.
 #include "RecipeListFixture.h"
 
+#include "InstrumentedSlowdown.h"
 #include "ListPanel.h"
 #include "PanelTestSupport.h"
 #include "StandInRecipeExport.h"
@@ -346,7 +347,7 @@ TEST_F(ListKitTest, AChangeOnAHundredThousandRowsTakesUnderAMillisecond)
     }
     EXPECT_EQ(moved.size(), 20);
     std::printf("an ItemChange on 100,000 rows: %.3f ms\n", fastest / 1e6);
-    EXPECT_LT(fastest, 1000000);
+    EXPECT_LT(fastest, 1000000 * kInstrumentedSlowdown);
 }
 
 TEST_F(ListKitTest, CommandsFixedFiltersAndSavedQueriesByNameRunFromTheDeclaration)

@@ -1,24 +1,10 @@
 #pragma once
 
+#include "InstrumentedSlowdown.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <functional>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PANTRIO_MEMORY_INSTRUMENTED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PANTRIO_MEMORY_INSTRUMENTED 1
-#endif
-#endif
-
-// How many times longer a time bound of a test may take: the address sanitizer slows the code
-// it measures several times over.
-#ifdef PANTRIO_MEMORY_INSTRUMENTED
-constexpr int kInstrumentedSlowdown = 4;
-#else
-constexpr int kInstrumentedSlowdown = 1;
-#endif
 
 // The resident memory a call adds at its peak, in bytes; -1 where the kernel cannot be asked
 // to forget the process's earlier peak, or where the address sanitizer keeps freed memory and
