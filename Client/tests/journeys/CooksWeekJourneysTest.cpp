@@ -3,6 +3,7 @@
 #include "OnScreen.h"
 #include "PlanSteps.h"
 #include "SeparateRun.h"
+#include "ShoppingSteps.h"
 #include "UserInput.h"
 
 #include "TestSupport.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QScreen>
+#include <QTableView>
 #include <memory>
 
 using namespace UserInput;
@@ -54,6 +56,24 @@ protected:
     }
 
     static vbalExplorerBarCtl* tasks() { return OnScreen::first<vbalExplorerBarCtl>(); }
+
+    // Recipes › Ingredients, the list narrowed by Quick Find to the name, the ingredient opened
+    // in its editor.
+    static void openIngredient(const QString& name)
+    {
+        ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(waitForText("Go to Ingredient")) << OnScreen::describe().toStdString();
+        key(Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_TRUE(waitForText("Look for:")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(fill("Look for:", name));
+        key(Qt::Key_Return);
+        ASSERT_TRUE(waitFor([name] { return listRow(name).isValid(); }))
+            << OnScreen::describe().toStdString();
+        doubleClick(listRow(name));
+        ASSERT_TRUE(waitFor([name] { return fieldText("Name:") == name; }))
+            << OnScreen::describe().toStdString();
+    }
 
     // The pancakes' lines as the recipe's grid shows them.
     static void showsThePancakeLines(const char* when)
@@ -244,10 +264,10 @@ QString shownUnder(vbalGrid* grid, int row, const QString& header)
     return {};
 }
 
-int rowOfItem(vbalGrid* grid, const QString& name)
+int rowOfColumnText(vbalGrid* grid, const QString& header, const QString& text)
 {
     for (int row = 1; row <= grid->Rows(); ++row)
-        if (shownUnder(grid, row, QStringLiteral("Item")) == name)
+        if (shownUnder(grid, row, header) == text)
             return row;
     return 0;
 }
@@ -290,10 +310,100 @@ TEST_F(CooksWeekJourneys, TwoMealMasterFilesImportWithTheirLinesAsWritten)
     EXPECT_EQ(items,
               QStringList({"Baking soda", "Buttermilk", "Egg", "Flour", "Margarine", "Salt"}));
     // "1-2 tb" is at least one tablespoon, never a negative amount.
-    const QString margarine = shownUnder(grid, rowOfItem(grid, "Margarine"), "Amount");
+    const QString margarine =
+        shownUnder(grid, rowOfColumnText(grid, "Item", "Margarine"), "Amount");
     EXPECT_TRUE(margarine.startsWith(QLatin1String("1 "))) << margarine.toStdString();
     for (int row = 1; row <= grid->Rows(); ++row)
         EXPECT_FALSE(shownUnder(grid, row, QStringLiteral("Amount")).startsWith('-'))
             << shownUnder(grid, row, QStringLiteral("Item")).toStdString();
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The week's shopping: a list made from a plan of three imported recipes, an item typed by
+// hand beside them; the lines stand combined in their aisles; what was bought is ticked and
+// booked into the pantry, whose stock of butter rises by the tablespoons bought.
+TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
+{
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+                            m_files.file("week-recipes.mmf")));
+    ASSERT_TRUE(startAsShipped());
+    importFolder("Meal-Master", m_files.path());
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Name:", "Shopping week"));
+    planRecipe(QStringLiteral("Breakfast"), QStringLiteral("Week"),
+               QStringLiteral("Week pancakes"));
+    planRecipe(QStringLiteral("Lunch"), QStringLiteral("Week"), QStringLiteral("Week onion pie"));
+    planRecipe(QStringLiteral("Dinner"), QStringLiteral("Week"),
+               QStringLiteral("Week chicken stew"));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedPlans("Shopping week") == 1; }));
+
+    // The list made from the plan's entry in the month.
+    const int today = QDate::currentDate().day();
+    ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(waitFor([today] { return planEntry(today, "Shopping week").isValid(); }))
+        << OnScreen::describe().toStdString();
+    click(planEntry(today, "Shopping week"), Qt::RightButton);
+    whenWindowShows("Create Shopping List", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Name:", "Saturday market"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Create Shopping List...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(ShoppingSteps::openShoppingLists());
+    ASSERT_TRUE(listShows("Saturday market")) << OnScreen::describe().toStdString();
+    doubleClick(OnScreen::find("Saturday market", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
+
+    // Six apples typed by hand, in the produce aisle.
+    whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Apple"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(pick("Aisle:", "Produce"));
+        EXPECT_TRUE(fill("Quantity:", "6"));
+        EXPECT_TRUE(pick("Quantity:", "each", 1));
+        EXPECT_TRUE(fill("Cost:", "0.40"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitForText("Apple", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
+    auto* grid = OnScreen::first<vbalGrid>();
+    // Butter once, its 2 + 1 + 3 tablespoons together, in the dairy aisle; the apples in theirs.
+    const int butter = rowOfColumnText(grid, "Ingredient", "Butter");
+    ASSERT_GT(butter, 0) << OnScreen::describe(grid).toStdString();
+    EXPECT_EQ(shownUnder(grid, butter, "Amount"), "6 tablespoons");
+    EXPECT_EQ(shownUnder(grid, butter, "Aisle"), "Dairy");
+    const int apples = rowOfColumnText(grid, "Ingredient", "Apple");
+    ASSERT_GT(apples, 0);
+    EXPECT_EQ(shownUnder(grid, apples, "Aisle"), "Produce");
+    picture("cooks_week_shopping_list");
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }));
+
+    // Everything bought: the reconcile panel comes with the lines ticked, and books them.
+    doubleClick(OnScreen::find("Saturday market", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(click("Reconcile", tasks()));
+    ASSERT_TRUE(click("Advanced Reconcile..."));
+    ASSERT_TRUE(waitForText("Reconcile Saturday market")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()));
+    picture("cooks_week_reconcile");
+    ASSERT_TRUE(click("Reconcile"));
+    ASSERT_TRUE(click("Reconcile All Ticked Items"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Reconcile").enabled; }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Done"));
+
+    // The butter's pantry figures in its editor.
+    openIngredient("Butter");
+    EXPECT_TRUE(waitForText("6 tablespoons")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find("Yes").isValid()) << "in the pantry";
+    picture("cooks_week_butter_in_the_pantry");
     EXPECT_EQ(shownMessages(), "");
 }
