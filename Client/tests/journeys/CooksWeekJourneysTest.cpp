@@ -51,6 +51,7 @@ protected:
             EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(shown))
                 << "the window " << shown.width() << "x" << shown.height() << " fits the screen "
                 << screen.width() << "x" << screen.height();
+            EXPECT_GE(helpPane()->width(), 200) << "the help pane is readable beside the content";
         }
         return window;
     }
