@@ -61,22 +61,18 @@ void Ingredient::Init(TW3Lib::Application* application)
 
 qint32 Ingredient::Load(qint32 ID)
 {
-    try {
-        m_status = loadRow(ID) ? twRecordSuccess : twRecordNotLoaded;
-        if (m_status == twRecordSuccess)
-            LoadNutrientsData();
-    } catch (const std::exception& error) {
-        traceError(QStringLiteral("Load"), error);
-        m_status = twRecordNotLoaded;
-    }
-    ReleaseChildren();
-    return m_status;
+    return finishLoad([this, ID] { return loadRow(ID); });
 }
 
 qint32 Ingredient::LoadFrom(const KvADO::Fields& stored)
 {
+    return finishLoad([this, &stored] { return loadRowFrom(stored); });
+}
+
+qint32 Ingredient::finishLoad(const std::function<bool()>& readRow)
+{
     try {
-        m_status = loadRowFrom(stored) ? twRecordSuccess : twRecordNotLoaded;
+        m_status = readRow() ? twRecordSuccess : twRecordNotLoaded;
         if (m_status == twRecordSuccess)
             LoadNutrientsData();
     } catch (const std::exception& error) {

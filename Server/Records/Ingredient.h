@@ -3,6 +3,7 @@
 #include "MainRecord.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace TW3Lib {
 
@@ -343,6 +344,8 @@ protected:
     bool deleteChildRows(qint32 id) override;
 
 private:
+    // The row read by `readRow`, then its nutrients; the status it leaves.
+    qint32 finishLoad(const std::function<bool()>& readRow);
     // What a save changes of the nutrient set, given back when the save rolls back: the set
     // has no journal of its own.
     struct NutrientSaveState

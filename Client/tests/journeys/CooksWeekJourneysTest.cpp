@@ -110,13 +110,7 @@ TEST_F(CooksWeekJourneys, PancakesAreWrittenSavedOnExitAndFoundAgain)
     showsThePancakeLines("written");
     picture("cooks_week_pancake_lines");
 
-    std::shared_ptr<QString> saveAsked;
-    whenWindowShows(QString(), [&saveAsked](QWidget* points) {
-        saveAsked = answer("Yes");
-        EXPECT_TRUE(click("OK", points));
-    });
-    ASSERT_TRUE(click("Calculate Nutrients"));
-    ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
+    calculateRecipeNutrients();
     showsTheServing(expected, "calculated");
     picture("cooks_week_pancake_nutrition");
     ASSERT_TRUE(click("Done"));

@@ -372,3 +372,19 @@ void JourneyWindow::showsTheServing(const CatalogueFacts::Serving& expected, con
         << when;
     EXPECT_NEAR(shownNutrient("Protein"), expected.protein, expected.protein * 0.02) << when;
 }
+
+QString JourneyWindow::calculateRecipeNutrients()
+{
+    using namespace UserInput;
+    auto points = std::make_shared<QString>();
+    auto saveAsked = std::make_shared<std::shared_ptr<QString>>();
+    whenWindowShows(QString(), [points, saveAsked](QWidget* box) {
+        *points = box->windowTitle() + QLatin1Char('\n') + OnScreen::describe(box);
+        *saveAsked = answer("Yes");
+        EXPECT_TRUE(click("OK", box));
+    });
+    EXPECT_TRUE(click("Calculate Nutrients"));
+    EXPECT_TRUE(waitFor([saveAsked] { return *saveAsked && !(*saveAsked)->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    return *points;
+}

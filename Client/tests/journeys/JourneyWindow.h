@@ -87,6 +87,9 @@ protected:
     static double shownNutrient(const QString& nutrient);
     // The total line under the nutrient list: "Calories: 300" (-1 when it is not there).
     static double shownCalories();
+    // The recipe editor's Calculate Nutrients: its new points taken with OK, then the recipe
+    // saved when the nutrient list asks. Gives the points box's title and texts, one a line.
+    static QString calculateRecipeNutrients();
     // The nutrient list shows a serving within 2 % of what USDA's figures give.
     static void showsTheServing(const CatalogueFacts::Serving& expected, const char* when);
 

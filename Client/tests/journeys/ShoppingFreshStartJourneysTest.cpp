@@ -76,17 +76,7 @@ TEST_F(ShoppingFreshStartJourneys, AnItemTypedByHandIsAddedWithoutAShopAndBooked
     whenWindowShows("Reconcile Saturday", [report, listed](QWidget* dialog) {
         *listed = OnScreen::find("Butter", dialog).isValid();
         picture(QStringLiteral("shopping_fresh_quick_reconcile"), dialog);
-        auto* poll = new QTimer(dialog);
-        QObject::connect(poll, &QTimer::timeout, [poll, report] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll->stop();
-            *report = OnScreen::describe(box);
-            EXPECT_TRUE(click("OK", box));
-        });
-        poll->start(50);
-        EXPECT_TRUE(click("Reconcile", dialog));
+        ShoppingSteps::reconcileAndReadReport(dialog, report);
     });
     ASSERT_TRUE(click("Reconcile", taskPane()));
     ASSERT_TRUE(click("Quick Reconcile..."));

@@ -173,19 +173,8 @@ TEST_F(ShoppingJourneys, AQuickReconcileTellsWhatItBooked)
         EXPECT_TRUE(waitForText("Spelt flakes", dialog))
             << OnScreen::describe(dialog).toStdString();
         picture(QStringLiteral("shopping_quick_reconcile"), dialog);
-        // The report carries the dialog's title: it is told apart as a message box.
-        auto* poll = new QTimer(dialog);
-        QObject::connect(poll, &QTimer::timeout, [poll, report] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll->stop();
-            *report = OnScreen::describe(box);
-            picture(QStringLiteral("shopping_quick_reconcile_report"), box);
-            EXPECT_TRUE(click("OK", box));
-        });
-        poll->start(50);
-        EXPECT_TRUE(click("Reconcile", dialog));
+        ShoppingSteps::reconcileAndReadReport(dialog, report,
+                                              QStringLiteral("shopping_quick_reconcile_report"));
     });
     ASSERT_TRUE(click("Reconcile", taskPane()));
     ASSERT_TRUE(click("Quick Reconcile..."));

@@ -12,6 +12,9 @@
 #include <twEnums.h>
 #include <vbalGrid.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -69,6 +72,25 @@ bool addLine(const QString& ingredient, const QString& quantity, const QString& 
     const bool shown = waitForText(ingredient, OnScreen::first<vbalGrid>());
     EXPECT_TRUE(shown) << OnScreen::describe().toStdString();
     return shown;
+}
+
+void reconcileAndReadReport(QWidget* dialog, const std::shared_ptr<QString>& report,
+                            const QString& pictureName)
+{
+    // The report carries the dialog's title: it is told apart as a message box.
+    auto* poll = new QTimer(dialog);
+    QObject::connect(poll, &QTimer::timeout, [poll, report, pictureName] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        *report = OnScreen::describe(box);
+        if (!pictureName.isEmpty())
+            picture(pictureName, box);
+        EXPECT_TRUE(click("OK", box));
+    });
+    poll->start(50);
+    EXPECT_TRUE(click("Reconcile", dialog));
 }
 
 bool openShoppingLists()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QWidget;
 
@@ -22,6 +23,12 @@ void fillLine(QWidget* dialog, const QString& ingredient, const QString& quantit
 // name takes a picture of the dialog.
 bool addLine(const QString& ingredient, const QString& quantity, const QString& unit,
              const QString& pictureName = QString());
+
+// In the Quick Reconcile dialog: Reconcile pressed, and the report it shows after the booking
+// (which carries the dialog's title) read and closed with OK; the report's text lands in
+// `report`. A picture name takes a picture of the report.
+void reconcileAndReadReport(QWidget* dialog, const std::shared_ptr<QString>& report,
+                            const QString& pictureName = QString());
 
 // The toolbar's Planning tab, then its Shopping Lists item; false unless the list shows.
 bool openShoppingLists();

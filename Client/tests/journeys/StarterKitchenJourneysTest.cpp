@@ -144,19 +144,11 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
 
     // The calculation offers the recipe's new points, then the nutrient list it opens asks to
     // save the recipe first.
-    std::shared_ptr<QString> saveAsked;
-    whenWindowShows(QString(), [&saveAsked](QWidget* points) {
-        EXPECT_EQ(points->windowTitle(), "New Points");
-        EXPECT_TRUE(OnScreen::find("The points of the recipe were calculated again. Do you "
-                                   "want to show the new points?",
-                                   points)
-                        .isValid())
-            << OnScreen::describe(points).toStdString();
-        saveAsked = answer("Yes");
-        EXPECT_TRUE(click("OK", points));
-    });
-    ASSERT_TRUE(click("Calculate Nutrients"));
-    ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
+    const QString points = calculateRecipeNutrients();
+    EXPECT_TRUE(points.startsWith(QLatin1String("New Points\n"))) << points.toStdString();
+    EXPECT_TRUE(points.contains(QLatin1String("The points of the recipe were calculated again. "
+                                              "Do you want to show the new points?")))
+        << points.toStdString();
     showsTheServing(expected, "calculated");
     EXPECT_TRUE(OnScreen::find("Nutrition", contentArea()).isValid()) << "the task pane's title";
     EXPECT_FALSE(OnScreen::find("Options", contentArea()).isValid());
@@ -268,13 +260,7 @@ TEST_F(StarterKitchenJourneys, AnImportedRecipeLinksItsLinesToTheCatalogue)
             << line.catalogue << OnScreen::describe(grid).toStdString();
 
     // The calculation gives the recipe new points, so the nutrient list asks to save it first.
-    std::shared_ptr<QString> saveAsked;
-    whenWindowShows(QString(), [&saveAsked](QWidget* points) {
-        saveAsked = answer("Yes");
-        EXPECT_TRUE(click("OK", points));
-    });
-    ASSERT_TRUE(click("Calculate Nutrients"));
-    ASSERT_TRUE(waitFor([&saveAsked] { return saveAsked && !saveAsked->isEmpty(); }));
+    calculateRecipeNutrients();
     showsTheServing(expected, "imported");
     picture("fritter_nutrition");
     EXPECT_EQ(shownMessages(), "");
