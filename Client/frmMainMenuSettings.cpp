@@ -133,17 +133,13 @@ void frmMainMenu::LoadWindowSettings()
                                              QStringLiteral("SplitterLeft"), QString())
                              .toString();
     double twips = Vb::Val(left);
-    const bool kept = twips > 0;
-    if (!kept) {
+    if (!(twips > 0)) {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const double screenTwips =
             screen ? screen->geometry().width() * m_vbuMain->twipsPerPixelX() : 0;
         twips = kDefaultSplitterShare * screenTwips;
     }
     m_vbuMain->setSplitterLeft(static_cast<qint16>(std::nearbyint(qBound(0.0, twips, 32767.0))));
-    // A place kept from a wider window must still leave the help pane readable here.
-    if (kept)
-        keepHelpPaneReadable();
 }
 
 void frmMainMenu::SaveWindowSettings()
