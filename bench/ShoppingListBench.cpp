@@ -6,21 +6,35 @@
 // list is read fresh before every run (untimed); its run is ShoppingList.Combine, which reads
 // each line's ingredient and its measures.
 //
-// Argument: the recipe count of the fixture (1000, 10000 or 100000; 1000 when none).
+// Then a week's list from a meal plan of 21 recipes (MealPlan.CreateShoppingList) with a pantry
+// filled to the row count given: the median time of 5 runs and the statements of a run. Every
+// run reads the pantry again first, as the first list of a session does.
+//
+// Arguments: the recipe count of the fixture (1000, 10000 or 100000; 1000 when none), then
+// the pantry's row count for the plan's list (none: that part is left out).
 #include "Application.h"
+#include "Cabinet.h"
 #include "Database.h"
 #include "Fixtures.h"
 #include "Ingredient.h"
 #include "LibrarySession.h"
 #include "LocalTimeZone.h"
+#include "MealPlan.h"
+#include "MealPlanItems.h"
 #include "PairedRun.h"
 #include "RawDatabase.h"
 #include "ShoppingList.h"
 #include "ShoppingListIngredient.h"
 #include "ShoppingListIngredients.h"
+#include "StatementCounter.h"
 #include "twEnums.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
@@ -70,7 +84,87 @@ public:
         PairedRun(measured).run(layer, raw);
     }
 
+    void planList(int pantryRows)
+    {
+        fillPantry(pantryRows);
+        std::unique_ptr<TW3Lib::MealPlan> plan = weekPlan();
+        std::vector<double> times;
+        int statements = 0;
+        size_t lines = 0;
+        size_t fingerprint = 0;
+        for (int run = 0; run < 6; ++run) {
+            auto* cabinet = qobject_cast<TW3Lib::Cabinet*>(m_session.application().Cabinet());
+            StatementCounter counter(m_session.database().Connection()->handle());
+            const auto start = std::chrono::steady_clock::now();
+            cabinet->Load();
+            std::unique_ptr<TW3Lib::ShoppingList> list(
+                plan->CreateShoppingList(QStringLiteral("Week")));
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            if (!list)
+                Bench::fail("the business library could not make the plan's list");
+            statements = counter.count();
+            lines = static_cast<size_t>(list->Ingredients()->Count());
+            fingerprint = fingerprintOf(*list);
+            if (run > 0) // the first run warms up
+                times.push_back(ms);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("plan list: %d recipes, %zu lines, pantry %d rows: %.1f ms (median of 5), "
+                    "%d statements, lines %zx\n",
+                    kWeekRecipes, lines, pantryRows, times[2], statements, fingerprint);
+    }
+
 private:
+    static constexpr int kWeekRecipes = 21;
+
+    // The figures of every line, so that runs of two builds can be told alike.
+    static size_t fingerprintOf(TW3Lib::ShoppingList& list)
+    {
+        QString figures;
+        for (TW3Lib::ShoppingListIngredient* line : *list.Ingredients())
+            figures += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8;")
+                           .arg(line->IngredientID())
+                           .arg(line->QuantityDecimal(), 0, 'g', 17)
+                           .arg(line->UnitID())
+                           .arg(line->ActualQuantity(), 0, 'g', 17)
+                           .arg(line->ActualUnitID())
+                           .arg(line->Cost(), 0, 'g', 17)
+                           .arg(line->SupplierID())
+                           .arg(line->AisleID());
+        return std::hash<std::string>{}(figures.toStdString());
+    }
+
+    // One pantry row per ingredient, spare ingredients made for the rows beyond them.
+    void fillPantry(int rows)
+    {
+        m_raw.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                   std::to_string(rows) +
+                   ") INSERT INTO ingredients (name) SELECT 'Pantry spare ' || i FROM n WHERE "
+                   "i > (SELECT COUNT(*) FROM ingredients)");
+        m_raw.exec("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, cost) SELECT id, '1', 1, "
+                   "unit_id, 0.5 FROM (SELECT ingredients.id, (SELECT unit_id FROM recipes_items "
+                   "WHERE ing_id = ingredients.id LIMIT 1) AS unit_id FROM ingredients ORDER BY "
+                   "id LIMIT " +
+                   std::to_string(rows) + ")");
+    }
+
+    std::unique_ptr<TW3Lib::MealPlan> weekPlan()
+    {
+        std::unique_ptr<TW3Lib::MealPlan> plan(qobject_cast<TW3Lib::MealPlan*>(
+            m_session.application().CreateItem(TW3Lib::twItemType::MealPlan)));
+        plan->setName(QStringLiteral("Week"));
+        plan->setDatePlanned(QDateTime(QDate(2031, 3, 3), QTime(0, 0)));
+        RawDatabase::Statement recipes(m_raw, "SELECT id FROM recipes ORDER BY id LIMIT " +
+                                                  std::to_string(kWeekRecipes));
+        while (recipes.step())
+            plan->Items()->Add(1, 1, TW3Lib::twMealPlanRecipe,
+                               static_cast<qint32>(sqlite3_column_int64(recipes.get(), 0)), 1, 0,
+                               QString(), QString(), 0);
+        return plan;
+    }
+
     std::unique_ptr<TW3Lib::ShoppingList> loaded()
     {
         std::unique_ptr<TW3Lib::ShoppingList> list(qobject_cast<TW3Lib::ShoppingList*>(
@@ -179,6 +273,9 @@ int main(int argc, char** argv)
     Platform::pinLocalTimeZone();
     QCoreApplication application(argc, argv);
     const int recipes = argc > 1 ? Bench::LibrarySession::recipeCount(argc, argv) : 1000;
-    Bench::ShoppingListRun(recipes).combine();
+    Bench::ShoppingListRun run(recipes);
+    if (argc > 2)
+        run.planList(std::atoi(argv[2]));
+    run.combine();
     return 0;
 }

@@ -45,6 +45,19 @@ template <class T> T* cabinetRelated(std::unique_ptr<T>& cache, Application* app
     return cache.get();
 }
 
+// Units come from the application's stored rows: no statement for a unit it holds.
+Conversion* cabinetUnit(std::unique_ptr<Conversion>& cache, Application* application, qint32 id)
+{
+    if (!cache) {
+        auto made = std::make_unique<Conversion>();
+        made->Init(application);
+        cache = std::move(made);
+    }
+    if (cache->ID() == 0 && id > 0)
+        cache->LoadStored(id);
+    return cache.get();
+}
+
 QDate cabinetDateOf(const QVariant& value)
 {
     if (Vb::isNull(value) || Vb::isEmpty(value))
@@ -70,8 +83,18 @@ void CabinetItem::Init(TW3Lib::Application* application)
 
 bool CabinetItem::Load(qint32 ID)
 {
+    return loadedBy([this, ID] { return loadRow(ID); });
+}
+
+bool CabinetItem::LoadFrom(const KvADO::Fields& stored)
+{
+    return loadedBy([this, &stored] { return loadRowFrom(stored); });
+}
+
+template <class ReadRow> bool CabinetItem::loadedBy(ReadRow readRow)
+{
     try {
-        if (!loadRow(ID))
+        if (!readRow())
             return false;
         // The stock shows in the user's measure system; the converted values reach the
         // database only with a later change. A quantity that stays in its unit keeps the
@@ -272,7 +295,7 @@ void CabinetItem::setIngredient(TW3Lib::Ingredient* ingredient)
 
 TW3Lib::Conversion* CabinetItem::Unit()
 {
-    return cabinetRelated(m_unit, m_application, UnitID());
+    return cabinetUnit(m_unit, m_application, UnitID());
 }
 
 void CabinetItem::setUnit(TW3Lib::Conversion* unit)
@@ -282,7 +305,7 @@ void CabinetItem::setUnit(TW3Lib::Conversion* unit)
 
 TW3Lib::Conversion* CabinetItem::ActualUnit()
 {
-    return cabinetRelated(m_actualUnit, m_application, ActualUnitID());
+    return cabinetUnit(m_actualUnit, m_application, ActualUnitID());
 }
 
 void CabinetItem::setActualUnit(TW3Lib::Conversion* unit)

@@ -116,6 +116,8 @@ public:
     // Library-internal.
     void Init(TW3Lib::Application* application) override;
     bool Load(qint32 ID) override;
+    // The same from a row of "cabinet" that the pantry's load already read whole.
+    bool LoadFrom(const KvADO::Fields& stored) override;
     // Stores a changed row (in the pantry's transaction), the ingredient's pantry defaults,
     // the expiry reminder and the pending history row.
     bool Save() override;
@@ -146,6 +148,8 @@ protected:
     QString tableName() const override { return QStringLiteral("cabinet"); }
 
 private:
+    // Reads the row as readRow does, then brings the stock to the user's measure system.
+    template <class ReadRow> bool loadedBy(ReadRow readRow);
     qint32 changeStock(int sign, double& Quantity, qint32& UnitID, double Weight,
                        qint32 ActualUnitID, double& Cost);
     // The ingredient's measure of a unit; made (and saved at once when asked) when missing

@@ -22,7 +22,10 @@ CabinetItems::CabinetItems(QObject* parent) : RecordCollection<CabinetItem>(pare
 
 QString CabinetItems::loadStatement() const
 {
-    return QStringLiteral("SELECT id, ing_id FROM search_cabinet ORDER BY name");
+    // Whole rows in the order of the pantry view (by ingredient name), so that no item reads
+    // its row again.
+    return QStringLiteral("SELECT cabinet.* FROM cabinet LEFT JOIN ingredients ON "
+                          "ingredients.id = cabinet.ing_id ORDER BY ingredients.name, cabinet.id");
 }
 
 void CabinetItems::replaceItem(CabinetItem* item, const QString& key)
@@ -46,7 +49,7 @@ bool CabinetItems::Load(qint32)
         for (; !rows->isEOF(); rows->MoveNext()) {
             auto item = std::make_unique<CabinetItem>();
             item->Init(m_application);
-            item->Load(Vb::CLng(rows->Fields()->Item(QStringLiteral("id"))->Value()));
+            item->LoadFrom(*rows->Fields());
             const qint32 ingredient = Vb::CLng(
                 basServer::NzVariant(rows->Fields()->Item(QStringLiteral("ing_id"))->Value()));
             replaceItem(item.get(), QStringLiteral("I") + QString::number(ingredient));

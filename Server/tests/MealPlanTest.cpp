@@ -17,6 +17,7 @@
 #include "SessionTest.h"
 #include "ShippedRows.h"
 #include "ShoppingList.h"
+#include "ShoppingListIngredient.h"
 #include "ShoppingListIngredients.h"
 #include "ShoppingListRecipes.h"
 #include "basServer.h"
@@ -548,6 +549,70 @@ TEST_F(MealPlanTest, CategoryNamesFollowTheCachedListAndSkipUnknownIds)
     const QStringList names = plan->GetCategoryNames().split(QStringLiteral(", "));
     EXPECT_EQ(names.size(), 2);
     EXPECT_TRUE(names.contains(QStringLiteral("Aaa")) && names.contains(QStringLiteral("Bbb")));
+}
+
+namespace {
+
+struct ListCost
+{
+    qsizetype statements = 0;
+    QStringList lines;
+};
+
+// A list made from a plan of one recipe in a new session whose pantry holds the recipe's flour
+// and `spare` other ingredients: the statements it takes and its lines.
+ListCost listCostWithPantryOf(int spare)
+{
+    SessionFixture fixture;
+    EXPECT_TRUE(fixture.logon());
+    KvADO::Database* database = fixture.application().Session()->Database();
+    const auto run = [database](const QString& statement, const QVariantList& parameters = {}) {
+        EXPECT_TRUE(database->ExecuteSQL(statement, parameters)) << statement.toStdString();
+    };
+    run(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Flour'), ('Salt')"));
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                       "i < ?) INSERT INTO ingredients (name) SELECT 'Spare ' || i FROM n"),
+        {spare});
+    run(QStringLiteral("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, cost) SELECT id, "
+                       "'2', 2, 71, 0.5 FROM ingredients WHERE name <> 'Salt'"));
+    run(QStringLiteral("INSERT INTO recipes (name) VALUES ('Bread')"));
+    run(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty, "
+                       "unit_id) SELECT (SELECT MAX(id) FROM recipes), id, 1, id, '500', 71 "
+                       "FROM ingredients WHERE name IN ('Flour', 'Salt')"));
+    std::unique_ptr<MealPlan> plan(
+        qobject_cast<MealPlan*>(fixture.application().CreateItem(twItemType::MealPlan)));
+    plan->setName(QStringLiteral("Baking"));
+    plan->setDatePlanned(QDateTime(QDate(2031, 2, 2), QTime(0, 0)));
+    plan->Items()->Add(1, 1, twMealPlanRecipe,
+                       scalar(database, QStringLiteral("SELECT MAX(id) FROM recipes")).toInt(), 2,
+                       0, QString(), QString(), 0);
+    ListCost cost;
+    std::unique_ptr<ShoppingList> list;
+    {
+        StatementLog log(database);
+        list.reset(plan->CreateShoppingList(QStringLiteral("Baking list")));
+        cost.statements = log.statements().size();
+    }
+    EXPECT_TRUE(list);
+    if (!list)
+        return cost;
+    for (ShoppingListIngredient* line : *list->Ingredients())
+        cost.lines << QStringLiteral("%1 %2 %3")
+                          .arg(line->IngredientID())
+                          .arg(line->QuantityDecimal())
+                          .arg(line->UnitID());
+    return cost;
+}
+
+} // namespace
+
+TEST(MealPlanListCostTest, AListTakesTheSameStatementsWhateverThePantryHolds)
+{
+    const ListCost small = listCostWithPantryOf(3);
+    const ListCost large = listCostWithPantryOf(60);
+    EXPECT_EQ(small.lines.size(), 2);
+    EXPECT_EQ(large.lines, small.lines);
+    EXPECT_EQ(large.statements, small.statements);
 }
 
 #pragma pop_macro("EOF")
