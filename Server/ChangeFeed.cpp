@@ -144,13 +144,17 @@ public:
     }
 
     // The row of an id, or none when the view no longer shows it.
-    KvADO::Fields* row(qint32 id) const
+    KvADO::Fields* row(qint32 id) const { return row(id, 0); }
+    // How many rows the id has (a plan has one a planned day), and one of them.
+    int rowCount(qint32 id) const { return static_cast<int>(m_positions.value(id).size()); }
+    KvADO::Fields* row(qint32 id, int index) const
     {
         const auto found = m_positions.constFind(id);
-        if (found == m_positions.constEnd())
+        if (found == m_positions.constEnd() || index >= found->size())
             return nullptr;
-        KvADO::Recordset* rows = m_readings[found->first].get();
-        rows->setAbsolutePosition(found->second);
+        const auto [reading, position] = found->at(index);
+        KvADO::Recordset* rows = m_readings[reading].get();
+        rows->setAbsolutePosition(position);
         return rows->Fields();
     }
 
@@ -173,12 +177,12 @@ private:
         const qsizetype reading = m_readings.size();
         int position = 0;
         for (rows->MoveFirst(); !rows->isEOF(); rows->MoveNext())
-            m_positions.insert(Vb::CLng(rows->Fields()->Item(1)->Value()), {reading, ++position});
+            m_positions[Vb::CLng(rows->Fields()->Item(1)->Value())].append({reading, ++position});
         m_readings.push_back(std::move(rows));
     }
 
     std::vector<OpenRows> m_readings;
-    QHash<qint32, std::pair<qsizetype, int>> m_positions;
+    QHash<qint32, QList<std::pair<qsizetype, int>>> m_positions;
 };
 
 // The changes a list follows: all of its view's when it watches the view, else those of the
@@ -219,8 +223,7 @@ void ChangeFeed::record(const RowChange& change)
         publish({change});
 }
 
-void ChangeFeed::watch(TW3Lib::Results* results, const QString& view,
-                       const ListStatement& listed)
+void ChangeFeed::watch(TW3Lib::Results* results, const QString& view, const ListStatement& listed)
 {
     m_watches.removeIf(
         [results](const Watch& watch) { return !watch.results || watch.results == results; });
@@ -240,18 +243,18 @@ void ChangeFeed::followListed(const QPointer<TW3Lib::Results>& list, const QStri
     const ChangedRows read(m_database,
                            QStringLiteral("SELECT * FROM (") + listed.statement + QLatin1Char(')'),
                            listed.values, filtered);
-    const ChangedRows readHanded(m_database,
-                                 QStringLiteral("SELECT ") + listed.columns +
-                                     QStringLiteral(" FROM ") + view,
-                                 {}, handed);
-    const QSet<qint32> held = list->idsHeld();
+    const ChangedRows readHanded(
+        m_database, QStringLiteral("SELECT ") + listed.columns + QStringLiteral(" FROM ") + view,
+        {}, handed);
+    const QHash<qint32, int> held = list->rowsHeldById();
     for (const RowChange& change : changes) {
         if (!list)
             return;
         const ChangedRows& rows = change.shownIn == list ? readHanded : read;
-        const bool removed = change.kind == RowChange::Removed;
-        list->followRow(change.id, removed ? nullptr : rows.row(change.id),
-                        held.contains(change.id));
+        const int stored = change.kind == RowChange::Removed ? 0 : rows.rowCount(change.id);
+        list->followRows(
+            change.id, stored, [&rows, &change](int index) { return rows.row(change.id, index); },
+            held.value(change.id));
     }
 }
 

@@ -281,7 +281,7 @@ TEST_F(MealPlanListTest, TheListOpenedOnRowsFollowsChangesMadeElsewhere)
 
 // A plan on two days stands in the list twice: renamed elsewhere, both rows change; given a
 // third day, a third row comes; its days skipped, the rows go, as a list read afresh shows.
-TEST_F(MealPlanListTest, DISABLED_EveryRowOfAPlanOnSeveralDaysFollowsItsChanges)
+TEST_F(MealPlanListTest, EveryRowOfAPlanOnSeveralDaysFollowsItsChanges)
 {
     const qint32 twice = storedPlan(QStringLiteral("Twice"), day(4, 1));
     storedPlan(QStringLiteral("Other"), day(4, 3));
@@ -292,9 +292,9 @@ TEST_F(MealPlanListTest, DISABLED_EveryRowOfAPlanOnSeveralDaysFollowsItsChanges)
     refresh(list);
     ASSERT_EQ(names(list).count(QStringLiteral("Twice")), 2);
 
-    const auto storeElsewhere = [this, twice](const std::function<void(TW3Lib::MealPlan&)>& change) {
-        std::unique_ptr<QObject> loaded(
-            application().GetItem(TW3Lib::twItemType::MealPlan, twice));
+    const auto storeElsewhere = [this,
+                                 twice](const std::function<void(TW3Lib::MealPlan&)>& change) {
+        std::unique_ptr<QObject> loaded(application().GetItem(TW3Lib::twItemType::MealPlan, twice));
         auto* plan = qobject_cast<TW3Lib::MealPlan*>(loaded.get());
         ASSERT_NE(plan, nullptr);
         change(*plan);
