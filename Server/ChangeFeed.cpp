@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <optional>
 #include <vector>
 
 #pragma push_macro("EOF")
@@ -129,38 +130,46 @@ QList<RowChange> eachRowOnce(const QList<RowChange>& changes)
     return rows;
 }
 
-// The current rows of a view for a set of ids, read in a few statements.
+// The current rows of a view (or of a list's statement on it) for a set of ids, read in a few
+// statements.
 class ChangedRows
 {
 public:
-    ChangedRows(KvADO::Database* database, const QString& view, const QList<qint32>& ids)
+    // `source` reads the rows, `values` bound to it; the ids narrow it.
+    ChangedRows(KvADO::Database* database, const QString& source, const QVariantList& values,
+                const QList<qint32>& ids)
     {
         for (qsizetype start = 0; start < ids.size(); start += kIdsPerReading)
-            read(database, view, ids.mid(start, kIdsPerReading));
+            read(database, source, values, ids.mid(start, kIdsPerReading));
     }
 
     // The row of an id, or none when the view no longer shows it.
-    KvADO::Fields* row(qint32 id) const
+    KvADO::Fields* row(qint32 id) const { return row(id, 0); }
+    // How many rows the id has (a plan has one a planned day), and one of them.
+    int rowCount(qint32 id) const { return static_cast<int>(m_positions.value(id).size()); }
+    KvADO::Fields* row(qint32 id, int index) const
     {
         const auto found = m_positions.constFind(id);
-        if (found == m_positions.constEnd())
+        if (found == m_positions.constEnd() || index >= found->size())
             return nullptr;
-        KvADO::Recordset* rows = m_readings[found->first].get();
-        rows->setAbsolutePosition(found->second);
+        const auto [reading, position] = found->at(index);
+        KvADO::Recordset* rows = m_readings[reading].get();
+        rows->setAbsolutePosition(position);
         return rows->Fields();
     }
 
 private:
-    void read(KvADO::Database* database, const QString& view, const QList<qint32>& ids)
+    void read(KvADO::Database* database, const QString& source, QVariantList values,
+              const QList<qint32>& ids)
     {
         QString marks = QStringLiteral("?");
-        QVariantList values{ids.first()};
+        values.append(ids.first());
         for (qsizetype index = 1; index < ids.size(); ++index) {
             marks += QStringLiteral(",?");
             values.append(ids[index]);
         }
-        const QString statement = QStringLiteral("SELECT * FROM ") + view +
-                                  QStringLiteral(" WHERE id IN (") + marks + QLatin1Char(')');
+        const QString statement =
+            source + QStringLiteral(" WHERE id IN (") + marks + QLatin1Char(')');
         OpenRows rows(database, database->OpenRecordset(statement, values, false,
                                                         KvADO::Recordset::adOpenKeyset));
         if (!rows)
@@ -168,13 +177,30 @@ private:
         const qsizetype reading = m_readings.size();
         int position = 0;
         for (rows->MoveFirst(); !rows->isEOF(); rows->MoveNext())
-            m_positions.insert(Vb::CLng(rows->Fields()->Item(1)->Value()), {reading, ++position});
+            m_positions[Vb::CLng(rows->Fields()->Item(1)->Value())].append({reading, ++position});
         m_readings.push_back(std::move(rows));
     }
 
     std::vector<OpenRows> m_readings;
-    QHash<qint32, std::pair<qsizetype, int>> m_positions;
+    QHash<qint32, QList<std::pair<qsizetype, int>>> m_positions;
 };
+
+// The changes a list follows: all of its view's when it watches the view, else those of the
+// records it was handed.
+void followChanges(const QPointer<TW3Lib::Results>& list, const QList<RowChange>& changes,
+                   const ChangedRows& rows, bool watching)
+{
+    const QSet<qint32> held = list->idsHeld();
+    for (const RowChange& change : changes) {
+        if (!list)
+            return;
+        if (!watching && change.shownIn != list)
+            continue;
+        const bool removed = change.kind == RowChange::Removed;
+        list->followRow(change.id, removed ? nullptr : rows.row(change.id),
+                        held.contains(change.id));
+    }
+}
 
 } // namespace
 
@@ -197,12 +223,49 @@ void ChangeFeed::record(const RowChange& change)
         publish({change});
 }
 
-void ChangeFeed::watch(TW3Lib::Results* results, const QString& view)
+void ChangeFeed::watch(TW3Lib::Results* results, const QString& view, const ListStatement& listed)
 {
     m_watches.removeIf(
         [results](const Watch& watch) { return !watch.results || watch.results == results; });
     if (results && !view.isEmpty())
-        m_watches.append(Watch{results, view.toLower()});
+        m_watches.append(Watch{results, view.toLower(), listed});
+}
+
+void ChangeFeed::followListed(const QPointer<TW3Lib::Results>& list, const QString& view,
+                              const ListStatement& listed, const QList<RowChange>& changes)
+{
+    QList<qint32> filtered;
+    QList<qint32> handed;
+    for (const RowChange& change : changes) {
+        if (change.kind != RowChange::Removed)
+            (change.shownIn == list ? handed : filtered).append(change.id);
+    }
+    const ChangedRows read(m_database,
+                           QStringLiteral("SELECT * FROM (") + listed.statement + QLatin1Char(')'),
+                           listed.values, filtered);
+    const ChangedRows readHanded(
+        m_database, QStringLiteral("SELECT ") + listed.columns + QStringLiteral(" FROM ") + view,
+        {}, handed);
+    const QHash<qint32, int> held = list->rowsHeldById();
+    for (const RowChange& change : changes) {
+        if (!list)
+            return;
+        const ChangedRows& rows = change.shownIn == list ? readHanded : read;
+        const int stored = change.kind == RowChange::Removed ? 0 : rows.rowCount(change.id);
+        list->followRows(
+            change.id, stored, [&rows, &change](int index) { return rows.row(change.id, index); },
+            held.value(change.id));
+    }
+}
+
+ChangeFeed::Watch ChangeFeed::watchOf(const TW3Lib::Results* results, const QString& view) const
+{
+    const QString folded = view.toLower();
+    for (const Watch& watch : m_watches) {
+        if (watch.results == results && watch.view == folded)
+            return watch;
+    }
+    return Watch{};
 }
 
 ChangeFeed::Hold::Hold(ChangeFeed* feed) : m_feed(feed)
@@ -275,24 +338,22 @@ void ChangeFeed::deliverView(const QString& view, const QList<RowChange>& change
             written.append(change.id);
     }
     try {
-        const ChangedRows rows(m_database, view, written);
+        // The view's whole rows are read once for every list that holds them, and only when
+        // one does.
+        std::optional<ChangedRows> wholeRows;
         for (const QPointer<TW3Lib::Results>& list : lists) {
             if (!list)
                 continue;
-            const bool watching = std::any_of(
-                m_watches.cbegin(), m_watches.cend(), [&list, &view](const Watch& watch) {
-                    return watch.results == list && watch.view == view.toLower();
-                });
-            const QSet<qint32> held = list->idsHeld();
-            for (const RowChange& change : changes) {
-                if (!list)
-                    break;
-                if (!watching && change.shownIn != list)
-                    continue;
-                const bool removed = change.kind == RowChange::Removed;
-                list->followRow(change.id, removed ? nullptr : rows.row(change.id),
-                                held.contains(change.id));
+            // A copy: a list's handler may watch anew.
+            const Watch watch = watchOf(list, view);
+            if (!watch.listed.statement.isEmpty()) {
+                followListed(list, view, watch.listed, changes);
+                continue;
             }
+            if (!wholeRows)
+                wholeRows.emplace(m_database, QStringLiteral("SELECT * FROM ") + view,
+                                  QVariantList(), written);
+            followChanges(list, changes, *wholeRows, watch.results != nullptr);
         }
     } catch (const std::exception& error) {
         // The lists keep the rows they had; the data itself is stored.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVariantList>
 
 namespace KvADO {
 class Database;
@@ -33,9 +34,21 @@ public:
 
     // Kept with the innermost open part, or handed on at once outside any transaction.
     void record(const RowChange& change);
+    // How a list reads named columns of its view: its statement with the values bound to it,
+    // and the columns it names ("id, name").
+    struct ListStatement
+    {
+        QString statement;
+        QVariantList values;
+        QString columns;
+    };
+
     // The list's rows are rows of `view`: it follows their changes from now on (one view per
-    // list; a later call replaces the earlier one).
-    void watch(TW3Lib::Results* results, const QString& view);
+    // list; a later call replaces the earlier one). Without a statement the list holds the
+    // view's whole rows; with one, the rows that statement reads, and the changed rows are
+    // read again through it (a record handed to the list is read by its columns alone, so
+    // that it shows though the list's filter leaves it out).
+    void watch(TW3Lib::Results* results, const QString& view, const ListStatement& listed = {});
 
     // While a hold lives, committed changes wait and are handed on when the last hold ends,
     // so that a record's save finishes its own bookkeeping before the lists hear of it.
@@ -69,7 +82,13 @@ private:
     {
         QPointer<TW3Lib::Results> results;
         QString view; // folded
+        ListStatement listed;
     };
+    // Follows the changes for a list that reads named columns of the view.
+    void followListed(const QPointer<TW3Lib::Results>& list, const QString& view,
+                      const ListStatement& listed, const QList<RowChange>& changes);
+    // The list's watch of the view; one without results when it does not watch it.
+    Watch watchOf(const TW3Lib::Results* results, const QString& view) const;
 
     KvADO::Database* m_database;
     QList<Watch> m_watches;

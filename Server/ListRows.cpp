@@ -254,7 +254,7 @@ int ListRows::placeOf(int stored, int skip) const
     return low;
 }
 
-ListRows::Change ListRows::prepareChange(const KvADO::Fields& item)
+ListRows::Change ListRows::storeItem(const KvADO::Fields& item)
 {
     if (m_columns.isEmpty()) {
         for (int column = 0; column < item.Count(); ++column) {
@@ -273,8 +273,22 @@ ListRows::Change ListRows::prepareChange(const KvADO::Fields& item)
     Change change;
     change.stored = storeRow(values.data());
     change.id = storedId(change.stored);
+    return change;
+}
+
+ListRows::Change ListRows::prepareChange(const KvADO::Fields& item)
+{
+    Change change = storeItem(item);
     change.from = positionOf(change.id);
     change.to = placeOf(change.stored, change.from);
+    return change;
+}
+
+ListRows::Change ListRows::prepareAddition(const KvADO::Fields& item)
+{
+    Change change = storeItem(item);
+    change.added = true;
+    change.to = placeOf(change.stored, -1);
     return change;
 }
 
@@ -295,7 +309,7 @@ QList<QMetaObject::Connection> ListRows::follow(Results* results, QObject* conte
     connections << QObject::connect(results, &Results::ItemAdd, context,
                                     [this, place](KvADO::Fields* item) {
                                         if (item)
-                                            place(Event::Added, prepareChange(*item));
+                                            place(Event::Added, prepareAddition(*item));
                                     });
     connections << QObject::connect(results, &Results::ItemChange, context,
                                     [this, place](KvADO::Fields* item) {
@@ -321,7 +335,7 @@ int ListRows::liveIndexOf(qint32 id) const
 
 void ListRows::commit(const Change& change)
 {
-    const int kept = liveIndexOf(change.id);
+    const int kept = change.added ? -1 : liveIndexOf(change.id);
     if (change.from >= 0)
         m_shown.erase(m_shown.begin() + change.from);
     if (change.stored < 0) {

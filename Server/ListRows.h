@@ -35,6 +35,7 @@ public:
         int to = -1;
         int stored = -1; // the row's new values, -1 for a removal
         qint32 id = 0;
+        bool added = false; // a row of its own, though its id is listed already
     };
 
     ListRows();
@@ -66,6 +67,8 @@ public:
     // A row of the same list view, new or changed (matched by its id), and where it goes.
     // Nothing shown changes until the change is committed.
     Change prepareChange(const KvADO::Fields& item);
+    // A new row, also where a row of its id is listed (a plan stands once for each day).
+    Change prepareAddition(const KvADO::Fields& item);
     Change prepareRemoval(qint32 id);
     void commit(const Change& change);
 
@@ -89,6 +92,8 @@ private:
     struct Arrangement;
 
     int storeRow(const QVariant* values);
+    // Stores the item's values by column name; its id is the change's.
+    Change storeItem(const KvADO::Fields& item);
     bool passes(int stored) const;
     // Whether stored row `left` comes before `right` in the list's order.
     bool before(int left, int right) const;

@@ -341,6 +341,46 @@ QSet<qint32> Results::idsHeld()
     return ids;
 }
 
+QHash<qint32, int> Results::rowsHeldById()
+{
+    QHash<qint32, int> counts;
+    if (!m_rows)
+        return counts;
+    Platform::guardLoadStep("reading a list's ids", "an unreadable list holds no rows", [&] {
+        for (m_rows->MoveFirst(); !m_rows->isEOF(); m_rows->MoveNext()) {
+            const QVariant id = m_rows->Fields()->Item(1)->Value();
+            if (!Vb::isNull(id) && !Vb::isEmpty(id))
+                ++counts[Vb::CLng(id)];
+        }
+    });
+    return counts;
+}
+
+void Results::followRows(qint32 id, int count, const std::function<KvADO::Fields*(int)>& stored,
+                         int held)
+{
+    if (count <= 1 && held <= 1) {
+        followRow(id, count == 1 ? stored(0) : nullptr, held == 1);
+        return;
+    }
+    // Guarded: a handler of an event may close the list.
+    const QPointer<Results> self(this);
+    const QString key = QStringLiteral("O") + QString::number(id);
+    const bool raising = std::exchange(m_raiseRemoveEvent, true);
+    for (int row = 0; row < held && self; ++row)
+        Remove(key);
+    if (!self)
+        return;
+    m_raiseRemoveEvent = raising;
+    for (int row = 0; row < count && self; ++row) {
+        KvADO::Fields* values = stored(row);
+        if (!values || !m_rows || values->Count() < m_rows->Fields()->Count())
+            return;
+        m_isNewRow = true;
+        AddRecord(values);
+    }
+}
+
 void Results::followRow(qint32 id, KvADO::Fields* stored, bool held)
 {
     const QString key = QStringLiteral("O") + QString::number(id);

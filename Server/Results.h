@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace KvADO {
@@ -86,6 +87,14 @@ public:
     // view no longer shows it or it was removed): a row held is changed (ItemChange) or
     // removed (ItemRemove), one not held is added (ItemAdd).
     void followRow(qint32 id, KvADO::Fields* stored, bool held);
+    // How many rows of each record id the list shows.
+    QHash<qint32, int> rowsHeldById();
+    // Follows the rows of an id in a list that may show a record more than once (a plan on
+    // each of its days): `count` rows as read again (`stored` gives each), `held` rows shown.
+    // One row for one is a change; otherwise the rows held go (ItemRemove) and the rows read
+    // come (ItemAdd).
+    void followRows(qint32 id, int count, const std::function<KvADO::Fields*(int)>& stored,
+                    int held);
 
 Q_SIGNALS:
     void ItemAdd(KvADO::Fields* Item);

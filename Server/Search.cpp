@@ -106,6 +106,20 @@ QString Search::viewRead(const QString& statement)
     return wholeRows.match(statement).captured(1);
 }
 
+QString Search::viewOfColumns(const QString& statement, QString* columns)
+{
+    // The id first and plain column names: the rows are read again by their ids, and a
+    // computed value or a join could not be.
+    static const QRegularExpression namedColumns(
+        QStringLiteral("^\\s*SELECT\\s+(?:TOP\\s+\\d+\\s+)?(id(?:\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*)*)"
+                       "\\s+FROM\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(?:$|WHERE\\b|ORDER\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = namedColumns.match(statement);
+    if (columns)
+        *columns = match.captured(1);
+    return match.captured(2);
+}
+
 QString Search::viewOf(int searchFor)
 {
     const auto found = searchKinds().constFind(searchFor);
@@ -209,10 +223,23 @@ void Search::readRows(KvADO::Database* session, const QString& text)
         m_results->setRows(opened.release());
         // Rows of a list view follow the changes later transactions make to them.
         if (ChangeFeed* feed = ChangeFeed::of(session))
-            feed->watch(m_results, viewRead(m_partOf.isEmpty() ? text : m_partOf));
+            watchView(feed, m_partOf.isEmpty() ? text : m_partOf);
     }
     if (m_raiseProgressEvent && rows)
         walkRows(rows, handedOver);
+}
+
+// Whole rows of a view are read again as they stand; a list that follows named columns reads
+// them again through its own statement, so that its columns and its filter stay the list's.
+void Search::watchView(ChangeFeed* feed, const QString& statement)
+{
+    const QString whole = viewRead(statement);
+    QString columns;
+    const QString named = m_followsColumns ? viewOfColumns(statement, &columns) : QString();
+    if (!whole.isEmpty() || named.isEmpty())
+        feed->watch(m_results, whole);
+    else
+        feed->watch(m_results, named, {statement, m_parameters, columns});
 }
 
 void Search::raiseCount(KvADO::Recordset* rows)

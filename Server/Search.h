@@ -17,6 +17,7 @@ class Recordset;
 namespace TW3Lib {
 
 class Application;
+class ChangeFeed;
 class Results;
 
 // One query against the session's user database: the list view of a kind, or for
@@ -83,10 +84,17 @@ public:
     // The view whose whole rows a statement reads ("SELECT * FROM view", maybe narrowed and
     // ordered); empty for any other statement.
     static QString viewRead(const QString& statement);
+    // The view a statement reads named columns of, the id first ("SELECT [TOP n] id, a FROM
+    // view", maybe narrowed and ordered), and those columns; empty for whole rows and for any
+    // other statement.
+    static QString viewOfColumns(const QString& statement, QString* columns = nullptr);
     // The rows read are a part of what another statement reads (a list's first screen): the
     // cached rows follow the changes of that statement's view, as the whole list's would.
     // Empty (the default) follows the view of the search's own statement.
     void setPartOf(const QString& statement) { m_partOf = statement; }
+    // The cached rows follow their view's changes also when the statement reads named columns
+    // of it (as the list panels' statements do), read again through the statement itself.
+    void setFollowsColumns(bool value) { m_followsColumns = value; }
     // The reports row of a kind's default list report; 0 for none.
     static qint32 DefaultReportID(int searchFor);
 
@@ -106,6 +114,8 @@ private:
     // Opens the search's rows, announces their count, hands them to the Results when it caches
     // them and walks them when progress is raised.
     void readRows(KvADO::Database* database, const QString& statement);
+    // Has the feed follow the rows of the list's statement.
+    void watchView(ChangeFeed* feed, const QString& statement);
     void walkRows(KvADO::Recordset* rows, bool cached);
     void walkOpenRows(KvADO::Recordset* rows);
     void walkCachedRows(KvADO::Recordset* rows);
@@ -122,6 +132,7 @@ private:
     bool m_raiseProgressEvent = true;
     bool m_stopped = false;
     bool m_progressWithFields = false;
+    bool m_followsColumns = false;
 };
 
 } // namespace TW3Lib

@@ -272,4 +272,35 @@ TEST(SearchViewRead, TellsTheViewWhoseWholeRowsAStatementReads)
     }
 }
 
+// Only plain columns, the id first, of one view are read again by id; anything else is not
+// followed.
+TEST(SearchViewRead, TellsTheViewAndTheColumnsAListReadsByName)
+{
+    const struct
+    {
+        const char* statement;
+        const char* view;
+        const char* columns;
+    } cases[] = {
+        {"SELECT ID, Name, Rating FROM search_recipes WHERE favorite_yn = TRUE ORDER BY name",
+         "search_recipes", "ID, Name, Rating"},
+        {"SELECT TOP 50 ID, Date FROM search_mealplans ORDER BY Created_Date DESC",
+         "search_mealplans", "ID, Date"},
+        {"select id,name from search_wines", "search_wines", "id,name"},
+        {"SELECT name, id FROM search_recipes", "", ""},
+        {"SELECT id AS ID, name AS Name FROM recipes", "", ""},
+        {"SELECT id, name FROM search_recipes r JOIN recipes_items i ON i.recipe_id = r.id", "",
+         ""},
+        {"SELECT id, name FROM (SELECT * FROM search_recipes)", "", ""},
+        {"SELECT * FROM search_recipes", "", ""},
+    };
+    for (const auto& readCase : cases) {
+        QString columns;
+        EXPECT_EQ(Search::viewOfColumns(QString::fromLatin1(readCase.statement), &columns),
+                  QString::fromLatin1(readCase.view))
+            << readCase.statement;
+        EXPECT_EQ(columns, QString::fromLatin1(readCase.columns)) << readCase.statement;
+    }
+}
+
 } // namespace

@@ -545,6 +545,8 @@ TW3Lib::Search* ListPanel::startSearch(const QString& statement, const QVariantL
     m_search->setParent(this);
     m_search->setParameters(values);
     m_search->setPartOf(partOf);
+    // A list's statement names the columns its grid shows: the rows follow their view anyway.
+    m_search->setFollowsColumns(true);
     TW3Lib::Search* search = m_search;
     connect(search, &TW3Lib::Search::EndSearch, this, [this, search] { searchEnded(search); });
     // Cached rows without a progress event per row: the grid reads them as it draws.

@@ -38,6 +38,7 @@
 #include <QLocale>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -260,12 +261,8 @@ TEST_F(MealPlanListTest, ShowsTheFavouritePlansFirstAndEveryPlanUnderAll)
         << list.viewLine()->Text().toStdString();
 }
 
-// What a find hands over shows; ids that are not a list of whole numbers never reach the
-// statement, and the favourites show instead.
 // Opened on stored plans, the list follows what other windows store, rename and delete.
-// Disabled while it fails: the list reads named columns, one row per planned day, and the
-// change feed follows only lists that read whole rows of their view, one row per id.
-TEST_F(MealPlanListTest, DISABLED_TheListOpenedOnRowsFollowsChangesMadeElsewhere)
+TEST_F(MealPlanListTest, TheListOpenedOnRowsFollowsChangesMadeElsewhere)
 {
     std::vector<std::unique_ptr<MealPlanList>> opened;
     int nextDay = 1;
@@ -282,6 +279,51 @@ TEST_F(MealPlanListTest, DISABLED_TheListOpenedOnRowsFollowsChangesMadeElsewhere
     ListFollowing::followsChangesMadeElsewhere(application(), listed);
 }
 
+// A plan on two days stands in the list twice: renamed elsewhere, both rows change; given a
+// third day, a third row comes; its days skipped, the rows go, as a list read afresh shows.
+TEST_F(MealPlanListTest, EveryRowOfAPlanOnSeveralDaysFollowsItsChanges)
+{
+    const qint32 twice = storedPlan(QStringLiteral("Twice"), day(4, 1));
+    storedPlan(QStringLiteral("Other"), day(4, 3));
+    execute(QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) "
+                           "VALUES ('mealplans', ?, '2031-04-08 00:00:00')"),
+            {twice});
+    MealPlanList& list = makeList();
+    refresh(list);
+    ASSERT_EQ(names(list).count(QStringLiteral("Twice")), 2);
+
+    const auto storeElsewhere = [this,
+                                 twice](const std::function<void(TW3Lib::MealPlan&)>& change) {
+        std::unique_ptr<QObject> loaded(application().GetItem(TW3Lib::twItemType::MealPlan, twice));
+        auto* plan = qobject_cast<TW3Lib::MealPlan*>(loaded.get());
+        ASSERT_NE(plan, nullptr);
+        change(*plan);
+        EXPECT_EQ(plan->Save(), TW3Lib::twRecordSuccess);
+    };
+    storeElsewhere([](TW3Lib::MealPlan& plan) { plan.setName(QStringLiteral("Thrice")); });
+    EXPECT_EQ(names(list), (QStringList{QStringLiteral("Other"), QStringLiteral("Thrice"),
+                                        QStringLiteral("Thrice")}));
+
+    storeElsewhere([this, twice](TW3Lib::MealPlan& plan) {
+        execute(QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) "
+                               "VALUES ('mealplans', ?, '2031-04-15 00:00:00')"),
+                {twice});
+        plan.setName(QStringLiteral("Three times"));
+    });
+    EXPECT_EQ(names(list).count(QStringLiteral("Three times")), 3);
+    EXPECT_EQ(names(list).count(QStringLiteral("Thrice")), 0);
+
+    storeElsewhere([this, twice](TW3Lib::MealPlan& plan) {
+        execute(QStringLiteral("UPDATE calendar SET deleted_yn = 1 WHERE parent_id = ? AND "
+                               "parent_table = 'mealplans' AND date > '2031-04-02'"),
+                {twice});
+        plan.setName(QStringLiteral("Once"));
+    });
+    EXPECT_EQ(names(list), (QStringList{QStringLiteral("Once"), QStringLiteral("Other")}));
+}
+
+// What a find hands over shows; ids that are not a list of whole numbers never reach the
+// statement, and the favourites show instead.
 TEST_F(MealPlanListTest, ShowsThePlansAFindHandsOverAndRefusesAnythingButIds)
 {
     const qint32 brunch = storedPlan(QStringLiteral("Brunch"), day(5, 1), false);

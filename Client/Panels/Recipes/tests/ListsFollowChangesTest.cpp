@@ -19,10 +19,7 @@ protected:
 
 } // namespace
 
-// Disabled while it fails: the list reads named columns of its view, and the change feed
-// follows only lists that read whole rows (rows are copied by position), so nothing a window
-// with a record of its own does shows in the list.
-TEST_F(RecipeListsFollowTest, DISABLED_TheListOpenedOnRowsFollowsChangesMadeElsewhere)
+TEST_F(RecipeListsFollowTest, TheListOpenedOnRowsFollowsChangesMadeElsewhere)
 {
     const ListFollowing::Case listed{"recipes", TW3Lib::twItemType::Recipe,
                                      [this](const QString& name) { return storedFavourite(name); },
