@@ -164,12 +164,16 @@ void JourneyWindow::startRecipe(const QString& name, const QString& category)
     ASSERT_TRUE(UserInput::pick("Category:", category));
 }
 
-void JourneyWindow::writeRecipe(const QString& name)
+void JourneyWindow::writeRecipe(const QString& name, const QString& ingredient,
+                                const QString& quantity, const QString& unit)
 {
     startRecipe(name, QStringLiteral("Breakfast"));
     ASSERT_TRUE(UserInput::click("Ingredients", OnScreen::first<vbalExplorerBarCtl>()));
-    addIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("grams"), false);
-    ASSERT_TRUE(UserInput::waitForText("Egg", OnScreen::first<vbalGrid>()));
+    addIngredient(ingredient, quantity, unit, false);
+    ASSERT_TRUE(UserInput::waitFor([] {
+        auto* lines = qobject_cast<vbalGrid*>(OnScreen::first<vbalGrid>());
+        return lines && lines->Rows() > 0;
+    })) << OnScreen::describe().toStdString();
     ASSERT_TRUE(UserInput::click("Done"));
     ASSERT_TRUE(UserInput::waitFor([name] { return storedRecipes(name) == 1; }))
         << name.toStdString() << OnScreen::describe().toStdString();

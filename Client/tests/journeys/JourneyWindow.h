@@ -48,8 +48,11 @@ protected:
     static void showMyRecipes(const QString& list);
     // File › New › Recipe › Standard Recipe, named and filed under a category.
     static void startRecipe(const QString& name, const QString& category);
-    // A recipe of that name started so, with a line of egg, and kept with Done.
-    static void writeRecipe(const QString& name);
+    // A recipe of that name started so, with one line of a catalogue ingredient, and kept
+    // with Done.
+    static void writeRecipe(const QString& name, const QString& ingredient = QStringLiteral("egg"),
+                            const QString& quantity = QStringLiteral("100"),
+                            const QString& unit = QStringLiteral("grams"));
     // Add... › Ingredient... in the recipe editor, the line typed into its dialog; a name the
     // catalogue lacks is added to it on the way. The name is typed as it stands: a longer name
     // the box completes it to is dropped (its selected tail), and Tab closes the list of names.
