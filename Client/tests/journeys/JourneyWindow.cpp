@@ -1,5 +1,7 @@
 #include "JourneyWindow.h"
 
+#include "PlanSteps.h"
+
 #include "MessageBoxes.h"
 #include "OnScreen.h"
 #include "UserInput.h"
@@ -162,6 +164,21 @@ void JourneyWindow::startRecipe(const QString& name, const QString& category)
     ASSERT_TRUE(UserInput::pick("Category:", category));
 }
 
+void JourneyWindow::writeRecipe(const QString& name, const QString& ingredient,
+                                const QString& quantity, const QString& unit)
+{
+    startRecipe(name, QStringLiteral("Breakfast"));
+    ASSERT_TRUE(UserInput::click("Ingredients", OnScreen::first<vbalExplorerBarCtl>()));
+    addIngredient(ingredient, quantity, unit, false);
+    ASSERT_TRUE(UserInput::waitFor([] {
+        auto* lines = qobject_cast<vbalGrid*>(OnScreen::first<vbalGrid>());
+        return lines && lines->Rows() > 0;
+    })) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(UserInput::click("Done"));
+    ASSERT_TRUE(UserInput::waitFor([name] { return storedRecipes(name) == 1; }))
+        << name.toStdString() << OnScreen::describe().toStdString();
+}
+
 void JourneyWindow::addIngredient(const QString& name, const QString& quantity, const QString& unit,
                                   bool newIngredient)
 {
@@ -224,6 +241,40 @@ void JourneyWindow::planRecipe(const QString& meal, const QString& word, const Q
     click(firstLineSpot(meal));
     addRecipeFound(word, recipe);
     ASSERT_TRUE(waitForText(recipe, planLines())) << OnScreen::describe().toStdString();
+}
+
+void JourneyWindow::writePlan(const QString& name, const QDate& day, bool favourite,
+                              const std::function<void()>& further)
+{
+    using namespace UserInput;
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Name:", name));
+    PlanSteps::pickDay("Date:", day);
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Course"));
+    ASSERT_TRUE(click("Main Course"));
+    ASSERT_TRUE(waitFor([] { return firstLineSpot(QStringLiteral("Dinner")).isValid(); }));
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    whenWindowShows(QString(), [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Header:", "Dinner"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Header..."));
+    ASSERT_TRUE(waitForText("Dinner", planLines())) << OnScreen::describe().toStdString();
+    if (further)
+        further();
+    auto* tasks = OnScreen::first<vbalExplorerBarCtl>();
+    if (favourite) {
+        ASSERT_TRUE(click("Extra Details", tasks));
+        ASSERT_TRUE(waitForText("Favorite")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Favorite"));
+    }
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([name] { return storedPlans(name) == 1; }))
+        << name.toStdString() << OnScreen::describe().toStdString();
 }
 
 QWidget* JourneyWindow::planLines()
@@ -311,6 +362,15 @@ int JourneyWindow::storedPlans(const QString& name)
         db, db->OpenRecordset(
                 QStringLiteral("SELECT COUNT(*) FROM mealplans WHERE name = ? AND deleted_yn = 0"),
                 {name}));
+    return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value().toInt() : -1;
+}
+
+int JourneyWindow::storedRecipes(const QString& name)
+{
+    KvADO::Database* db = basMain::Globals().Application->Session()->Database();
+    TW3Lib::OpenRows rows(
+        db,
+        db->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = ?"), {name}));
     return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value().toInt() : -1;
 }
 

@@ -7,8 +7,10 @@
 #include "MessageSink.h"
 #include "OnScreen.h"
 
+#include <QDate>
 #include <QSize>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -46,6 +48,11 @@ protected:
     static void showMyRecipes(const QString& list);
     // File › New › Recipe › Standard Recipe, named and filed under a category.
     static void startRecipe(const QString& name, const QString& category);
+    // A recipe of that name started so, with one line of a catalogue ingredient, and kept
+    // with Done.
+    static void writeRecipe(const QString& name, const QString& ingredient = QStringLiteral("egg"),
+                            const QString& quantity = QStringLiteral("100"),
+                            const QString& unit = QStringLiteral("grams"));
     // Add... › Ingredient... in the recipe editor, the line typed into its dialog; a name the
     // catalogue lacks is added to it on the way. The name is typed as it stands: a longer name
     // the box completes it to is dropped (its selected tail), and Tab closes the list of names.
@@ -60,6 +67,11 @@ protected:
     // recipe found by a word added under it.
     static void planRecipe(const QString& meal, const QString& word, const QString& recipe);
 
+    // File › New › Meal Plan: a plan named, on a day picked from its date box, with a main course
+    // and a header "Dinner" as dinner's lines, any further step on its General Details, ticked as a
+    // favourite on its Extra Details when asked, and kept with Done.
+    static void writePlan(const QString& name, const QDate& day, bool favourite,
+                          const std::function<void()>& further = {});
     // The meal plan editor's grid of lines, the one grid of the window whose header says
     // "Item".
     static QWidget* planLines();
@@ -75,6 +87,8 @@ protected:
 
     // How many stored meal plans bear the name.
     static int storedPlans(const QString& name);
+    // How many stored recipes bear the name.
+    static int storedRecipes(const QString& name);
 
     // The row of the first list on screen that shows the text (invalid when none does).
     static OnScreen::Spot listRow(const QString& name);

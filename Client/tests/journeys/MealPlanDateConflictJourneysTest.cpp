@@ -27,17 +27,13 @@ protected:
         return basMain::Globals().Application->Session()->Database();
     }
 
-    // Two recipes of earlier sessions beside the shipped meals and courses; the program then
-    // starts anew on them, and the plan "Old" is written for today with tomato soup and stored.
+    // Two recipes written in the recipe editor; the plan "Old" is then written for today with
+    // tomato soup and stored.
     void startWithTodaysPlan()
     {
         ASSERT_TRUE(startProgram());
-        for (const char* statement :
-             {"INSERT INTO recipes (name, \"type\") VALUES ('Tomato soup', 1)",
-              "INSERT INTO recipes (name, \"type\") VALUES ('Buttered toast', 1)"})
-            ASSERT_TRUE(database()->ExecuteSQL(QLatin1String(statement))) << statement;
-        quitProgram();
-        ASSERT_TRUE(startProgram());
+        writeRecipe(QStringLiteral("Tomato soup"));
+        writeRecipe(QStringLiteral("Buttered toast"));
         writeNewPlan("Old", "soup", "Tomato soup");
         ASSERT_TRUE(click("Done"));
         ASSERT_TRUE(waitFor([] { return storedPlans("Old") == 1; }));

@@ -34,24 +34,14 @@ class MealPlanEditorJourneys : public JourneyWindow
 protected:
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
 
-    static KvADO::Database* database()
-    {
-        return basMain::Globals().Application->Session()->Database();
-    }
-
-    // A kitchen's database from earlier sessions: two recipes and an ingredient beside the
-    // meals and courses every new database ships with (breakfast, lunch and dinner are planned
-    // by default). The program then starts anew on it.
+    // Two recipes written in the recipe editor beside the meals and courses and the
+    // catalogue (its leek) every new database ships with (breakfast, lunch and dinner are
+    // planned by default).
     void startWithMealsAndRecipes()
     {
         ASSERT_TRUE(startProgram());
-        for (const char* statement :
-             {"INSERT INTO recipes (name, \"type\") VALUES ('Tomato soup', 1)",
-              "INSERT INTO recipes (name, \"type\") VALUES ('Buttered toast', 1)",
-              "INSERT INTO ingredients (name) VALUES ('Leek')"})
-            ASSERT_TRUE(database()->ExecuteSQL(QLatin1String(statement))) << statement;
-        quitProgram();
-        ASSERT_TRUE(startProgram());
+        writeRecipe(QStringLiteral("Tomato soup"));
+        writeRecipe(QStringLiteral("Buttered toast"));
     }
 
     // The course heading above dinner's first line.

@@ -4,19 +4,12 @@
 #include "basMain.h"
 
 #include <Application.h>
-#include <Database.h>
 #include <DesktopRecorder.h>
-#include <Field.h>
-#include <Fields.h>
-#include <MealPlan.h>
-#include <MealPlanItems.h>
 #include <Namespace.h>
-#include <OpenRows.h>
 #include <Options.h>
 #include <Toolbar.h>
 #include <twEnums.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QTableView>
@@ -29,41 +22,19 @@ using namespace UserInput;
 class MealPlanFindJourneys : public JourneyWindow
 {
 protected:
-    // Plans saved into the program's copy of the database through its business library, on
-    // the first days of this week (the week the list exports); the export folder is a private
-    // one.
+    // Plans written in the meal plan editor on the first days of this week (the week the list
+    // exports), as favourites; the export folder is a private one.
     void startWithPlans()
     {
         ASSERT_TRUE(startProgram());
-        TW3Lib::Application* application = basMain::Globals().Application;
-        ASSERT_NE(application, nullptr);
-        application->Options()->setPath(TW3Lib::twPathExport, m_exportFolder.path());
+        basMain::Globals().Application->Options()->setPath(TW3Lib::twPathExport,
+                                                           m_exportFolder.path());
         const QDate today = QDate::currentDate();
         QDate day = today.addDays(-((today.dayOfWeek() - QLocale().firstDayOfWeek() + 7) % 7));
-        const qint32 dinner = shippedDinner();
-        ASSERT_GT(dinner, 0);
         for (const char* name : {"Sunday roast", "Roast chicken, lemon", "Pasta night"}) {
-            std::unique_ptr<TW3Lib::MealPlan> plan(qobject_cast<TW3Lib::MealPlan*>(
-                application->CreateItem(TW3Lib::twItemType::MealPlan)));
-            plan->setName(QLatin1String(name));
-            plan->setDatePlanned(QDateTime(day, QTime(0, 0)));
+            writePlan(QLatin1String(name), day, true);
             day = day.addDays(1);
-            plan->setIsFavorite(true);
-            plan->Items()->Add(dinner, 0, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
-                               QStringLiteral("Dinner"), 0);
-            ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess) << name;
         }
-    }
-
-    // The dinner every new database ships with.
-    static qint32 shippedDinner()
-    {
-        KvADO::Database* database = basMain::Globals().Application->Session()->Database();
-        const TW3Lib::OpenRows rows(
-            database,
-            database->OpenRecordset(QStringLiteral("SELECT id FROM meal_types WHERE name = ?"),
-                                    {QStringLiteral("Dinner")}));
-        return rows && !rows->isEOF() ? rows->Fields()->Item(1)->Value().toInt() : 0;
     }
 
     QString exported(const char* name) const

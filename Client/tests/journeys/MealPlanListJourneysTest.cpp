@@ -2,24 +2,17 @@
 #include "OnScreen.h"
 #include "PlanSteps.h"
 #include "UserInput.h"
-#include "basMain.h"
 
-#include <Application.h>
-#include <Database.h>
 #include <DateBox.h>
 #include <DayItem.h>
 #include <DayItems.h>
 #include <FlatButton.h>
-#include <MealPlan.h>
-#include <MealPlanItems.h>
 #include <MonthView.h>
-#include <Namespace.h>
 #include <Toolbar.h>
 #include <WeekView.h>
-#include <twEnums.h>
+#include <vbalExplorerBarCtl.h>
 
 #include <QApplication>
-#include <QDateTime>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
@@ -33,67 +26,43 @@ using namespace PlanSteps;
 class MealPlanListJourneys : public JourneyWindow
 {
 protected:
-    // The shipped database holds no plans: the program is started and these are saved into
-    // its copy of the database through its business library, the first three as favourites.
+    // The shipped database holds no plans: they are written in the meal plan editor, the
+    // first three as favourites.
     void startWithPlans()
     {
         ASSERT_TRUE(startProgram());
-        TW3Lib::Application* application = basMain::Globals().Application;
-        ASSERT_NE(application, nullptr);
-        const struct
-        {
-            const char* name;
-            int daysAhead;
-            bool favourite;
-            int rating;
-        } plans[] = {{"Sunday roast", 2, true, 5},
-                     {"Chicken week", 4, true, 4},
-                     {"Pasta night", 6, true, 2},
-                     {"Soup of the day", 8, false, 0}};
-        for (const auto& [name, daysAhead, favourite, rating] : plans) {
-            std::unique_ptr<TW3Lib::MealPlan> plan(qobject_cast<TW3Lib::MealPlan*>(
-                application->CreateItem(TW3Lib::twItemType::MealPlan)));
-            plan->setName(QLatin1String(name));
-            plan->setDatePlanned(QDateTime(QDate::currentDate().addDays(daysAhead), QTime(0, 0)));
-            plan->setIsFavorite(favourite);
-            plan->setRating(static_cast<quint8>(rating));
-            plan->Items()->Add(1, 1, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
-                               QStringLiteral("Dinner"), 0);
-            ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess) << name;
-        }
+        const std::pair<const char*, int> favourites[] = {
+            {"Sunday roast", 2}, {"Chicken week", 4}, {"Pasta night", 6}};
+        for (const auto& [name, daysAhead] : favourites)
+            writePlan(QLatin1String(name), QDate::currentDate().addDays(daysAhead), true);
+        writePlan(QStringLiteral("Soup of the day"), QDate::currentDate().addDays(8), false);
     }
 
-    // The kitchen's meals and courses (the program ships none), then plans on days of the
-    // current month: the harvest supper twice, on the 10th and the 20th.
+    // Plans written on days of the current month, favourites: the harvest supper on the 10th
+    // and, by its schedule, again on the 20th; the pancake brunch on the 14th.
     void startWithPlansThisMonth()
     {
         ASSERT_TRUE(startProgram());
-        KvADO::Database* database = basMain::Globals().Application->Session()->Database();
-        for (const char* statement :
-             {"INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 1)",
-              "INSERT INTO courses (name, counter) VALUES ('Main Course', 1)"})
-            ASSERT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
-        TW3Lib::Application* application = basMain::Globals().Application;
         const QDate today = QDate::currentDate();
-        const std::pair<const char*, int> plans[] = {{"Harvest supper", 10},
-                                                     {"Pancake brunch", 14}};
-        for (const auto& [name, day] : plans) {
-            std::unique_ptr<TW3Lib::MealPlan> plan(qobject_cast<TW3Lib::MealPlan*>(
-                application->CreateItem(TW3Lib::twItemType::MealPlan)));
-            plan->setName(QLatin1String(name));
-            plan->setDatePlanned(QDateTime(QDate(today.year(), today.month(), day), QTime(0, 0)));
-            plan->setIsFavorite(true);
-            plan->Items()->Add(1, 1, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
-                               QStringLiteral("Dinner"), 0);
-            ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess) << name;
-            if (day == 10) {
-                ASSERT_TRUE(database->ExecuteSQL(
-                    QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) VALUES "
-                                   "('mealplans', ?, ?)"),
-                    {plan->ID(), QDate(today.year(), today.month(), 20)
-                                     .toString(QStringLiteral("yyyy-MM-dd 00:00:00"))}));
-            }
-        }
+        writePlan(QStringLiteral("Harvest supper"), QDate(today.year(), today.month(), 10), true,
+                  everyTenDaysTwice);
+        writePlan(QStringLiteral("Pancake brunch"), QDate(today.year(), today.month(), 14), true);
+    }
+
+    // The editor's Schedule...: daily, every ten days, twice.
+    static void everyTenDaysTwice()
+    {
+        auto set = std::make_shared<bool>(false);
+        whenWindowShows("Schedule", [set](QWidget* dialog) {
+            EXPECT_TRUE(click("Daily", dialog));
+            EXPECT_TRUE(fill("Every", "10"));
+            EXPECT_TRUE(click("End after:", dialog));
+            EXPECT_TRUE(fill("End after:", "2"));
+            *set = true;
+            EXPECT_TRUE(click("OK", dialog));
+        });
+        ASSERT_TRUE(click("Schedule...", OnScreen::first<vbalExplorerBarCtl>()));
+        ASSERT_TRUE(waitFor([set] { return *set; })) << OnScreen::describe().toStdString();
     }
 
     // The toolbar's Planning tab, then its Meal Plans item: the month shows first.

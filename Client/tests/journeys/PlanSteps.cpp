@@ -85,10 +85,14 @@ void pickDay(const QString& label, const QDate& day)
     click(OnScreen::Spot{arrow, arrow->rect().center(), label, true});
     MonthView* month = box->calendar();
     ASSERT_TRUE(waitFor([month] { return month->isVisible(); })) << label.toStdString();
-    for (int page = 0; page < 3 && month->Value().date().month() != day.month(); ++page) {
-        kvcmctl1::FlatButton* forward = box->forwardButton();
-        click(OnScreen::Spot{forward, forward->rect().center(), QString(), true});
-        waitFor([month, day] { return month->Value().date().month() == day.month(); }, 500);
+    const auto monthsAway = [month, day] {
+        const QDate shown = month->Value().date();
+        return (day.year() - shown.year()) * 12 + day.month() - shown.month();
+    };
+    for (int page = 0; page < 3 && monthsAway() != 0; ++page) {
+        kvcmctl1::FlatButton* turn = monthsAway() > 0 ? box->forwardButton() : box->backButton();
+        click(OnScreen::Spot{turn, turn->rect().center(), QString(), true});
+        waitFor([&monthsAway] { return monthsAway() == 0; }, 500);
     }
     click(OnScreen::Spot{month, month->dayRect(day.day()).center(), QString(), true});
     ASSERT_TRUE(waitFor([month] { return !month->isVisible(); })) << label.toStdString();

@@ -1,11 +1,7 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
-#include "basMain.h"
 
-#include <Application.h>
-#include <Database.h>
-#include <Namespace.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -18,21 +14,13 @@ using namespace UserInput;
 class ShoppingRecipeJourneys : public JourneyWindow
 {
 protected:
-    // A kitchen's database from earlier sessions with a soup of plum tomatoes; the program
-    // then starts anew on it.
+    // A soup of three plum tomatoes written in the recipe editor: the catalogue names the
+    // ingredient "Plum tomato".
     void startWithTomatoSoup()
     {
         ASSERT_TRUE(startProgram());
-        KvADO::Database* db = basMain::Globals().Application->Session()->Database();
-        for (const char* statement :
-             {"INSERT INTO recipes (name, \"type\") VALUES ('Tomato soup', 1)",
-              "INSERT INTO ingredients (name) VALUES ('Plum tomatoes')",
-              "INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, qty) SELECT r.id, "
-              "1, 1, i.id, '3' FROM recipes r, ingredients i WHERE r.name = 'Tomato soup' AND "
-              "i.name = 'Plum tomatoes'"})
-            ASSERT_TRUE(db->ExecuteSQL(QLatin1String(statement))) << statement;
-        quitProgram();
-        ASSERT_TRUE(startProgram());
+        writeRecipe(QStringLiteral("Tomato soup"), QStringLiteral("Plum tomatoes"),
+                    QStringLiteral("3"), QStringLiteral("each"));
     }
 };
 
@@ -45,7 +33,7 @@ TEST_F(ShoppingRecipeJourneys, ARecipeFoundBringsItsIngredientsOntoTheList)
     ASSERT_TRUE(waitForText("New Shopping List")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Shopping list:", "Soup night"));
     addRecipeFound("soup", "Tomato soup");
-    ASSERT_TRUE(waitForText("Plum tomatoes", OnScreen::first<vbalGrid>()))
+    ASSERT_TRUE(waitForText("Plum tomato", OnScreen::first<vbalGrid>()))
         << OnScreen::describe().toStdString();
     // The status bar names what was added: recipes found, not favourites.
     EXPECT_TRUE(waitForText("Recipes added.")) << OnScreen::describe().toStdString();
