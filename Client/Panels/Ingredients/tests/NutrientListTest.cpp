@@ -100,6 +100,28 @@ protected:
         return reload(made->ID());
     }
 
+    // The id of the first nutrient the program knows.
+    qint32 firstNutrientId()
+    {
+        return Vb::CLng(application().Nutrients()->Item(1)->Item(QStringLiteral("id"))->Value());
+    }
+
+    // A recipe stored by the statement given, holding 321 of the first nutrient; its id, 0
+    // when either row could not be stored.
+    qint32 recipeHolding321(const QString& insertRecipe)
+    {
+        KvADO::Database* database = application().Session()->Database();
+        if (!database->ExecuteSQL(insertRecipe))
+            return 0;
+        const qint32 recipeId =
+            Vb::CLng(scalar(database, QStringLiteral("SELECT MAX(id) FROM recipes")));
+        const bool valueStored = database->ExecuteSQL(
+            QStringLiteral("INSERT INTO recipes_nutrients (recipe_id, nutrient_id, value) "
+                           "VALUES (?, ?, 321)"),
+            {recipeId, firstNutrientId()});
+        return valueStored ? recipeId : 0;
+    }
+
     std::unique_ptr<Ingredient> reload(qint32 id)
     {
         return std::unique_ptr<Ingredient>(
@@ -450,16 +472,9 @@ TEST_F(NutrientListTest, DoneOnAStoredRecipeOnlyLookedAtWritesNothing)
 {
     NutrientList* panel = makePanel();
     KvADO::Database* database = application().Session()->Database();
-    ASSERT_TRUE(database->ExecuteSQL(
-        QStringLiteral("INSERT INTO recipes (name, \"type\") VALUES ('Waffles', 1)")));
-    const qint32 recipeId =
-        Vb::CLng(scalar(database, QStringLiteral("SELECT MAX(id) FROM recipes")));
-    const qint32 nutrientId =
-        Vb::CLng(application().Nutrients()->Item(1)->Item(QStringLiteral("id"))->Value());
-    ASSERT_TRUE(database->ExecuteSQL(
-        QStringLiteral("INSERT INTO recipes_nutrients (recipe_id, nutrient_id, value) "
-                       "VALUES (?, ?, 321)"),
-        {recipeId, nutrientId}));
+    const qint32 recipeId = recipeHolding321(
+        QStringLiteral("INSERT INTO recipes (name, \"type\") VALUES ('Waffles', 1)"));
+    ASSERT_GT(recipeId, 0);
     std::unique_ptr<TW3Lib::Recipe> recipe(
         qobject_cast<TW3Lib::Recipe*>(application().GetItem(TW3Lib::twItemType::Recipe, recipeId)));
     ASSERT_TRUE(recipe && recipe->Nutrients());
@@ -603,17 +618,10 @@ TEST_F(NutrientListTest, UnlinkKeepsTheValuesAsTheIngredientsOwn)
 TEST_F(NutrientListTest, ARecipeChosenAfterAFoodReplacesIt)
 {
     NutrientList* panel = makePanel();
-    KvADO::Database* database = application().Session()->Database();
-    ASSERT_TRUE(
-        database->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES ('Stock')")));
     const qint32 recipeId =
-        Vb::CLng(scalar(database, QStringLiteral("SELECT MAX(id) FROM recipes")));
-    const qint32 nutrientId =
-        Vb::CLng(application().Nutrients()->Item(1)->Item(QStringLiteral("id"))->Value());
-    ASSERT_TRUE(database->ExecuteSQL(
-        QStringLiteral("INSERT INTO recipes_nutrients (recipe_id, nutrient_id, value) "
-                       "VALUES (?, ?, 321)"),
-        {recipeId, nutrientId}));
+        recipeHolding321(QStringLiteral("INSERT INTO recipes (name) VALUES ('Stock')"));
+    ASSERT_GT(recipeId, 0);
+    const qint32 nutrientId = firstNutrientId();
     auto cream = storedIngredient(QStringLiteral("Cream"), QString());
     open(*cream);
     QString type = QStringLiteral("USDA");
@@ -682,8 +690,7 @@ TEST_F(NutrientListTest, CalculateOverTypedValuesAsksOnceWhenTicked)
         qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));
     recipe->setName(QStringLiteral("Porridge"));
     recipe->setRecipeType(1);
-    const qint32 nutrientId =
-        Vb::CLng(application().Nutrients()->Item(1)->Item(QStringLiteral("id"))->Value());
+    const qint32 nutrientId = firstNutrientId();
     recipe->Nutrients()->Add(nutrientId, 5);
     recipe->setNutrientOrigin(TW3Lib::twOriginCustom);
     CallingPanel caller;

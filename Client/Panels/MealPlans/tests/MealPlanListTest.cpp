@@ -63,6 +63,17 @@ protected:
     TW3Lib::Application& application() { return m_session.application(); }
 
     // A plan on a day with one header line, saved.
+    // "Twice" on two days (1 and 8 April 2031) beside "Other" on 3 April; the id of "Twice".
+    qint32 twicePlannedBesideAnother()
+    {
+        const qint32 twice = storedPlan(QStringLiteral("Twice"), day(4, 1));
+        storedPlan(QStringLiteral("Other"), day(4, 3));
+        execute(QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) "
+                               "VALUES ('mealplans', ?, '2031-04-08 00:00:00')"),
+                {twice});
+        return twice;
+    }
+
     qint32 storedPlan(const QString& name, const QDate& day, bool favourite = true, int rating = 0)
     {
         std::unique_ptr<TW3Lib::MealPlan> plan(qobject_cast<TW3Lib::MealPlan*>(
@@ -283,11 +294,7 @@ TEST_F(MealPlanListTest, TheListOpenedOnRowsFollowsChangesMadeElsewhere)
 // third day, a third row comes; its days skipped, the rows go, as a list read afresh shows.
 TEST_F(MealPlanListTest, EveryRowOfAPlanOnSeveralDaysFollowsItsChanges)
 {
-    const qint32 twice = storedPlan(QStringLiteral("Twice"), day(4, 1));
-    storedPlan(QStringLiteral("Other"), day(4, 3));
-    execute(QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) "
-                           "VALUES ('mealplans', ?, '2031-04-08 00:00:00')"),
-            {twice});
+    const qint32 twice = twicePlannedBesideAnother();
     MealPlanList& list = makeList();
     refresh(list);
     ASSERT_EQ(names(list).count(QStringLiteral("Twice")), 2);
@@ -405,11 +412,7 @@ TEST_F(MealPlanListTest, OpeningARowOrStartingANewPlanRaisesTheEditorsTask)
 // The question names the plan; No keeps it; a plan on two days leaves the list with both rows.
 TEST_F(MealPlanListTest, DeleteAsksFirstAndTakesEveryRowOfThePlanAway)
 {
-    const qint32 twice = storedPlan(QStringLiteral("Twice"), day(4, 1));
-    storedPlan(QStringLiteral("Other"), day(4, 3));
-    execute(QStringLiteral("INSERT INTO calendar (parent_table, parent_id, date) "
-                           "VALUES ('mealplans', ?, '2031-04-08 00:00:00')"),
-            {twice});
+    const qint32 twice = twicePlannedBesideAnother();
     MealPlanList& list = makeList();
     refresh(list);
     ASSERT_EQ(names(list).count(QStringLiteral("Twice")), 2);
