@@ -893,7 +893,45 @@ void Connection::beginTransaction()
 
 void Connection::beginImmediateTransaction()
 {
-    beginPart(false, QStringLiteral("BEGIN IMMEDIATE"));
+    // BEGIN IMMEDIATE takes the write lock of every attached file, so a save here would keep
+    // every other program from saving while it lasts, and each commit would span several files.
+    // A write to the main file that changes nothing takes its lock alone.
+    const QString lockMain =
+        m_transactionLevel == 0 && !m_aliases.isEmpty() ? mainWriteLockStatement() : QString();
+    if (lockMain.isEmpty()) {
+        beginPart(false, QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    beginPart(false, QStringLiteral("BEGIN"));
+    try {
+        execute(lockMain, {}, true, Dialect::Native);
+    } catch (const KvError&) {
+        Platform::guardCommand("roll back a transaction that did not get its write lock",
+                               "the transaction ends either way and the lock's failure is raised",
+                               [&] { executeInternal(QStringLiteral("ROLLBACK")); });
+        m_transactionLevel = 0;
+        m_transactionFailed = false;
+        m_nestedParts.clear();
+        throw;
+    }
+}
+
+QString Connection::mainWriteLockStatement()
+{
+    if (!m_mainWriteLock.isEmpty())
+        return m_mainWriteLock;
+    Statement statement = prepare(
+        QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT "
+                       "LIKE 'sqlite%' AND sql NOT LIKE 'CREATE VIRTUAL%' AND sql NOT LIKE "
+                       "'%WITHOUT ROWID%' LIMIT 1"),
+        false, Check::None, Dialect::Native);
+    if (step(statement.get()) != SQLITE_ROW)
+        return QString();
+    const QString table = ColumnType::read(statement.get(), 0, ColumnType::Text).toString();
+    // A row id equal to null: found by key, never a row, and never a scan of the table.
+    m_mainWriteLock = QStringLiteral("DELETE FROM main.") + quoteIdentifier(table) +
+                      QStringLiteral(" WHERE rowid = NULL");
+    return m_mainWriteLock;
 }
 
 void Connection::beginContainedPart()
@@ -1061,6 +1099,7 @@ const Connection::TableInfo& Connection::tableInfo(const QString& table)
 void Connection::schemaChanged()
 {
     ++m_schemaGeneration;
+    m_mainWriteLock.clear();
     m_cache->clear();
     m_tables.clear();
     m_lastTable.reset();

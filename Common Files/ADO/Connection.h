@@ -174,7 +174,8 @@ public:
     void beginTransaction();
     // As beginTransaction, but a begin outside a transaction takes the write lock at once
     // (waiting for it within the busy timeout), so that what the transaction reads before it
-    // writes cannot change under it and its first write never meets another writer.
+    // writes cannot change under it and its first write never meets another writer. Only the
+    // user's own file is locked: the linked reference files stay free for other programs.
     void beginImmediateTransaction();
     // Begins a nested part to be ended by commitContainedPart or rollbackContainedPart (an
     // ordinary begin outside a transaction).
@@ -261,6 +262,7 @@ private:
     void unregisterFiles();
     QString savepointName(int level) const;
     void beginPart(bool contained, const QString& outermostBegin);
+    QString mainWriteLockStatement();
     void executeInternal(const QString& sql);
     static void rowWritten(void* connection, int operation, const char* database, const char* table,
                            qint64 rowId);
@@ -277,6 +279,7 @@ private:
     std::shared_ptr<TableInfo> m_lastTable;
     QHash<QString, QString> m_writeTargets; // folded local name -> "alias"."remote"
     QStringList m_aliases;
+    QString m_mainWriteLock; // a write to the main file that changes nothing; "" to look again
     QStringList m_temporaryViews;
     QStringList m_registeredFiles;
     int m_transactionLevel = 0;

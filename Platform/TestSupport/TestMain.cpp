@@ -1,3 +1,4 @@
+#include "FailureLogs.h"
 #include "LocalTimeZone.h"
 #include "TestSupport.h"
 
@@ -68,5 +69,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     TestSupport::failTestsOnCallFailures();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FailureLogs);
     return RUN_ALL_TESTS();
 }

@@ -6,10 +6,12 @@
 #include "Connection.h"
 #include "LinkPolicy.h"
 #include "Recordset.h"
+#include "Transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 using namespace AdoTest;
@@ -95,6 +97,55 @@ TEST_F(LinksTest, LinkedTablesAreReadAndWrittenThroughTheUserDatabase)
     ASSERT_TRUE(database->SetTransaction(Database::ttRollback));
     EXPECT_EQ(scalar(standard, QStringLiteral("SELECT count(*) FROM categories")).toInt(), 2);
     EXPECT_EQ(scalar(user, QStringLiteral("SELECT count(*) FROM recipes")).toInt(), 1);
+}
+
+// Another program asking for a file's write lock, without waiting: SQLITE_OK or SQLITE_BUSY.
+int otherProgramLocks(const QString& path)
+{
+    sqlite3* other = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &other);
+    const int result = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_close(other); // an open transaction ends with the connection
+    return result;
+}
+
+TEST_F(LinksTest, ASaveLocksTheUserFileAloneAndLeavesTheReferenceFilesToOtherPrograms)
+{
+    auto database = openDatabase(user);
+    {
+        KvADO::Transaction save(database.get(), KvADO::Transaction::Part::Joined,
+                                KvADO::Transaction::Lock::AtBegin);
+        ASSERT_TRUE(save.began()) << database->Error().toStdString();
+        EXPECT_EQ(otherProgramLocks(user), SQLITE_BUSY) << "locked before anything is written";
+        EXPECT_EQ(otherProgramLocks(standard), SQLITE_OK);
+        EXPECT_EQ(otherProgramLocks(common), SQLITE_OK);
+        // What the save writes through a link is still written, in the same transaction.
+        ASSERT_TRUE(
+            database->ExecuteSQL(QStringLiteral("INSERT INTO recipes (name) VALUES ('Flan')")));
+        ASSERT_TRUE(
+            database->ExecuteSQL(QStringLiteral("INSERT INTO units (name) VALUES ('pint')")));
+        EXPECT_TRUE(save.commit());
+    }
+    EXPECT_EQ(scalar(user, QStringLiteral("SELECT count(*) FROM recipes")).toInt(), 2);
+    EXPECT_EQ(scalar(standard, QStringLiteral("SELECT count(*) FROM std_units")).toInt(), 2);
+
+    // The user file locked by another program past the busy timeout: nothing begins, and the
+    // next save begins once the other program is done.
+    sqlite3* other = nullptr;
+    sqlite3_open(QFile::encodeName(user).constData(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        KvADO::Transaction save(database.get(), KvADO::Transaction::Part::Joined,
+                                KvADO::Transaction::Lock::AtBegin);
+        EXPECT_FALSE(save.began());
+        EXPECT_FALSE(database->InTransaction());
+        EXPECT_TRUE(database->Error().contains(QStringLiteral("database is locked")))
+            << database->Error().toStdString();
+    }
+    sqlite3_close(other);
+    KvADO::Transaction save(database.get(), KvADO::Transaction::Part::Joined,
+                            KvADO::Transaction::Lock::AtBegin);
+    EXPECT_TRUE(save.began());
 }
 
 TEST_F(LinksTest, AMissingReferenceFileIsNeverCreated)
