@@ -93,6 +93,18 @@ void DetailsPanel::escapePressed()
         first->setFocus();
 }
 
+void DetailsPanel::ButtonClick(CommandBarButton* button)
+{
+    if (!button)
+        return;
+    if (!m_commandsDeclared) {
+        m_commandsDeclared = true;
+        declareCommands(m_commands);
+    }
+    Platform::guardCommand("a command of a record editor", "a command ends quietly on an error",
+                           [&] { m_commands.run(*button); });
+}
+
 bool DetailsPanel::QueryLeave()
 {
     if (!isVisible() || !hasChanged())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListCommands.h"
 #include "PanelControl.h"
 
 #include <QPointer>
@@ -39,6 +40,8 @@ public:
     // Asked by the host before it shows another panel: unsaved changes are offered for saving
     // first; false keeps the panel (Cancel, or a save that failed).
     Q_INVOKABLE bool QueryLeave();
+    // Runs the command of the button's key from the panel's table (declareCommands).
+    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
 
     // Shows the section of that name and hides the others; an unknown name changes nothing.
     bool showSection(const QString& name);
@@ -65,6 +68,8 @@ protected:
     virtual void sectionChanging(const QString&) {}
     // Empties the controls (the default: every data control, change marks reset).
     virtual void releaseControls();
+    // The panel's commands by menu key, asked once, before the first command runs.
+    virtual void declareCommands(ListCommands&) {}
 
     void setQuestions(Questions questions) { m_questions = questions; }
     const Questions& questions() const { return m_questions; }
@@ -100,6 +105,8 @@ private:
     void decideRelease();
 
     std::vector<Section> m_sections;
+    ListCommands m_commands;
+    bool m_commandsDeclared = false;
     QString m_section;
     Questions m_questions;
     QStringList m_companions;
