@@ -61,20 +61,10 @@ bool readNumber(const QString& text, double& value)
 
 bool readVariantNumber(const QVariant& quantity, double& value)
 {
-    switch (quantity.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        value = quantity.toDouble();
-        return true;
-    default:
+    if (!Vb::holdsNumber(quantity))
         return readNumber(quantity.toString(), value);
-    }
+    value = quantity.toDouble();
+    return true;
 }
 
 // Half away from zero, as formatting the value to `places` and reading it back does.

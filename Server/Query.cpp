@@ -40,23 +40,17 @@ QJsonObject encodeValue(const QVariant& value)
         return typedValue("empty");
     if (Vb::isNull(value))
         return typedValue("null");
+    switch (Vb::numberType(value)) {
+    case Vb::NumberType::Whole:
+        return typedValue("long", value.toLongLong());
+    case Vb::NumberType::Fractional:
+        return typedValue("double", value.toDouble());
+    case Vb::NumberType::None:
+        break;
+    }
     switch (value.typeId()) {
     case QMetaType::Bool:
         return typedValue("boolean", value.toBool());
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return typedValue("long", value.toLongLong());
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return typedValue("double", value.toDouble());
     case QMetaType::QDate:
         return typedValue("date", value.toDate().toString(kDateFormat));
     case QMetaType::QTime:

@@ -188,28 +188,6 @@ QVariant dateFromDays(double days)
     return storableDate(base.addMSecs(milliseconds));
 }
 
-bool isNumberType(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isEmptyText(const QVariant& value)
 {
     return value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty();
@@ -236,7 +214,7 @@ QVariant storedDate(const QVariant& value, LocalDates* dates = nullptr)
     case QMetaType::QTime:
         return QVariant(JetSql::dateText(localStamp(QDate(1899, 12, 30), value.toTime(), dates)));
     default:
-        if (isNumberType(value))
+        if (Vb::holdsNumber(value))
             return dateFromDays(value.toDouble());
         throw DatabaseErrors::cannotStore();
     }
@@ -276,7 +254,7 @@ QVariant storedSmallInteger(ColumnType::Kind kind, const QVariant& value)
     // The leading number of the value's text; a number's text leads with the number itself,
     // and a Boolean's ("True", "False") has none.
     double number = 0.0;
-    if (isNumberType(value)) {
+    if (Vb::holdsNumber(value)) {
         number = value.toDouble();
     } else if (value.typeId() != QMetaType::Bool) {
         try {
@@ -359,7 +337,7 @@ std::optional<Stored> storedAs(ColumnType::Affinity affinity, const QVariant& va
             return std::nullopt; // SQLite's own text for the number
         return storedReal(value.toDouble(), affinity);
     }
-    if (value.typeId() == QMetaType::Bool || isNumberType(value)) {
+    if (value.typeId() == QMetaType::Bool || Vb::holdsNumber(value)) {
         const qint64 number =
             value.typeId() == QMetaType::Bool ? (value.toBool() ? 1 : 0) : value.toLongLong();
         if (affinity == Affinity::Text)
@@ -644,24 +622,17 @@ int ColumnType::bind(sqlite3_stmt* statement, int index, const QVariant& value)
     default:
         break;
     }
+    switch (Vb::numberType(value)) {
+    case Vb::NumberType::Whole:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case Vb::NumberType::Fractional:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case Vb::NumberType::None:
+        break;
+    }
     switch (value.typeId()) {
     case QMetaType::Bool:
         return sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(statement, index, value.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(statement, index, value.toDouble());
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob64(statement, index, bytes.constData(),

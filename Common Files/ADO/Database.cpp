@@ -49,21 +49,10 @@ QVariant countParameter(const QVariant& value)
         return value;
     if (Vb::isEmpty(value))
         return QVariant(QString());
+    if (Vb::holdsNumber(value))
+        return value;
     switch (value.typeId()) {
     case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         return value;

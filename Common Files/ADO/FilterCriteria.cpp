@@ -26,31 +26,12 @@ using Comparison = FilterComparison;
 
 bool isNumberOrBoolean(const QVariant& value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
+    return Vb::holdsNumber(value) || value.typeId() == QMetaType::Bool;
 }
 
 bool isWholeNumberType(const QVariant& value)
 {
-    return isNumberOrBoolean(value) && value.typeId() != QMetaType::Double &&
-           value.typeId() != QMetaType::Float;
+    return Vb::numberType(value) == Vb::NumberType::Whole || value.typeId() == QMetaType::Bool;
 }
 
 bool isDateType(const QVariant& value)

@@ -16,15 +16,11 @@ namespace {
 
 bool readNumber(const QVariant& value, double& number)
 {
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (Vb::holdsNumber(value)) {
         number = value.toDouble();
         return true;
+    }
+    switch (value.typeId()) {
     case QMetaType::Bool:
         number = value.toBool() ? 1.0 : 0.0;
         return true;

@@ -200,6 +200,29 @@ bool isNumeric(const QVariant& value)
     return ok;
 }
 
+NumberType numberType(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return NumberType::Whole;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return NumberType::Fractional;
+    default:
+        return NumberType::None;
+    }
+}
+
 double Val(const QString& text)
 {
     // Most texts begin with a letter, or with whole digits ended by a character that cannot go

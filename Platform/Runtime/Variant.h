@@ -45,6 +45,15 @@ double roundHalfEven(double value);
 // True when the text reads as a number, as IsNumeric() tells.
 bool isNumeric(const QVariant& value);
 
+// The kind of number a value's type holds, whatever the value: None for every other type,
+// truth values, texts and dates among them (callers that take those as numbers say so).
+enum class NumberType { None, Whole, Fractional };
+NumberType numberType(const QVariant& value);
+inline bool holdsNumber(const QVariant& value)
+{
+    return numberType(value) != NumberType::None;
+}
+
 } // namespace Vb
 
 Q_DECLARE_METATYPE(Vb::EmptyValue)

@@ -1,6 +1,7 @@
 #include "Spreadsheet.h"
 
 #include "ExportEnums.h"
+#include "Variant.h"
 #include "WebArchive.h"
 #include "ZipPackage.h"
 
@@ -48,23 +49,15 @@ const QString kArchivePage = QStringLiteral("file:///workbook.htm");
 
 bool isNumber(const QVariant& value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Bool:
+    switch (Vb::numberType(value)) {
+    case Vb::NumberType::Whole:
         return true;
-    case QMetaType::Double:
-    case QMetaType::Float:
+    case Vb::NumberType::Fractional:
         return std::isfinite(value.toDouble());
-    default:
-        return false;
+    case Vb::NumberType::None:
+        break;
     }
+    return value.typeId() == QMetaType::Bool;
 }
 
 QString numberText(const QVariant& value)

@@ -1,6 +1,7 @@
 #include "Variant.h"
 #include "KvError.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 using namespace Vb;
@@ -88,4 +89,36 @@ TEST(Variant, BadConversionsRaiseTheirNumbers)
     EXPECT_EQ(CByte(QStringLiteral("254.5")), 254);
     EXPECT_THROW(CByte(256), KvError);
     EXPECT_THROW(CByte(-1), KvError);
+}
+
+// Every whole and fractional type is a number by its type; texts that read as numbers, truth
+// values, dates and Empty are not.
+TEST(Variant, NumberTypeGoesByTheValuesType)
+{
+    const struct
+    {
+        QVariant value;
+        Vb::NumberType expected;
+    } cases[] = {
+        {QVariant(qint16(3)), Vb::NumberType::Whole},
+        {QVariant(quint16(3)), Vb::NumberType::Whole},
+        {QVariant(3), Vb::NumberType::Whole},
+        {QVariant(3u), Vb::NumberType::Whole},
+        {QVariant(qlonglong(3)), Vb::NumberType::Whole},
+        {QVariant(qulonglong(3)), Vb::NumberType::Whole},
+        {QVariant::fromValue(static_cast<signed char>(3)), Vb::NumberType::Whole},
+        {QVariant::fromValue(3L), Vb::NumberType::Whole},
+        {QVariant(2.5), Vb::NumberType::Fractional},
+        {QVariant(2.5f), Vb::NumberType::Fractional},
+        {QVariant(true), Vb::NumberType::None},
+        {QVariant(QStringLiteral("12")), Vb::NumberType::None},
+        {QVariant(QDate(2024, 1, 2)), Vb::NumberType::None},
+        {Vb::empty(), Vb::NumberType::None},
+        {QVariant(), Vb::NumberType::None},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.value.typeName() ? entry.value.typeName() : "null");
+        EXPECT_EQ(Vb::numberType(entry.value), entry.expected);
+        EXPECT_EQ(Vb::holdsNumber(entry.value), entry.expected != Vb::NumberType::None);
+    }
 }
