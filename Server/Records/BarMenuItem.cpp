@@ -31,7 +31,7 @@ bool boundsSales(const QDate& date)
 } // namespace
 
 BarMenuItem::BarMenuItem(QObject* parent)
-    : ChildRecord(parent), m_dateTo(QDate::currentDate().addDays(100))
+    : ItemLine(parent), m_dateTo(QDate::currentDate().addDays(100))
 {
 }
 
@@ -39,8 +39,17 @@ BarMenuItem::~BarMenuItem() = default;
 
 void BarMenuItem::rowLoaded()
 {
-    m_item.reset();
+    ItemLine::rowLoaded();
     m_soldCache = -1;
+}
+
+std::span<const ItemLine::ItemKind> BarMenuItem::itemKinds() const
+{
+    static const ItemKind kinds[] = {
+        {twBarMenuRecipe, column("RecipeID"), &loaded<Recipe>},
+        {twBarMenuWine, column("WineID"), &loaded<Wine>},
+    };
+    return kinds;
 }
 
 void BarMenuItem::setItemType(int type)
@@ -52,34 +61,6 @@ void BarMenuItem::setItemType(int type)
 bool BarMenuItem::IsEdible() const
 {
     return ItemType() == twBarMenuRecipe || ItemType() == twBarMenuWine;
-}
-
-QObject* BarMenuItem::Item()
-{
-    try {
-        if (!m_item) {
-            if (ItemType() == twBarMenuRecipe)
-                m_item = loadedItem<Recipe>(RecipeID());
-            else if (ItemType() == twBarMenuWine)
-                m_item = loadedItem<Wine>(WineID());
-        }
-        return m_item.get();
-    } catch (const std::exception& error) {
-        traceError(QStringLiteral("Item"), error);
-        return nullptr;
-    }
-}
-
-qint32 BarMenuItem::ItemID()
-{
-    if (ItemType() == twBarMenuRecipe)
-        return RecipeID();
-    if (ItemType() == twBarMenuWine)
-        return WineID();
-    // Header and text lines are told apart by a number of their own, fixed when first asked.
-    if (m_textItemId == 0)
-        m_textItemId = static_cast<qint32>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
-    return m_textItemId;
 }
 
 QString BarMenuItem::Text()
@@ -103,16 +84,12 @@ double BarMenuItem::GrossProfitPercentage() const
 
 void BarMenuItem::setRecipeID(qint32 id)
 {
-    write(column("RecipeID"), id);
-    if (id == 0 || ItemType() == twBarMenuRecipe)
-        m_item.reset();
+    writeItemColumn(column("RecipeID"), id);
 }
 
 void BarMenuItem::setWineID(qint32 id)
 {
-    write(column("WineID"), id);
-    if (id == 0 || ItemType() == twBarMenuWine)
-        m_item.reset();
+    writeItemColumn(column("WineID"), id);
 }
 
 // ---- Costing ---------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildRecord.h"
+#include "ItemLine.h"
 
 #include <QDate>
 #include <memory>
@@ -33,7 +33,7 @@ constexpr RecordColumn table[] = {
 
 // One line of a bar menu (a row of "barmenus_items"): a recipe or a wine sold at a price, or
 // a header or text line, with its costing figures and its sales history.
-class BarMenuItem : public ChildRecord
+class BarMenuItem : public ItemLine
 {
     Q_OBJECT
     Q_PROPERTY(int ItemType READ ItemType)
@@ -65,13 +65,8 @@ public:
     ~BarMenuItem() override;
 
     int Class() const override { return twBarMenuItem; }
-    RECORD_COLUMN_READ(int, ItemType)
+    int ItemType() const override { return read<int>(column("ItemType")); }
     bool IsEdible() const;
-    // The line's recipe or wine, made and loaded on first read; none for header and text
-    // lines.
-    QObject* Item();
-    // The recipe or wine id; for header and text lines a number fixed at the first read.
-    qint32 ItemID();
     // The item's name on food lines, the header text on the others.
     QString Text();
     void setText(const QString& text) { write(column("Text"), text); }
@@ -121,12 +116,11 @@ protected:
     QString tableName() const override { return QStringLiteral("barmenus_items"); }
     QString parentColumn() const override { return QStringLiteral("menu_id"); }
     void rowLoaded() override;
+    std::span<const ItemKind> itemKinds() const override;
 
 private:
     double itemPrice();
 
-    std::unique_ptr<QObject> m_item;
-    qint32 m_textItemId = 0;
     qint32 m_soldCache = -1;
     QDate m_dateFrom;
     QDate m_dateTo;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ChildRecord.h"
-
-#include <memory>
+#include "ItemLine.h"
 
 namespace TW3Lib {
 
@@ -30,7 +28,7 @@ constexpr RecordColumn table[] = {
 
 // One line of a cookbook chapter (a row of "cookbooks_items"): a recipe, a meal plan or a wine,
 // or a header or text line of its own, with its order number.
-class CookbookItem : public ChildRecord
+class CookbookItem : public ItemLine
 {
     Q_OBJECT
     Q_PROPERTY(qint16 Order READ Order WRITE setOrder STORED false)
@@ -53,44 +51,26 @@ public:
     void setOrder(qint16 order);
     // False for header and text lines only.
     bool IsEdible() const;
-    int ItemType() const;
-    // The line's Recipe, MealPlan or Wine, made on first read and loaded while its id is 0 (a
-    // failed load is tried again at the next read); none for header and text lines or after
-    // an error.
-    QObject* Item();
+    int ItemType() const override;
     // The stored text of a header or text line, else the name of the line's record.
     QString Text();
     void setText(const QString& text);
-    // The id of the line's record; for header and text lines a stamp of this object (not
-    // stored), given on first need and unique among the lines of this run.
-    qint32 ItemID();
 
     // Library-internal.
     void setItemType(int type);
     qint32 ChapterID() const { return ParentID(); }
     void setChapterID(qint32 id) { setParentID(id); }
-    qint32 RecipeID() const;
-    void setRecipeID(qint32 id);
-    qint32 MealPlanID() const;
-    void setMealPlanID(qint32 id);
-    qint32 WineID() const;
-    void setWineID(qint32 id);
-    void setStamp(quint32 stamp) { m_stamp = stamp; }
-    // A new stamp from the millisecond clock, above every stamp handed out before.
-    static quint32 nextStamp();
+    RECORD_COLUMN_READ(qint32, RecipeID)
+    void setRecipeID(qint32 id) { writeItemColumn(column("RecipeID"), id); }
+    RECORD_COLUMN_READ(qint32, MealPlanID)
+    void setMealPlanID(qint32 id) { writeItemColumn(column("MealPlanID"), id); }
+    RECORD_COLUMN_READ(qint32, WineID)
+    void setWineID(qint32 id) { writeItemColumn(column("WineID"), id); }
 
 protected:
     QString tableName() const override { return QStringLiteral("cookbooks_items"); }
     QString parentColumn() const override { return QStringLiteral("chapter_id"); }
-    void rowLoaded() override { m_item.reset(); }
-
-private:
-    // The reference column of a kind of line; empty for header and text lines.
-    static QString referenceColumn(int type);
-    void setReference(int type, qint32 id);
-
-    std::unique_ptr<QObject> m_item;
-    quint32 m_stamp = 0;
+    std::span<const ItemKind> itemKinds() const override;
 };
 
 } // namespace TW3Lib

@@ -47,7 +47,7 @@ CookbookItem* CookbookItems::Add(int ItemType, const QString& Text, qint32 ItemI
         if (line->IsEdible()) {
             line->setText(QString());
         } else {
-            line->setStamp(CookbookItem::nextStamp());
+            line->setTextItemID(CookbookItem::nextTextItemID());
             line->setText(Text);
         }
         line->setOrder(Order > 0 ? Order : static_cast<qint16>(Count() + (reused ? 0 : 1)));

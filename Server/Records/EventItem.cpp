@@ -5,20 +5,20 @@
 #include "Recipe.h"
 #include "Wine.h"
 
-#include <QDateTime>
-
 namespace TW3Lib {
 
-EventItem::EventItem(QObject* parent) : ChildRecord(parent) {}
+EventItem::EventItem(QObject* parent) : ItemLine(parent) {}
 
 EventItem::~EventItem() = default;
 
-qint32 EventItem::nextTempID()
+std::span<const ItemLine::ItemKind> EventItem::itemKinds() const
 {
-    static qint32 last = 0;
-    const auto tick = static_cast<qint32>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
-    last = tick > last ? tick : last + 1;
-    return last;
+    static const ItemKind kinds[] = {
+        {twEventIngredient, column("IngredientID"), &loaded<Ingredient>},
+        {twEventRecipe, column("RecipeID"), &loaded<Recipe>},
+        {twEventWine, column("WineID"), &loaded<Wine>},
+    };
+    return kinds;
 }
 
 int EventItem::ItemType() const
@@ -33,60 +33,12 @@ void EventItem::setItemType(int type)
     write(column("ItemType"), type);
 }
 
-QObject* EventItem::Item()
-{
-    try {
-        if (m_item)
-            return m_item.get();
-        switch (ItemType()) {
-        case twEventIngredient:
-            m_item = loadedItem<Ingredient>(IngredientID());
-            break;
-        case twEventRecipe:
-            m_item = loadedItem<Recipe>(RecipeID());
-            break;
-        case twEventWine:
-            m_item = loadedItem<Wine>(WineID());
-            break;
-        default:
-            break;
-        }
-        return m_item.get();
-    } catch (const std::exception& error) {
-        traceError(QStringLiteral("Item_Get"), error);
-        return nullptr;
-    }
-}
-
 QString EventItem::Text()
 {
     if (isTextKind(ItemType()))
         return read<QString>(column("Text"));
     const QObject* item = Item();
     return item ? item->property("Name").toString() : QString();
-}
-
-qint32 EventItem::ItemID() const
-{
-    switch (ItemType()) {
-    case twEventIngredient:
-        return IngredientID();
-    case twEventRecipe:
-        return RecipeID();
-    case twEventWine:
-        return WineID();
-    default:
-        if (m_tempId == 0)
-            m_tempId = nextTempID();
-        return m_tempId;
-    }
-}
-
-void EventItem::writeItemColumn(const RecordColumn& column, qint32 id)
-{
-    if (id == 0 || id != read<qint32>(column))
-        m_item.reset();
-    write(column, id);
 }
 
 void EventItem::setIngredientID(qint32 id)
@@ -112,7 +64,7 @@ EventItem* EventItem::Clone() const
         copy->m_row.reset(m_row->Clone(true));
         copy->setID(0);
         copy->setKey(Key());
-        copy->m_tempId = m_tempId;
+        copy->m_textItemId = m_textItemId;
         copy->setIsChanged(true);
         return copy.release();
     } catch (const std::exception& error) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ChildRecord.h"
-
-#include <memory>
+#include "ItemLine.h"
 
 namespace TW3Lib {
 
@@ -32,7 +30,7 @@ constexpr RecordColumn table[] = {
 // One line of an event's menu (a row of "events_items"): an ingredient, a recipe or a wine,
 // or a header or text line. Text lines have no object; in memory they carry a number of their
 // own in its place.
-class EventItem : public ChildRecord
+class EventItem : public ItemLine
 {
     Q_OBJECT
     Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
@@ -50,15 +48,10 @@ public:
     int Class() const override { return twEventItem; }
 
     RECORD_COLUMN(qint16, Order, setOrder)
-    int ItemType() const;
-    // The line's Ingredient, Recipe or Wine, made and loaded on first read; none for text
-    // lines.
-    QObject* Item();
+    int ItemType() const override;
     // The text of a header or text line; the name of the item on the other lines.
     QString Text();
     void setText(const QString& text) { write(column("Text"), text); }
-    // The id of the line's item; for text lines their own number, given on first read.
-    qint32 ItemID() const;
 
     // Library-internal. A line's copy: the same values and key, never stored, changed.
     TW3Lib::EventItem* Clone() const;
@@ -70,24 +63,13 @@ public:
     void setRecipeID(qint32 id);
     RECORD_COLUMN_READ(qint32, WineID)
     void setWineID(qint32 id);
-    void setTempID(qint32 id) { m_tempId = id; }
     // True for header and text lines.
     static bool isTextKind(int type) { return type == twEventHeader || type == twEventText; }
-    // A number for a new text line: the millisecond tick, but always above the last one
-    // given, so that two lines made within one tick get different keys.
-    static qint32 nextTempID();
 
 protected:
     QString tableName() const override { return QStringLiteral("events_items"); }
     QString parentColumn() const override { return QStringLiteral("event_id"); }
-    void rowLoaded() override { m_item.reset(); }
-
-private:
-    // Writes an id column; the cached item goes when the line no longer names it.
-    void writeItemColumn(const RecordColumn& column, qint32 id);
-
-    std::unique_ptr<QObject> m_item;
-    mutable qint32 m_tempId = 0;
+    std::span<const ItemKind> itemKinds() const override;
 };
 
 } // namespace TW3Lib

@@ -40,7 +40,7 @@ QString EventItems::keyOfLoaded(ChildRecord* item) const
         return QString::number(line->IngredientID()) + eventKeyLetter(twEventIngredient);
     if (line->WineID() > 0)
         return QString::number(line->WineID()) + eventKeyLetter(twEventWine);
-    line->setTempID(line->ID());
+    line->setTextItemID(line->ID());
     return QString::number(line->ItemID()) + eventKeyLetter(twEventHeader);
 }
 
@@ -82,7 +82,7 @@ EventItem* EventItems::Add(int ItemType, qint32 ItemID, const QString& Header, q
         line->setRecipeID(ItemType == twEventRecipe ? ItemID : 0);
         line->setWineID(ItemType == twEventWine ? ItemID : 0);
         if (textLine)
-            line->setTempID(EventItem::nextTempID());
+            line->setTextItemID(EventItem::nextTextItemID());
         line->setText(textLine ? Header : QString());
         if (!created)
             return line;

@@ -13,8 +13,6 @@
 #include "Variant.h"
 #include "Wine.h"
 
-#include <QDateTime>
-
 namespace TW3Lib {
 
 namespace {
@@ -34,16 +32,18 @@ template <class T> T* cachedLookup(std::unique_ptr<T>& cached, Application* appl
 
 } // namespace
 
-MealPlanItem::MealPlanItem(QObject* parent) : ChildRecord(parent) {}
+MealPlanItem::MealPlanItem(QObject* parent) : ItemLine(parent) {}
 
 MealPlanItem::~MealPlanItem() = default;
 
-qint32 MealPlanItem::nextTickID()
+std::span<const ItemLine::ItemKind> MealPlanItem::itemKinds() const
 {
-    static qint32 last = 0;
-    const auto tick = static_cast<qint32>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
-    last = std::max(tick, last + 1);
-    return last;
+    static const ItemKind kinds[] = {
+        {twMealPlanRecipe, column("RecipeID"), &loaded<Recipe>},
+        {twMealPlanIngredient, column("IngredientID"), &loaded<Ingredient>},
+        {twMealPlanWine, column("WineID"), &loaded<Wine>},
+    };
+    return kinds;
 }
 
 int MealPlanItem::ItemType() const
@@ -55,31 +55,6 @@ void MealPlanItem::setItemType(int type)
 {
     write(column("ItemType"), type);
     m_item.reset();
-}
-
-QObject* MealPlanItem::Item()
-{
-    if (m_item)
-        return m_item.get();
-    try {
-        switch (ItemType()) {
-        case twMealPlanRecipe:
-            m_item = loadedItem<Recipe>(RecipeID());
-            break;
-        case twMealPlanIngredient:
-            m_item = loadedItem<Ingredient>(IngredientID());
-            break;
-        case twMealPlanWine:
-            m_item = loadedItem<Wine>(WineID());
-            break;
-        default:
-            break;
-        }
-    } catch (const std::exception& error) {
-        traceError(QStringLiteral("Item_Get"), error);
-        m_item.reset();
-    }
-    return m_item.get();
 }
 
 QString MealPlanItem::Text()
@@ -136,22 +111,6 @@ QString MealPlanItem::Capacity()
     }
 }
 
-qint32 MealPlanItem::ItemID() const
-{
-    switch (ItemType()) {
-    case twMealPlanRecipe:
-        return RecipeID();
-    case twMealPlanIngredient:
-        return IngredientID();
-    case twMealPlanWine:
-        return WineID();
-    default:
-        if (m_textItemId == 0)
-            m_textItemId = nextTickID();
-        return m_textItemId;
-    }
-}
-
 TW3Lib::Course* MealPlanItem::Course()
 {
     return cachedLookup(m_course, m_application, CourseID());
@@ -192,8 +151,7 @@ qint32 MealPlanItem::RecipeID() const
 
 void MealPlanItem::setRecipeID(qint32 id)
 {
-    write(column("RecipeID"), id);
-    m_item.reset();
+    writeItemColumn(column("RecipeID"), id);
 }
 
 qint32 MealPlanItem::IngredientID() const
@@ -203,8 +161,7 @@ qint32 MealPlanItem::IngredientID() const
 
 void MealPlanItem::setIngredientID(qint32 id)
 {
-    write(column("IngredientID"), id);
-    m_item.reset();
+    writeItemColumn(column("IngredientID"), id);
 }
 
 qint32 MealPlanItem::WineID() const
@@ -214,8 +171,7 @@ qint32 MealPlanItem::WineID() const
 
 void MealPlanItem::setWineID(qint32 id)
 {
-    write(column("WineID"), id);
-    m_item.reset();
+    writeItemColumn(column("WineID"), id);
 }
 
 bool MealPlanItem::Load(qint32 ID)

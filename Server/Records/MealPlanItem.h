@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildRecord.h"
+#include "ItemLine.h"
 
 #include <memory>
 
@@ -46,7 +46,7 @@ constexpr RecordColumn table[] = {
 
 // One line of a meal plan (a row of "mealplans_items"): a recipe, an ingredient or a wine
 // planned for a meal type and a course, or a header or text line.
-class MealPlanItem : public ChildRecord
+class MealPlanItem : public ItemLine
 {
     Q_OBJECT
     Q_PROPERTY(qint16 Order READ Order WRITE setOrder)
@@ -85,18 +85,12 @@ public:
     // The servings with the unit: its abbreviation for one, its plural otherwise, its name
     // alone for an abstract unit. Never fails.
     QString Capacity();
-    int ItemType() const;
-    // The line's record: a Recipe, an Ingredient or a Wine, made and loaded on first read;
-    // none for header and text lines.
-    QObject* Item();
+    int ItemType() const override;
     // The header text of header and text lines, the item's name on the others.
     QString Text();
     // Stores the header text without marking the line changed.
     void setText(const QString& text);
     RECORD_COLUMN(bool, ShowInCookingPlanner, setShowInCookingPlanner)
-    // The recipe, ingredient or wine id; for header and text lines a number of their own,
-    // stamped on first read when the line has none yet.
-    qint32 ItemID() const;
     TW3Lib::Course* Course();
     void setCourse(TW3Lib::Course* course);
     TW3Lib::MealType* MealType();
@@ -129,29 +123,22 @@ public:
     qint32 WineID() const;
     void setWineID(qint32 id);
     RECORD_COLUMN(qint32, UnitID, setUnitID)
-    void setTextItemID(qint32 id) { m_textItemId = id; }
     void setCalories(double value) { write(column("Calories"), value); }
     void setFat(double value) { write(column("Fat"), value); }
     void setCarbs(double value) { write(column("Carbs"), value); }
     void setProteins(double value) { write(column("Proteins"), value); }
 
-    // A number for a header or text line: the millisecond tick, raised past the last one
-    // handed out so that two lines added in the same millisecond never share it.
-    static qint32 nextTickID();
-
 protected:
     QString tableName() const override { return QStringLiteral("mealplans_items"); }
     QString parentColumn() const override { return QStringLiteral("mealplan_id"); }
-    void rowLoaded() override { m_item.reset(); }
+    std::span<const ItemKind> itemKinds() const override;
 
 private:
     bool giveRecipeMealTypeAndCourse();
 
-    std::unique_ptr<QObject> m_item;
     std::unique_ptr<TW3Lib::Course> m_course;
     std::unique_ptr<TW3Lib::MealType> m_mealType;
     std::unique_ptr<TW3Lib::Conversion> m_unit;
-    mutable qint32 m_textItemId = 0;
 };
 
 } // namespace TW3Lib

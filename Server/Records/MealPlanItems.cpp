@@ -62,7 +62,7 @@ MealPlanItem* MealPlanItems::Add(qint32 MealTypeID, qint32 CourseID, int ItemTyp
         line->setWineID(ItemType == twMealPlanWine ? ItemID : 0);
         line->setText(isItem ? QString() : Header);
         if (!isItem)
-            line->setTextItemID(MealPlanItem::nextTickID());
+            line->setTextItemID(MealPlanItem::nextTextItemID());
         setItemCost(*line, ItemType, ItemID, Servings, UnitID);
         if (created) {
             QString key = sKey ? sKey->trimmed() : QString();
