@@ -120,6 +120,12 @@ QString Search::viewOfColumns(const QString& statement, QString* columns)
     return match.captured(2);
 }
 
+QString Search::firstRows(const QString& statement, const QString& order, int count)
+{
+    return QStringLiteral("SELECT * FROM (") + statement + QStringLiteral(") ORDER BY ") + order +
+           QStringLiteral(" LIMIT ") + QString::number(count);
+}
+
 QString Search::viewOf(int searchFor)
 {
     const auto found = searchKinds().constFind(searchFor);

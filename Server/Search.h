@@ -95,6 +95,9 @@ public:
     // The cached rows follow their view's changes also when the statement reads named columns
     // of it (as the list panels' statements do), read again through the statement itself.
     void setFollowsColumns(bool value) { m_followsColumns = value; }
+    // The first `count` rows of what a statement reads, in the order of an ORDER BY list (a
+    // list's first screen).
+    static QString firstRows(const QString& statement, const QString& order, int count);
     // The reports row of a kind's default list report; 0 for none.
     static qint32 DefaultReportID(int searchFor);
 

@@ -55,6 +55,7 @@ namespace {
 
 // "Choose … first": OK on a list to choose from with no row chosen.
 constexpr int kChooseFoundRows = 47268;
+constexpr qint32 kSavedQueriesStatement = 40811;
 
 // Empty cells of a found row read as nothing.
 qint32 criteriaFindWholeOf(const QVariant& value)
@@ -508,12 +509,7 @@ void CriteriaFindDialog::saveQuery()
 
 void CriteriaFindDialog::loadSavedQueries(int itemType, const QString& ordering)
 {
-    listSavedQueries(
-        m_choice.queries,
-        QStringLiteral(
-            "SELECT * FROM queries WHERE itemtype = %1 AND system_yn = FALSE ORDER BY %2")
-            .arg(itemType)
-            .arg(ordering));
+    listSavedQueries(m_choice.queries, services().text(kSavedQueriesStatement, itemType, ordering));
     m_choice.queries->setCurrentIndex(m_choice.queries->count() - 1);
     queryChosen();
 }

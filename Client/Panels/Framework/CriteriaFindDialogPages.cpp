@@ -53,6 +53,8 @@ namespace Panels {
 
 namespace {
 
+constexpr qint32 kNutrientsStatement = 40812;
+
 // The column a list's rows keep their connector in.
 QString criteriaFindConditionColumn()
 {
@@ -312,9 +314,8 @@ void CriteriaFindDialog::loadNutrients(CriteriaList& nutrients)
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    std::unique_ptr<TW3Lib::Search> search(application->NewSearch(
-        TW3Lib::twSearchCustom, QStringLiteral("SELECT id, name, [level] FROM search_nutrients"),
-        true));
+    std::unique_ptr<TW3Lib::Search> search(
+        application->NewSearch(TW3Lib::twSearchCustom, services().text(kNutrientsStatement), true));
     if (!search)
         return;
     connect(search.get(), &TW3Lib::Search::SearchProgress, this,

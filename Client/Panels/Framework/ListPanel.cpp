@@ -465,10 +465,8 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
     if (!order.isEmpty()) {
         m_firstScreenOnly = true;
         // The first screen is all a short list ever reads: its rows follow the list's view.
-        TW3Lib::Search* first = startSearch(QStringLiteral("SELECT * FROM (") + statement +
-                                                QStringLiteral(") ORDER BY ") + order +
-                                                QStringLiteral(" LIMIT ") + QString::number(screen),
-                                            values, statement);
+        TW3Lib::Search* first =
+            startSearch(TW3Lib::Search::firstRows(statement, order, screen), values, statement);
         const int count = first ? first->Results()->Count() : 0;
         m_firstScreenOnly = count == screen;
         if (count > 0 && count < screen)

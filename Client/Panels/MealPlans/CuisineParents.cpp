@@ -1,5 +1,7 @@
 #include "CuisineParents.h"
 
+#include "basMealPlans.h"
+
 #include <Application.h>
 #include <ResultRow.h>
 #include <Results.h>
@@ -7,12 +9,18 @@
 #include <Variant.h>
 #include <twEnums.h>
 
+namespace {
+
+constexpr qint32 kParentCuisinesStatement = 40800;
+
+} // namespace
+
 namespace CuisineParents {
 
 std::unique_ptr<TW3Lib::Search> search(TW3Lib::Application& application)
 {
     std::unique_ptr<TW3Lib::Search> parents(application.NewSearch(
-        TW3Lib::twSearchCustom, QStringLiteral("SELECT * FROM search_parentcuisines")));
+        TW3Lib::twSearchCustom, basMealPlans::Services().text(kParentCuisinesStatement)));
     if (parents)
         parents->StartSearch(true, false);
     return parents;

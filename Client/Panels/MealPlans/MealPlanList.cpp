@@ -38,6 +38,9 @@ const QString kFavorites = QStringLiteral("Favorites");
 constexpr qint32 kListHelp = 2084;
 constexpr qint32 kTopRatedHelp = 1120;
 constexpr qint32 kListReport = 27;
+constexpr qint32 kListReportStatement = 40804;
+constexpr qint32 kListReportFilter = 40813;
+constexpr qint32 kCalendarReportFilter = 40814;
 constexpr qint32 kMonthReport = 18;
 constexpr qint32 kWeekReport = 19;
 
@@ -475,10 +478,8 @@ void MealPlanList::PrintTo(QObject** printObject)
             m_report.reset(application->GetItem(TW3Lib::twItemType::Report, kListReport));
             if (!m_report)
                 return;
-            m_report->setProperty("SQL",
-                                  QStringLiteral("SELECT * FROM template_mealplans_calendar"));
-            m_report->setProperty(
-                "Filter", QStringLiteral("deleted_yn = FALSE AND MealPlanIsFavorite = TRUE"));
+            m_report->setProperty("SQL", services().text(kListReportStatement));
+            m_report->setProperty("Filter", services().text(kListReportFilter));
             *printObject = m_report.get();
             return;
         }
@@ -508,10 +509,9 @@ void MealPlanList::PrintTo(QObject** printObject)
 
 QString MealPlanList::calendarReportFilter(const QDate& first, const QDate& last)
 {
-    return QStringLiteral("IsDeleted = FALSE AND ParentTable = 'mealplans' AND (ItemDate >= %1 "
-                          "AND ItemDate <= %2)")
-        .arg(Vb::CStr(basMealPlans::FormatSQLDate(QDateTime(first, QTime(0, 0)))),
-             Vb::CStr(basMealPlans::FormatSQLDate(QDateTime(last, QTime(0, 0)))));
+    return basMealPlans::Services().text(
+        kCalendarReportFilter, Vb::CStr(basMealPlans::FormatSQLDate(QDateTime(first, QTime(0, 0)))),
+        Vb::CStr(basMealPlans::FormatSQLDate(QDateTime(last, QTime(0, 0)))));
 }
 
 // The days shown: the month's, else the week's, also while the list shows.

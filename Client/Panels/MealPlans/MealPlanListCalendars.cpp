@@ -44,9 +44,7 @@ constexpr qint32 kPlanMonthHelp = 2082;
 constexpr qint32 kPlanWeekHelp = 2083;
 constexpr int kPlanCalendarRightButton = 2;
 constexpr quint32 kPlanCalendarTodayColour = 12640511;
-const QString kPlansOfDays = QStringLiteral(
-    "SELECT * FROM search_mealplans WHERE completed_yn = FALSE AND mealplans.deleted_yn = FALSE "
-    "AND calendar.deleted_yn = FALSE AND date >= %1 AND date <= %2");
+constexpr qint32 kPlansOfDaysStatement = 40801;
 
 QDateTime startOfDay(const QDate& day)
 {
@@ -287,9 +285,9 @@ void MealPlanList::searchPlans(const QDate& first, const QDate& last)
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    const QString statement =
-        kPlansOfDays.arg(Vb::CStr(basMealPlans::FormatSQLDate(startOfDay(first))),
-                         Vb::CStr(basMealPlans::FormatSQLDate(startOfDay(last))));
+    const QString statement = services().text(
+        kPlansOfDaysStatement, Vb::CStr(basMealPlans::FormatSQLDate(startOfDay(first))),
+        Vb::CStr(basMealPlans::FormatSQLDate(startOfDay(last))));
     std::unique_ptr<TW3Lib::Search> search(
         application->NewSearch(TW3Lib::twSearchCustom, statement, true));
     if (!search)

@@ -15,7 +15,7 @@ PANTRIO_COMPONENT("pnlMealPlans.TechniqueList", TechniqueList);
 namespace {
 
 constexpr qint32 kTechniqueInUseText = 9440;
-const QString kTechniqueListStatement = QStringLiteral("SELECT * FROM search_techniques");
+constexpr qint32 kTechniqueListStatement = 40802;
 
 // twEffortType 1 to 3 as texts 9409 to 9411; any other value shows nothing.
 QString techniqueEffortText(const QVariant& value)
@@ -91,7 +91,7 @@ void TechniqueList::Refresh(Parameters* parameters)
 
 void TechniqueList::StartTechniqueSearch()
 {
-    searchRecords(kTechniqueListStatement);
+    searchRecords(services().text(kTechniqueListStatement));
 }
 
 void TechniqueList::PrintTo(QObject** printObject)

@@ -29,8 +29,7 @@ constexpr qint32 kDateConflictHelpContext = 2090;
 constexpr int kTitle = 9229;
 constexpr int kDeleteAction = 1;
 constexpr int kMergeAction = 2;
-const QString kPlansOnDate = QStringLiteral(
-    "SELECT id, MealName FROM search_mealplans WHERE mealplans.deleted_yn = FALSE AND date = ");
+constexpr qint32 kPlansOnDateStatement = 40803;
 
 // The date as the system's short date; a value that is no date as its plain text.
 QString shortDate(const QVariant& value)
@@ -99,7 +98,8 @@ void frmDateConflict::listPlansOn(const QVariant& date)
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    const QString statement = kPlansOnDate + Vb::CStr(basMealPlans::FormatSQLDate(date));
+    const QString statement =
+        services().text(kPlansOnDateStatement, Vb::CStr(basMealPlans::FormatSQLDate(date)));
     m_search.reset(application->NewSearch(TW3Lib::twSearchCustom, statement, true));
     if (!m_search)
         return;

@@ -48,6 +48,9 @@ namespace {
 constexpr int kMealFindCaption = 9710;
 constexpr int kMealFindTopPicture = 48154;
 constexpr int kMealFindPlanType = 28;
+constexpr qint32 kMealCategoriesStatement = 40805;
+constexpr qint32 kRecipeNamesStatement = 40806;
+constexpr qint32 kWineNamesStatement = 40807;
 
 // The criteria pages in their order: tab key, caption and help topic; the page's number is
 // its place in the table plus one.
@@ -267,10 +270,7 @@ void frmFindMealPlan::FillCategories()
     if (!application)
         return;
     std::unique_ptr<TW3Lib::Search> categories(application->NewSearch(
-        TW3Lib::twSearchCustom,
-        QStringLiteral(
-            "SELECT id AS ID, name AS Name FROM categories WHERE type = 8 ORDER BY name"),
-        true));
+        TW3Lib::twSearchCustom, services().text(kMealCategoriesStatement), true));
     if (!categories)
         return;
     categories->StartSearch(true, false);
@@ -286,23 +286,21 @@ void frmFindMealPlan::FillCategories()
 void frmFindMealPlan::loadNameLists()
 {
     const auto names = [this](std::unique_ptr<TW3Lib::Search>& held,
-                              const char* statement) -> TW3Lib::Results* {
+                              qint32 statement) -> TW3Lib::Results* {
         TW3Lib::Application* application = library().application();
         if (!held && application) {
             held.reset(
-                application->NewSearch(TW3Lib::twSearchCustom, QLatin1String(statement), true));
+                application->NewSearch(TW3Lib::twSearchCustom, services().text(statement), true));
             if (held)
                 held->StartSearch(true, false);
         }
         return held ? held->Results() : nullptr;
     };
     static_cast<TypeAheadCombo*>(m_lists[Recipes].entry)->setListSource([this, names] {
-        return names(m_recipeNames, "SELECT id AS ID, name AS Name FROM recipes WHERE "
-                                    "deleted_yn = FALSE ORDER BY name");
+        return names(m_recipeNames, kRecipeNamesStatement);
     });
     static_cast<TypeAheadCombo*>(m_lists[Wines].entry)->setListSource([this, names] {
-        return names(m_wineNames, "SELECT id AS ID, name AS Name FROM wines WHERE deleted_yn = "
-                                  "FALSE ORDER BY name");
+        return names(m_wineNames, kWineNamesStatement);
     });
     static_cast<TypeAheadCombo*>(m_lists[Ingredients].entry)
         ->setListSource([this]() -> TW3Lib::Results* {

@@ -19,10 +19,7 @@
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
-const QString kPlanLines = QStringLiteral(
-    "SELECT id, mealplan_id, mealplan_name, mealtype_id, mealtype_name, mealtype_counter, "
-    "course_id, course_name, course_counter FROM search_mealplans_items WHERE deleted_yn = FALSE "
-    "ORDER BY mealplan_name, mealtype_counter, course_counter");
+constexpr qint32 kPlanLinesStatement = 40808;
 
 QString idText(const TW3Lib::ResultRow& row, const char* column)
 {
@@ -60,7 +57,8 @@ void frmSelectCourse::readInputs()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    m_search.reset(application->NewSearch(TW3Lib::twSearchCustom, kPlanLines, true));
+    m_search.reset(
+        application->NewSearch(TW3Lib::twSearchCustom, services().text(kPlanLinesStatement), true));
     if (!m_search)
         return;
     connect(m_search.get(), &TW3Lib::Search::StartSearchEvent, this,

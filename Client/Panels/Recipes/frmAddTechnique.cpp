@@ -27,7 +27,7 @@ constexpr int kTechniqueEditCaption = 7356;
 constexpr int kTechniqueEditHeading = 7357;
 constexpr int kTechniqueWidth = 355;
 constexpr int kTechniqueHeight = 195;
-const QString kTechniqueStatement = QStringLiteral("SELECT * FROM search_techniques ORDER BY name");
+constexpr qint32 kTechniqueStatement = 40810;
 } // namespace
 
 frmAddTechnique::frmAddTechnique(QWidget* parent)
@@ -61,7 +61,8 @@ void frmAddTechnique::loadTechniques()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    m_search.reset(application->NewSearch(TW3Lib::twSearchCustom, kTechniqueStatement, true));
+    m_search.reset(
+        application->NewSearch(TW3Lib::twSearchCustom, services().text(kTechniqueStatement), true));
     if (!m_search)
         return; // the list stays empty and only Cancel is left
     connect(m_search.get(), &TW3Lib::Search::StartSearchEvent, this,

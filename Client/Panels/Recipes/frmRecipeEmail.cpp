@@ -14,6 +14,7 @@ namespace {
 // The export's data kind and the parts of a recipe it writes (categories, ingredients,
 // properties, picture and nutrition).
 constexpr int kExportRecipes = 1;
+constexpr qint32 kDistributionListsStatement = 40809;
 constexpr int kExportCriteria = 31;
 constexpr int kTextFormat = 1;
 
@@ -51,7 +52,7 @@ bool frmRecipeEmail::readItems(::Parameters& bag, QObject& caller)
 QString frmRecipeEmail::distributionListStatement() const
 {
     // The list view holds only lists that are not deleted.
-    return QStringLiteral("SELECT id AS ID, name AS Name FROM search_distributionlists");
+    return text(kDistributionListsStatement);
 }
 
 qint32 frmRecipeEmail::exportDataKind() const
