@@ -3,6 +3,7 @@
 // follows what other record objects of the business library store, rename and delete.
 
 #include "ListPanel.h"
+#include "ListPanelRows.h"
 #include "ResultsModel.h"
 
 #include <Application.h>
@@ -33,10 +34,7 @@ struct Case
 
 inline QStringList names(const Panels::ListPanel& list, const QString& field)
 {
-    QStringList shown;
-    for (int row = 0; row < list.model()->rowCount(); ++row)
-        shown << list.model()->valueAt(row, field).toString();
-    return shown;
+    return ListPanelRows::values(*list.model(), field);
 }
 
 // The names as one line, for a failure to show.

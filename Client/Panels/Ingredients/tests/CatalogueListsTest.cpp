@@ -6,6 +6,7 @@
 #include "Dialog.h"
 #include "GlassList.h"
 #include "IngredientPanelFixture.h"
+#include "ListPanelRows.h"
 #include "PanelTestSupport.h"
 #include "Parameters.h"
 #include "ResultsModel.h"
@@ -80,17 +81,12 @@ protected:
 
     static QStringList names(const Panels::ListPanel& list)
     {
-        QStringList shown;
-        for (int row = 0; row < list.model()->rowCount(); ++row)
-            shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
-        return shown;
+        return ListPanelRows::values(*list.model(), QStringLiteral("Name"));
     }
 
     static QString cell(const Panels::ListPanel& list, const QString& name, int column)
     {
-        const int row = names(list).indexOf(name);
-        return row < 0 ? QStringLiteral("<no row>")
-                       : list.model()->index(row, column).data().toString();
+        return ListPanelRows::shown(*list.model(), QStringLiteral("Name"), name, column);
     }
 
     static void select(Panels::CatalogueList& list, const QString& name)

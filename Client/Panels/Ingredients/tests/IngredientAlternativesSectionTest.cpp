@@ -1,4 +1,5 @@
 #include "IngredientAlternativesSection.h"
+#include "GridRows.h"
 #include "IngredientDetails.h"
 #include "IngredientPanelFixture.h"
 #include "Parameters.h"
@@ -95,13 +96,7 @@ protected:
     {
         return grid()->CellText(row, QLatin1String(column)).toString();
     }
-    QList<qint32> orders() const
-    {
-        QList<qint32> numbers;
-        for (int row = 1; row <= grid()->Rows(); ++row)
-            numbers << grid()->CellItemData(row, QStringLiteral("Order"));
-        return numbers;
-    }
+    QList<qint32> orders() const { return GridRows::columnData(grid(), QStringLiteral("Order")); }
     bool popupEnabled(const char* key) const
     {
         return m_host.menu->Buttons()->Item(QLatin1String(key))->isEnabled();

@@ -1,5 +1,6 @@
 #include "Dialog.h"
 #include "FlatButton.h"
+#include "GridRows.h"
 #include "IngredientDetails.h"
 #include "IngredientPanelFixture.h"
 #include "Parameters.h"
@@ -54,11 +55,7 @@ protected:
 
     static int rowOf(vbalGrid* grid, const QString& name)
     {
-        for (int row = 1; row <= grid->Rows(); ++row) {
-            if (grid->CellText(row, QStringLiteral("Ingredient")).toString() == name)
-                return row;
-        }
-        return 0;
+        return GridRows::rowOf(grid, QStringLiteral("Ingredient"), name);
     }
 
     static void pick(vbalGrid* grid, const QStringList& names)

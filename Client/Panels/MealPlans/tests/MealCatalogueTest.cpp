@@ -3,6 +3,7 @@
 #include "CourseList.h"
 #include "CuisineList.h"
 #include "EquipmentList.h"
+#include "ListPanelRows.h"
 #include "MealTypeList.h"
 #include "ResultsModel.h"
 #include "TechniquePanelFixture.h"
@@ -67,10 +68,7 @@ protected:
     }
     static QStringList names(const Panels::ListPanel& list)
     {
-        QStringList shown;
-        for (int row = 0; row < list.model()->rowCount(); ++row)
-            shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
-        return shown;
+        return ListPanelRows::values(*list.model(), QStringLiteral("Name"));
     }
     static void select(Panels::CatalogueList& list, const QString& name)
     {

@@ -3,6 +3,7 @@
 // selection.
 #include "MealPlanList.h"
 #include "ListFollowing.h"
+#include "ListPanelRows.h"
 #include "MealPlanListColumns.h"
 #include "PanelTestHost.h"
 #include "PanelTestSupport.h"
@@ -135,18 +136,13 @@ protected:
     // The plan names of the rows shown, in their order.
     static QStringList names(const MealPlanList& list)
     {
-        QStringList shown;
-        for (int row = 0; row < list.model()->rowCount(); ++row)
-            shown << list.model()->valueAt(row, QStringLiteral("MealName")).toString();
-        return shown;
+        return ListPanelRows::values(*list.model(), QStringLiteral("MealName"));
     }
 
     static QString cell(const MealPlanList& list, const QString& name, const char* key)
     {
-        const int row = names(list).indexOf(name);
-        const int column = list.model()->columnOf(QLatin1String(key));
-        return row < 0 ? QStringLiteral("<no row>")
-                       : list.model()->index(row, column).data().toString();
+        return ListPanelRows::shown(*list.model(), QStringLiteral("MealName"), name,
+                                    list.model()->columnOf(QLatin1String(key)));
     }
 
     static void select(MealPlanList& list, const QString& name)

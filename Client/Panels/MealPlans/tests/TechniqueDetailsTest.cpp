@@ -1,4 +1,5 @@
 #include "TechniqueDetails.h"
+#include "GridRows.h"
 #include "TechniquePanelFixture.h"
 #include "TechniqueSteps.h"
 
@@ -57,14 +58,7 @@ protected:
         request.Add(QStringLiteral("Technique"), QVariant::fromValue<QObject*>(&shown));
         panel->Refresh(&request);
     }
-    QStringList gridTexts() const
-    {
-        vbalGrid* grid = panel->form().grdText;
-        QStringList texts;
-        for (int row = 1; row <= grid->Rows(); ++row)
-            texts << grid->CellText(row, 1).toString();
-        return texts;
-    }
+    QStringList gridTexts() const { return GridRows::columnTexts(panel->form().grdText, 1); }
     QStringList storedSteps(qint32 id)
     {
         QStringList texts;

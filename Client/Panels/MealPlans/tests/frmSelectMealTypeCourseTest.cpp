@@ -1,5 +1,6 @@
 #include "frmSelectMealTypeCourse.h"
 #include "FlatButton.h"
+#include "GridRows.h"
 #include "MealPlanDialogFixture.h"
 #include "basMealPlans.h"
 #include "vbalGrid.h"
@@ -45,10 +46,7 @@ protected:
 
     static QStringList offered(frmSelectMealTypeCourse* window)
     {
-        QStringList names;
-        for (int row = 1; row <= window->grid()->Rows(); ++row)
-            names << window->grid()->CellText(row, 1).toString();
-        return names;
+        return GridRows::columnTexts(window->grid(), 1);
     }
 
     vbalGrid planLines;

@@ -1,5 +1,6 @@
 #include "FlatButton.h"
 #include "LineDialogFixture.h"
+#include "ListPanelRows.h"
 #include "RecipeList.h"
 #include "ResultsModel.h"
 #include "frmFind.h"
@@ -553,9 +554,7 @@ TEST_F(FindDialog, TheRecipeListShowsWhatItsFindCommandFound)
                          *cancel = dialog.Show(kFindForm, bag);
                      });
     list.ShowFindDialog();
-    QStringList shown;
-    for (int row = 0; row < list.model()->rowCount(); ++row)
-        shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
+    const QStringList shown = ListPanelRows::values(*list.model(), QStringLiteral("Name"));
     EXPECT_EQ(shown, QStringList({"Apple pie", "Pie -- crust"}));
 }
 

@@ -5,6 +5,7 @@
 
 #include "InstrumentedSlowdown.h"
 #include "ListPanel.h"
+#include "ListPanelRows.h"
 #include "PanelTestSupport.h"
 #include "StandInRecipeExport.h"
 #include "basRecipes.h"
@@ -202,10 +203,7 @@ protected:
 
     static QStringList kitNames(KitList& list)
     {
-        QStringList shown;
-        for (int row = 0; row < list.model()->rowCount(); ++row)
-            shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
-        return shown;
+        return ListPanelRows::values(*list.model(), QStringLiteral("Name"));
     }
 
     // The row of the recipe as the list view gives it, as a Results hands it to its events.

@@ -3,6 +3,7 @@
 #include "Dialog.h"
 #include "File.h"
 #include "FlatButton.h"
+#include "GridRows.h"
 #include "Libraries.h"
 #include "Library.h"
 #include "LibraryContext.h"
@@ -90,10 +91,7 @@ protected:
 
     static QStringList names(frmLibrary* window)
     {
-        QStringList shown;
-        for (int row = 1; row <= window->grid()->Rows(); ++row)
-            shown << window->grid()->CellText(row, QStringLiteral("Picture")).toString();
-        return shown;
+        return GridRows::columnTexts(window->grid(), QStringLiteral("Picture"));
     }
 
     static void next(frmLibrary* window)

@@ -1,5 +1,6 @@
 #include "RecipeLineFixture.h"
 
+#include "GridRows.h"
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "RecipeDetails.h"
@@ -76,7 +77,7 @@ QString RecipeLineTest::cellOf(vbalGrid* grid, int row, const char* column)
 QStringList RecipeLineTest::rowOrders(vbalGrid* grid)
 {
     QStringList shown;
-    for (int row = 1; row <= grid->Rows(); ++row)
-        shown << QString::number(grid->CellItemData(row, QStringLiteral("Order")));
+    for (const qint32 order : GridRows::columnData(grid, QStringLiteral("Order")))
+        shown << QString::number(order);
     return shown;
 }

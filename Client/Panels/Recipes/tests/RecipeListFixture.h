@@ -3,6 +3,7 @@
 #include "RecipeList.h"
 #include "RecipePanelFixture.h"
 
+#include "ListPanelRows.h"
 #include "PanelTestSupport.h"
 #include "Parameters.h"
 #include "ResultsModel.h"
@@ -88,10 +89,7 @@ protected:
 
     static QStringList names(RecipeList& list)
     {
-        QStringList shown;
-        for (int row = 0; row < list.model()->rowCount(); ++row)
-            shown << list.model()->valueAt(row, QStringLiteral("Name")).toString();
-        return shown;
+        return ListPanelRows::values(*list.model(), QStringLiteral("Name"));
     }
 
     static void refresh(RecipeList& list, const QString& name, const QVariant& value)

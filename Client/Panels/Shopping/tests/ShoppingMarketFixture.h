@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GridRows.h"
 #include "ShoppingPanelFixture.h"
 
 #include <Options.h>
@@ -61,23 +62,15 @@ protected:
     }
     static int rowOfIngredient(vbalGrid* grid, const QString& name)
     {
-        for (int row = 1; row <= grid->Rows(); ++row) {
-            if (grid->CellText(row, QStringLiteral("Ingredient")).toString() == name)
-                return row;
-        }
-        return 0;
+        return GridRows::rowOf(grid, QStringLiteral("Ingredient"), name);
     }
-    // Where a click on the cell lands: a few pixels into it, half-way down.
     static QPoint cellPoint(vbalGrid* grid, int row, const char* column)
     {
-        int left = 0, top = 0, width = 0, height = 0;
-        EXPECT_TRUE(grid->CellBoundary(row, QLatin1String(column), left, top, width, height))
-            << row << " " << column;
-        return QPoint(left + 5, top + height / 2);
+        return GridRows::cellPoint(grid, row, QLatin1String(column));
     }
     static void clickCell(vbalGrid* grid, int row, const char* column)
     {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellPoint(grid, row, column));
+        GridRows::clickCell(grid, row, QLatin1String(column));
     }
 
     static constexpr qint32 kMarketKilogram = 72;

@@ -1,4 +1,5 @@
 #include "frmReconcileQuick.h"
+#include "GridRows.h"
 #include "ShoppingMarketFixture.h"
 
 #include <FlatButton.h>
@@ -30,10 +31,7 @@ protected:
     }
     static QStringList ingredientsOf(frmReconcileQuick* w)
     {
-        QStringList names;
-        for (int row = 1; row <= w->grid()->Rows(); ++row)
-            names << Vb::CStr(w->grid()->CellText(row, QStringLiteral("Ingredient")));
-        return names;
+        return GridRows::columnTexts(w->grid(), QStringLiteral("Ingredient"));
     }
     static void clickCell(frmReconcileQuick* w, int row, const char* column)
     {

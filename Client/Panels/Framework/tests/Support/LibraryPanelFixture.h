@@ -1,6 +1,5 @@
 #pragma once
-// For the test programs of the panel libraries: they compile SessionFixture.cpp and
-// PanelTestHost.cpp with it and have Server/tests on their include path.
+// For the test programs of the panel libraries, which link PantrioPanelTestSupport.
 
 #include "PanelTestHost.h"
 #include "PanelTestSupport.h"

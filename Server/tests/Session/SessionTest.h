@@ -9,7 +9,7 @@
 
 // The base of a test that works on a session: before each case an application with private
 // settings logs on to a copy of the shipped databases in a temporary folder. For the test
-// programs that build SessionFixture (Server/tests) and link the business library.
+// programs that link PantrioSessionTestSupport.
 class SessionTest : public ::testing::Test
 {
 protected:
