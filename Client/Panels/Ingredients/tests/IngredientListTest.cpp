@@ -279,6 +279,39 @@ TEST_F(IngredientListTest, DeleteAsksThenRemovesTheRowOrSaysWhyItCannot)
               0);
 }
 
+// After a delete the list chooses the row of the same number when the list still has that
+// many rows, else the one before; the chosen row's ingredient is the one the commands act on.
+TEST_F(IngredientListTest, AfterADeleteTheNeighbouringRowIsChosenWithItsIngredient)
+{
+    for (const char* name : {"Sage", "Savory", "Sorrel", "Tarragon", "Thyme"})
+        storedIngredient(QLatin1String(name), 2);
+    IngredientList* list = makeList();
+    refresh(*list);
+    TestSupport::MessageRecorder messages(Platform::MessageAnswer::Yes);
+    const auto deleteRow = [&](int row) {
+        const QStringList before = names(*list);
+        select(*list, before.at(row));
+        QTest::mouseClick(list->deleteButton(), Qt::LeftButton);
+        ASSERT_EQ(names(*list).size(), before.size() - 1) << before.at(row).toStdString();
+    };
+
+    const int savory = names(*list).indexOf(QStringLiteral("Savory"));
+    ASSERT_GT(savory, 0);
+    deleteRow(savory);
+    EXPECT_EQ(list->grid()->currentIndex().row(), savory - 1);
+    ASSERT_NE(list->selectedIngredient(), nullptr);
+    EXPECT_EQ(list->selectedIngredient()->Name(), QStringLiteral("Sage"));
+    EXPECT_TRUE(list->editButton()->Enabled());
+
+    // The last but one: the row of its number is the last one now.
+    const int lastButOne = list->model()->rowCount() - 2;
+    const QString last = names(*list).last();
+    deleteRow(lastButOne);
+    EXPECT_EQ(list->grid()->currentIndex().row(), lastButOne);
+    ASSERT_NE(list->selectedIngredient(), nullptr);
+    EXPECT_EQ(list->selectedIngredient()->Name(), last);
+}
+
 // What the find dialog found: exactly those rows, whatever the list showed before.
 TEST_F(IngredientListTest, TheFoundIdsAreExactlyWhatTheListShows)
 {
