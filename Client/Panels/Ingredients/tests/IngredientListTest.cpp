@@ -9,6 +9,10 @@
 #include "frmAddIngredient.h"
 
 #include <Application.h>
+#include <CommandBar.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <CommandBars.h>
 #include <Database.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
@@ -18,8 +22,10 @@
 #include <QuickFind.h>
 #include <TestSupport.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 
@@ -310,6 +316,33 @@ TEST_F(IngredientListTest, AfterADeleteTheNeighbouringRowIsChosenWithItsIngredie
     EXPECT_EQ(list->grid()->currentIndex().row(), lastButOne);
     ASSERT_NE(list->selectedIngredient(), nullptr);
     EXPECT_EQ(list->selectedIngredient()->Name(), last);
+}
+
+// The view line opens the view menu, which offers every ingredient even before a list was read
+// ("All" is a list of its own here, not the last search); its views change the columns.
+TEST_F(IngredientListTest, TheViewMenuOffersEveryIngredientAndItsViews)
+{
+    IngredientList* list = makeList();
+    m_host.show();
+    QTest::mouseClick(static_cast<QWidget*>(list->viewLine()), Qt::LeftButton);
+    QMenu* menu = m_host.menu->CommandBars()->Item(QStringLiteral("popIngredientListView"))->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    EXPECT_TRUE(buttons->Item(QStringLiteral("popIngredientListView_All"))->isEnabled());
+
+    list->ButtonClick(buttons->Item(QStringLiteral("popIngredientListView_Nutrition")));
+    EXPECT_EQ(list->view(), QStringLiteral("Nutrition"));
+    EXPECT_TRUE(list->viewLine()->Text().contains(QStringLiteral("Nutrition (Ingredient")))
+        << list->viewLine()->Text().toStdString();
+    const int calories = list->model()->columnOf(QStringLiteral("Calories"));
+    const int aisle = list->model()->columnOf(QStringLiteral("Aisle"));
+    EXPECT_FALSE(list->grid()->isColumnHidden(calories));
+    EXPECT_TRUE(list->grid()->isColumnHidden(aisle));
+    list->ButtonClick(buttons->Item(QStringLiteral("popIngredientListView_Details")));
+    EXPECT_TRUE(list->grid()->isColumnHidden(calories));
+    EXPECT_FALSE(list->grid()->isColumnHidden(aisle));
 }
 
 // What the find dialog found: exactly those rows, whatever the list showed before.
