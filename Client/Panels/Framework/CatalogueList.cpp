@@ -187,32 +187,10 @@ void CatalogueList::DeleteItem()
             services().tell(messages.deleteFailed);
         if (!guard.alive())
             return;
-        chooseRow(rowAfterDelete(row));
+        chooseRowAfterDelete(row);
     }
     if (guard.alive())
         enableCommands();
-}
-
-// Counted from 1 as the list shows them: none when no row is left, the same number when the
-// list still has that many rows, else the row before (none before the first).
-int CatalogueList::rowAfterDelete(int deletedRow) const
-{
-    const int count = model()->rowCount();
-    const int deleted = deletedRow + 1;
-    if (count <= 0)
-        return -1;
-    if (count == deleted)
-        return deletedRow;
-    return deletedRow - 1;
-}
-
-void CatalogueList::chooseRow(int row)
-{
-    if (row < 0 || row >= model()->rowCount()) {
-        clearSelectedRow();
-        return;
-    }
-    grid()->setCurrentIndex(model()->index(row, 0));
 }
 
 void CatalogueList::enableCommands()

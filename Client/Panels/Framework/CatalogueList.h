@@ -107,9 +107,6 @@ private:
     void declareCommands();
     // Saves a record the dialog answered; tells the list's message when it failed.
     bool save(TW3Lib::ReferenceRecord& item);
-    // The row chosen after a delete, counted from 0 (-1 for none).
-    int rowAfterDelete(int deletedRow) const;
-    void chooseRow(int row);
 
     Catalogue m_catalogue;
     kvcmctl1::FlatButton* m_cmdNew;

@@ -75,8 +75,9 @@ public:
     void restore(const QString& filter, const QString& tag, const QString& lastSearchSql);
     // A blank filter becomes the default one, named as declared.
     void fillBlankFilter();
-    // Whether a filter of that name is the list's default.
+    // Whether a filter of that name is the list's default, or one of its fixed filters.
     bool isDefault(const QString& filter) const;
+    bool isFixedFilter(const QString& filter) const { return fixedFilter(filter) != nullptr; }
 
 private:
     const ListFixedFilter* fixedFilter(const QString& name) const;

@@ -514,6 +514,16 @@ void ListPanel::clearSelectedRow()
     m_grid->viewport()->update();
 }
 
+void ListPanel::chooseRowAfterDelete(int deletedRow)
+{
+    const int count = m_model->rowCount();
+    const int row = count == deletedRow + 1 ? deletedRow : deletedRow - 1;
+    if (row < 0 || row >= count)
+        clearSelectedRow();
+    else
+        m_grid->setCurrentIndex(m_model->index(row, 0));
+}
+
 void ListPanel::readWholeList()
 {
     if (const std::function<void()> read = std::exchange(m_readWhole, nullptr))

@@ -268,6 +268,10 @@ protected:
     void refreshPreview();
     // The preview's box as kept; applied only when stored and different from the box.
     void restorePreview();
+    // After a delete of the row `deletedRow` (from 0), counted from 1 as the list shows them:
+    // the row of the same number when the list still has that many rows, else the one before;
+    // none (as clearSelectedRow leaves it) when no row is left or the first went.
+    void chooseRowAfterDelete(int deletedRow);
     // Narrowing the panel adds to the quick find (criteria on result columns), "" for none.
     virtual QString rowFilter() const { return QString(); }
     // After every list search; the rows are bound and ordered.
@@ -298,6 +302,8 @@ private:
     void declareViewCommands();
     void prepareViewMenu();
     void showViewMenu();
+    // The right edge the view line is cut at.
+    int viewLineLimit() const;
     qint32 itemId() const;
     void buildGrid();
     void buildQuickFind();

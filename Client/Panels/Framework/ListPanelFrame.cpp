@@ -4,6 +4,7 @@
 
 #include "LibraryContext.h"
 #include "ResultsModel.h"
+#include "ViewLine.h"
 #include "basMenu.h"
 
 #include <Animation.h>
@@ -26,17 +27,9 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QTableView>
+#include <limits>
 
 namespace Panels {
-
-namespace {
-
-constexpr qint32 kViewLineStart = 9148;
-constexpr qint32 kAscending = 8178;
-constexpr qint32 kDescending = 8179;
-constexpr qint32 kNoViewLine = 11009;
-
-} // namespace
 
 void ListPanel::buildFrame()
 {
@@ -274,40 +267,33 @@ void ListPanel::UpdateViewCaption()
             menu ? menu->Buttons()->Item(m_declaration.views.menu + QLatin1Char('_') + m_view)
                  : nullptr)
         caption = button->Caption();
-    QString line = services().text(kViewLineStart) + QLatin1Char(' ') + filterTag() +
-                   QStringLiteral(", ") + caption + QStringLiteral(" (") + sortBy() +
-                   QStringLiteral(", ") +
-                   services().text(sortOrder() == QLatin1String("Asc") ? kAscending : kDescending) +
-                   QLatin1Char(')');
-    if (line.trimmed().isEmpty())
-        line = services().text(kNoViewLine);
-    line.remove(QLatin1Char('&'));
-    m_viewLine->setText(line);
-    // A line longer than its room (up to the details box beside it, or the panel's edge) is
-    // cut to end with "...".
-    const QFontMetrics metrics = m_viewLine->fontMetrics();
-    const int chrome = m_viewLine->width() - metrics.horizontalAdvance(line);
-    const QCheckBox* box = detailsBox();
-    const int limit = box && box->x() > m_viewLine->x() ? box->x() - 4 : width();
-    if (m_viewLine->x() + m_viewLine->width() > limit && width() > 0) {
-        const int room = limit - m_viewLine->x() - chrome - metrics.horizontalAdvance("...");
-        QString cut = line;
-        while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > room)
-            cut.chop(1);
-        m_viewLine->setText(cut + QStringLiteral("..."));
-    }
+    const QString line = ViewLine::compose([this](qint32 id) { return services().text(id); },
+                                           filterTag(), caption, sortBy(), sortOrder());
+    ViewLine::show(*m_viewLine, line, viewLineLimit());
 }
 
-// The view menu offers the last search only when there is one, and shows the preview's box as
-// it is.
+// Up to the details box beside the line, or the panel's edge; no limit before the panel has
+// its size.
+int ListPanel::viewLineLimit() const
+{
+    if (width() <= 0)
+        return std::numeric_limits<int>::max();
+    const QCheckBox* box = detailsBox();
+    return box && box->x() > m_viewLine->x() ? box->x() - 4 : width();
+}
+
+// The view menu offers the last search only when there is one (a list whose "All" is a fixed
+// filter of its own always offers it), and shows the preview's box as it is.
 void ListPanel::prepareViewMenu()
 {
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
     const QString& views = m_declaration.views.menu;
-    if (CommandBarButton* all = menu->Buttons()->Item(views + QStringLiteral("_All")))
-        all->setEnabled(m_navigator && !m_navigator->lastSearchSql().trimmed().isEmpty());
+    const QString all = QStringLiteral("All");
+    CommandBarButton* lastSearch = menu->Buttons()->Item(views + QLatin1Char('_') + all);
+    if (lastSearch && !(m_navigator && m_navigator->isFixedFilter(all)))
+        lastSearch->setEnabled(m_navigator && !m_navigator->lastSearchSql().trimmed().isEmpty());
     CommandBarButton* shown = menu->Buttons()->Item(views + QStringLiteral("_Show"));
     if (shown && m_previewPane)
         shown->setChecked(m_previewPane->shown());

@@ -145,24 +145,12 @@ void RecordList::DeleteRecord()
         return;
     }
     chooseRowAfterDelete(row);
+    enableCommands();
 }
 
 qint32 RecordList::removeRecord(TW3Lib::MainRecord& record)
 {
     return record.Delete();
-}
-
-// Counted from 1 as the list shows them: the same number when the list still has that many
-// rows, else the row before; none when no row is left.
-void RecordList::chooseRowAfterDelete(int deletedRow)
-{
-    const int count = model()->rowCount();
-    const int row = count == deletedRow + 1 ? deletedRow : deletedRow - 1;
-    if (count <= 0 || row < 0 || row >= count)
-        clearSelectedRow();
-    else
-        grid()->setCurrentIndex(model()->index(row, 0));
-    enableCommands();
 }
 
 void RecordList::enableCommands()

@@ -85,7 +85,6 @@ protected:
 
 private:
     void declareCommands();
-    void chooseRowAfterDelete(int deletedRow);
 
     RecordListing m_listing;
     kvcmctl1::FlatButton* m_cmdGoTo;

@@ -2,28 +2,22 @@
 
 #include "IngredientListColumns.h"
 #include "LibraryContext.h"
-#include "ListChrome.h"
 #include "ResultsModel.h"
 #include "basIngredients.h"
-#include "basMenu.h"
 
 #include <Application.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <Component.h>
 #include <FlatButton.h>
-#include <Helper.h>
 #include <Hyperlink.h>
 #include <Ingredient.h>
-#include <QuickFind.h>
 #include <Results.h>
 #include <Search.h>
-#include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
-#include <QKeyEvent>
 #include <QTableView>
 #include <cmath>
 
@@ -69,10 +63,19 @@ Panels::ListPanel::Declaration ingredientListDeclaration()
     declaration.rowMenu = QStringLiteral("popIngredient");
     declaration.navigation = ingredientListNavigation();
     declaration.settings = {
-        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")},
-        {QStringLiteral("Show"), Panels::ListSettingKind::Text, QStringLiteral("Details")}};
+        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")}};
     declaration.sortMenu = QStringLiteral("popIngredientListSort");
     declaration.commandSound = 6;
+    declaration.iconPictures = {IngredientListColumns::kAlcoholPicture};
+    declaration.titleId = 4087;
+    declaration.titleMenu = QStringLiteral("popIngredientListTitle");
+    declaration.helpContext = kListHelp;
+    declaration.quickFindHelpContext = 1011;
+    declaration.menuFile = true;
+    declaration.views = {IngredientListColumns::viewWidths,
+                         {QStringLiteral("Details"), QStringLiteral("Nutrition")},
+                         QStringLiteral("Details"),
+                         QStringLiteral("popIngredientListView")};
     return declaration;
 }
 
@@ -90,22 +93,17 @@ bool restoredAtStart(const QString& filter)
 IngredientList::IngredientList(QWidget* parent)
     : Panels::ListPanel(basIngredients::Library(), ingredientListDeclaration(), parent)
 {
-    buildFrame();
+    placeButtons();
     declareCommands();
     connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &IngredientList::GoTo);
     connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, &IngredientList::NewIngredient);
     connect(m_cmdEdit, &kvcmctl1::FlatButton::Click, this, &IngredientList::EditIngredient);
     connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &IngredientList::DeleteIngredient);
-    connect(titleLink(), &kvcmctl1::Hyperlink::Click, this, &IngredientList::showTitleMenu);
-    connect(viewLine(), &kvcmctl1::Hyperlink::Click, this, &IngredientList::showViewMenu);
-    // Clearing the quick find shows the rows of the list type again: the narrowing of the
-    // list type stays under the quick find (rowFilter).
 }
 
 IngredientList::~IngredientList()
 {
     Dispose();
-    searchStopped();
 }
 
 // The menus' commands by key; the sort commands come from the columns, the saved searches'
@@ -119,8 +117,6 @@ void IngredientList::declareCommands()
         {"popIngredient_Edit", [this] { EditIngredient(); }},
         {"popIngredient_Add", [this] { NewIngredient(); }},
         {"popIngredient_Delete", [this] { DeleteIngredient(); }},
-        {"popIngredientListView_Details", [this] { ShowView(QStringLiteral("Details")); }},
-        {"popIngredientListView_Nutrition", [this] { ShowView(QStringLiteral("Nutrition")); }},
     };
     for (const auto& [key, action] : actions)
         table.add(QLatin1String(key), action);
@@ -137,26 +133,12 @@ void IngredientList::declareCommands()
         addFilterCommand(QLatin1String(key), QLatin1String(filter));
 }
 
-void IngredientList::createContent()
+// The type names are the library's texts, read once it has them.
+void IngredientList::contentCreating()
 {
-    Resource::Helper* helper = library().ensureHelper();
-    if (helper)
-        helper->TranslateForm(this);
-    m_typeNames = {services().text(4335), services().text(4336), services().text(2575)};
-    model()->setColumns(IngredientListColumns::table(m_typeNames));
-    addGridIcons();
-    Redraw();
-    buildTasks();
-    if (helper)
-        Panels::basMenu::LoadMenuFile(library(), declaration().name, services().hostMenu(),
-                                      services().hostIcons(), true);
-    showHeaderIcons(services().hostIcons());
-    Panels::ListPanel::createContent();
+    model()->setColumns(IngredientListColumns::table(
+        {services().text(4335), services().text(4336), services().text(2575)}));
     followDeletions();
-    loadSettings();
-    ShowView(m_show);
-    placeGrid();
-    selectionChanged(-1);
 }
 
 void IngredientList::disposeContent()
@@ -165,29 +147,9 @@ void IngredientList::disposeContent()
     Panels::ListPanel::disposeContent();
 }
 
-void IngredientList::addGridIcons()
-{
-    QIcon alcohol;
-    Platform::guardLoadStep("load the alcohol icon of the ingredient list",
-                            "a missing picture leaves the alcoholic rows without their mark", [&] {
-                                if (Resource::Helper* helper = library().helper())
-                                    alcohol = helper
-                                                  ->LoadPictureFromDLL(
-                                                      IngredientListColumns::kAlcoholPicture,
-                                                      Resource::Helper::resIcon)
-                                                  .value<QIcon>();
-                            });
-    model()->setIcons({alcohol});
-}
-
 std::array<qint32, 3> IngredientList::defaultScheme() const
 {
     return {0xCEA694, 0xEEE3DF, 0x975126};
-}
-
-QObject* IngredientList::ActiveObject() const
-{
-    return grid();
 }
 
 QObject* IngredientList::ActiveListItem() const
@@ -201,23 +163,6 @@ void IngredientList::PrintTo(QObject** printObject)
         *printObject = listSearch();
 }
 
-void IngredientList::Resize()
-{
-    if (QWidget* host = parentWidget())
-        resize(host->width(), height());
-    layOut();
-}
-
-void IngredientList::ShowQuickFind(bool showHelp)
-{
-    if (!quickFind()->isHidden())
-        raiseHelp(kListHelp);
-    else if (showHelp)
-        raiseHelp(1011);
-    Panels::ListPanel::ShowQuickFind(showHelp);
-    placeGrid();
-}
-
 // --- Settings ---
 
 void IngredientList::loadSettings()
@@ -226,9 +171,6 @@ void IngredientList::loadSettings()
     const QString type = settings().text(QStringLiteral("ListType")).trimmed();
     const int stored = static_cast<int>(std::lround(Vb::Val(type)));
     m_listType = type.isEmpty() || type == QLatin1String("0") || stored == 0 ? AllTypes : stored;
-    m_show = settings().text(QStringLiteral("Show")).trimmed();
-    if (m_show.isEmpty())
-        m_show = QStringLiteral("Details");
     // The healthy and low-nutrient lists are not kept: the list starts with every ingredient.
     if (!restoredAtStart(filter()))
         navigator()->restore(kAllFilter, filterTag(), navigator()->lastSearchSql());
@@ -237,7 +179,6 @@ void IngredientList::loadSettings()
 void IngredientList::saveSettings()
 {
     settings().setText(QStringLiteral("ListType"), QString::number(m_listType));
-    settings().setText(QStringLiteral("Show"), m_show);
     Panels::ListPanel::saveSettings();
 }
 
@@ -274,54 +215,12 @@ void IngredientList::ShowListType(int listType)
     saveSettings();
 }
 
-void IngredientList::ShowView(const QString& view)
-{
-    if (view.isEmpty())
-        return;
-    const auto widths = IngredientListColumns::viewWidths(view, grid()->width());
-    if (!widths.empty()) {
-        QList<QPair<QString, int>> list;
-        for (const auto& [key, width] : widths)
-            list << qMakePair(key, width);
-        setColumnWidths(list);
-    }
-    m_show = view;
-    UpdateCaptions(-1);
-    saveSettings();
-}
-
 void IngredientList::UpdateCaptions(int listType)
 {
     static const qint32 titles[] = {4337, 4338, 4339};
     if (listType >= Drinks && listType <= AllTypes)
         titleLink()->setText(services().text(titles[listType - 1]));
-    navigator()->fillBlankFilter();
-    if (m_show.isEmpty())
-        m_show = QStringLiteral("Details");
-    QString showCaption = m_show;
-    if (vbalCommandBar* menu = services().hostMenu()) {
-        if (CommandBarButton* button =
-                menu->Buttons()->Item(QStringLiteral("popIngredientListView_") + m_show))
-            showCaption = button->Caption();
-    }
-    QString line = services().text(9148) + QLatin1Char(' ') + filterTag() + QStringLiteral(", ") +
-                   showCaption + QStringLiteral(" (") + sortBy() + QStringLiteral(", ") +
-                   services().text(sortOrder() == QLatin1String("Asc") ? 8178 : 8179) +
-                   QLatin1Char(')');
-    if (line.trimmed().isEmpty())
-        line = services().text(11009);
-    line.remove(QLatin1Char('&'));
-    viewLine()->setText(line);
-    // A line longer than the panel is cut to end with "...".
-    const QFontMetrics metrics = viewLine()->fontMetrics();
-    const int chrome = viewLine()->width() - metrics.horizontalAdvance(line);
-    if (viewLine()->x() + viewLine()->width() > width() && width() > 0) {
-        const int room = width() - viewLine()->x() - chrome - metrics.horizontalAdvance("...");
-        QString cut = line;
-        while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > room)
-            cut.chop(1);
-        viewLine()->setText(cut + QStringLiteral("..."));
-    }
+    UpdateViewCaption();
 }
 
 // --- Rows ---
@@ -373,6 +272,7 @@ void IngredientList::rowActivated(int row)
 
 void IngredientList::enableCommands()
 {
+    Panels::ListPanel::enableCommands();
     const bool selected = m_ingredient && grid()->currentIndex().isValid();
     m_cmdGoTo->setEnabledProperty(selected);
     m_cmdNew->setEnabledProperty(true);
@@ -385,14 +285,4 @@ void IngredientList::enableCommands()
         if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
             button->setEnabled(selected);
     }
-}
-
-// Escape that no control of the panel took ends the panel's work.
-void IngredientList::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT Done();
-        return;
-    }
-    Panels::ListPanel::keyPressEvent(event);
 }

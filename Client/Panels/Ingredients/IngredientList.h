@@ -2,17 +2,10 @@
 
 #include <ListPanel.h>
 
-#include <QStringList>
 #include <memory>
 
-class Animation;
-class vbalExplorerBarCtl;
 namespace kvcmctl1 {
 class FlatButton;
-class Hyperlink;
-} // namespace kvcmctl1
-namespace Panels {
-class ListChrome;
 }
 namespace TW3Lib {
 class Ingredient;
@@ -20,14 +13,13 @@ class Ingredient;
 
 // The ingredient catalogue: one list of ingredients at a time (all, favourites, the latest,
 // the healthy ones, a saved search or what the find dialog found), narrowed to drinks, meals
-// or both, in a details or a nutrition view. The rows, their order, the quick find and the
-// navigation come from the list panel base; this class adds the list types, the views and the
-// commands that open, add, change and delete an ingredient.
+// or both, in a details or a nutrition view. The rows, their order, the quick find, the
+// navigation, the frame, the views and the view line come from the list kit; this class adds
+// the list types and the commands that open, add, change and delete an ingredient.
 class IngredientList : public Panels::ListPanel
 {
     Q_OBJECT
     Q_PROPERTY(int DataType READ DataType)
-    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
     Q_PROPERTY(QObject* ActiveListItem READ ActiveListItem)
     Q_PROPERTY(bool IsExportable READ IsExportable)
     Q_PROPERTY(bool IsPrintable READ IsPrintable)
@@ -41,7 +33,6 @@ public:
     ~IngredientList() override;
 
     int DataType() const { return 4; }
-    QObject* ActiveObject() const;
     QObject* ActiveListItem() const;
     bool IsExportable() const { return true; }
     bool IsPrintable() const { return results() != nullptr; }
@@ -51,7 +42,7 @@ public:
     Q_INVOKABLE void Resize() override;
     Q_INVOKABLE void ShowQuickFind(bool showHelp = false) override;
     // The column widths of a view ("Details", "Nutrition"), kept.
-    Q_INVOKABLE void ShowView(const QString& view);
+    Q_INVOKABLE void ShowView(const QString& view) { SetView(view); }
     // Shows the rows of the chosen types (ListType) and hides the others.
     Q_INVOKABLE void ShowListType(int listType);
     // The title for a list type (other values leave it) and the view line.
@@ -64,11 +55,7 @@ public:
     void DeleteIngredient();
 
     int listType() const { return m_listType; }
-    QString view() const { return m_show; }
     TW3Lib::Ingredient* selectedIngredient() const { return m_ingredient.get(); }
-    vbalExplorerBarCtl* taskPane() const;
-    kvcmctl1::Hyperlink* titleLink() const;
-    Animation* progress() const;
     kvcmctl1::FlatButton* goToButton() const { return m_cmdGoTo; }
     kvcmctl1::FlatButton* newButton() const { return m_cmdNew; }
     kvcmctl1::FlatButton* editButton() const { return m_cmdEdit; }
@@ -78,31 +65,24 @@ protected:
     void loadSettings() override;
     void saveSettings() override;
     void searchStarting() override;
-    void searchStopped() override;
-    void viewChanged() override { UpdateCaptions(0); }
     void createContent() override;
+    void contentCreating() override;
+    std::vector<Panels::ListTaskBar> taskBars() override;
     void disposeContent() override;
     QString rowFilter() const override;
     void listEnded() override;
     void selectionChanged(int row) override;
     void rowActivated(int row) override;
+    void enableCommands() override;
     std::array<qint32, 3> defaultScheme() const override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void declareCommands();
-    void buildFrame();
-    void buildTasks();
-    void layOut();
-    void placeGrid();
-    void showTitleMenu();
-    void showViewMenu();
-    void addGridIcons();
-    void enableCommands();
+    void placeButtons();
+    // The buttons hang from the bottom edge; the list fills the room above them.
+    void layOutList();
     void loadIngredient(qint32 id);
     // An ingredient deleted anywhere leaves the shared list; it leaves this one too.
     void followDeletions();
@@ -111,16 +91,11 @@ private:
     bool askForValues(int recordMode);
     // Writes the dialog's answer into the ingredient and saves it; false when the save failed.
     bool storeAnswer(TW3Lib::Ingredient& ingredient);
-    // After a delete: the row that takes the deleted one's place, as a 0-based row or -1.
-    void selectAfterDelete(int deletedRow, int rowsBefore);
 
-    Panels::ListChrome* m_chrome = nullptr;
     kvcmctl1::FlatButton* m_cmdGoTo = nullptr;
     kvcmctl1::FlatButton* m_cmdNew = nullptr;
     kvcmctl1::FlatButton* m_cmdEdit = nullptr;
     kvcmctl1::FlatButton* m_cmdDelete = nullptr;
-    QStringList m_typeNames;
     int m_listType = AllTypes;
-    QString m_show = QStringLiteral("Details");
     std::unique_ptr<TW3Lib::Ingredient> m_ingredient;
 };

@@ -131,7 +131,6 @@ void IngredientList::DeleteIngredient()
     if (!guard.alive() || !confirmed || !m_ingredient)
         return;
     const int row = grid()->currentIndex().row();
-    const int rowsBefore = model()->rowCount();
     // Held here through the delete: the list's events during it may choose anew.
     const std::unique_ptr<TW3Lib::Ingredient> deleting = std::move(m_ingredient);
     const qint32 id = deleting->ID();
@@ -150,21 +149,7 @@ void IngredientList::DeleteIngredient()
         if (!guard.alive())
             return;
     }
-    selectAfterDelete(row, rowsBefore);
-}
-
-// The row after a delete, counted from 1 as the list shows them: none when no row is left,
-// the same number when it was the last row, else the row before it (none before the first).
-void IngredientList::selectAfterDelete(int deletedRow, int rowsBefore)
-{
-    Q_UNUSED(rowsBefore);
-    const int count = model()->rowCount();
-    const int chosen = (deletedRow + 1 == count) ? deletedRow : deletedRow - 1;
-    if (count > 0 && chosen >= 0 && chosen < count) {
-        grid()->setCurrentIndex(model()->index(chosen, 0));
-        selectionChanged(chosen);
-    } else {
-        grid()->setCurrentIndex(QModelIndex());
-        selectionChanged(-1);
-    }
+    chooseRowAfterDelete(row);
+    // The ingredient follows the row chosen, also when it stayed the same row.
+    selectionChanged(grid()->currentIndex().row());
 }

@@ -9,6 +9,7 @@
 #include <ShoppingListIngredient.h>
 #include <ShoppingListIngredients.h>
 #include <Variant.h>
+#include <ViewLine.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
@@ -228,8 +229,7 @@ void ShoppingLinesGrid::updateTotals()
                      QLocale().toCurrencyString(ShoppingGridRows::visibleTotal(*m_grid)));
 }
 
-// "Showing <filter>, <columns> (<sort>, <order>)" with the menu's own captions; cut to end
-// with "..." where the line would reach beyond the panel's edge.
+// The row view and the column set by the menu's own captions.
 void ShoppingLinesGrid::updateViewCaption(int room)
 {
     if (m_filter.trimmed().isEmpty())
@@ -238,18 +238,7 @@ void ShoppingLinesGrid::updateViewCaption(int room)
         m_show = QStringLiteral("Details");
     const QString filterCaption = m_caption(QStringLiteral("popShoppingView_") + m_filter);
     const QString showCaption = m_caption(QStringLiteral("popShoppingView_") + m_show);
-    QString text;
-    if (!filterCaption.isEmpty() && !showCaption.isEmpty())
-        text = m_text(9148) + QLatin1Char(' ') + filterCaption + QStringLiteral(", ") +
-               showCaption + QStringLiteral(" (") + m_sortBy + QStringLiteral(", ") +
-               m_text(m_sortOrder == QLatin1String("Asc") ? 8178 : 8179) + QLatin1Char(')');
-    if (text.trimmed().isEmpty())
-        text = m_text(11009);
-    text.remove(QLatin1Char('&'));
-    const int overflow = m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text) - room;
-    if (overflow > 0) {
-        const int cut = Vb::CLng(overflow / 3.5);
-        text = text.left(qMax(0, text.size() - cut)) + QStringLiteral("...");
-    }
-    m_viewLine->setText(text);
+    Panels::ViewLine::show(
+        *m_viewLine,
+        Panels::ViewLine::compose(m_text, filterCaption, showCaption, m_sortBy, m_sortOrder), room);
 }

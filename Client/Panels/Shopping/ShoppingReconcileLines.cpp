@@ -7,11 +7,13 @@
 #include <Hyperlink.h>
 #include <ShoppingListIngredient.h>
 #include <Variant.h>
+#include <ViewLine.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
 #include <QLabel>
 #include <QLocale>
+#include <limits>
 
 namespace {
 
@@ -223,8 +225,8 @@ void ShoppingReconcileLines::applyColumns(const QString& set)
     updateViewCaption();
 }
 
-// "View: <rows>, <columns> (<sort>, <order>)" with the menu's own captions; cut to end with
-// "..." where the line would reach the form check box beside it.
+// The row view and the column set by the menu's own captions, else by their names; cut before
+// the form check box beside the line.
 void ShoppingReconcileLines::updateViewCaption()
 {
     if (!m_viewLine || !m_hooks.text)
@@ -236,21 +238,9 @@ void ShoppingReconcileLines::updateViewCaption()
         rows = m_filter;
         columns = m_show;
     }
-    QString text = m_hooks.text(9148) + QLatin1Char(' ') + rows + QStringLiteral(", ") + columns +
-                   QStringLiteral(" (") + m_sortBy + QStringLiteral(", ") +
-                   m_hooks.text(m_sortOrder == QLatin1String("Asc") ? 8178 : 8179) +
-                   QLatin1Char(')');
-    text.remove(QLatin1Char('&'));
-    if (m_rightNeighbour) {
-        const int right = m_viewLine->x() + m_viewLine->fontMetrics().horizontalAdvance(text);
-        const int overflow = right - m_rightNeighbour->x();
-        if (overflow > 0) {
-            const int cut = Vb::CLng(overflow / 3.5);
-            if (cut <= text.size())
-                text = text.left(text.size() - cut) + QStringLiteral("...");
-        }
-    }
-    m_viewLine->setText(text);
+    Panels::ViewLine::show(
+        *m_viewLine, Panels::ViewLine::compose(m_hooks.text, rows, columns, m_sortBy, m_sortOrder),
+        m_rightNeighbour ? m_rightNeighbour->x() : std::numeric_limits<int>::max());
 }
 
 bool ShoppingReconcileLines::hasTicked() const

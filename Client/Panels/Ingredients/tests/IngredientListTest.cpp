@@ -9,6 +9,10 @@
 #include "frmAddIngredient.h"
 
 #include <Application.h>
+#include <CommandBar.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <CommandBars.h>
 #include <Database.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
@@ -18,8 +22,10 @@
 #include <QuickFind.h>
 #include <TestSupport.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 
@@ -277,6 +283,66 @@ TEST_F(IngredientListTest, DeleteAsksThenRemovesTheRowOrSaysWhyItCannot)
                      QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE name = 'Chervil'"))
                   .toInt(),
               0);
+}
+
+// After a delete the list chooses the row of the same number when the list still has that
+// many rows, else the one before; the chosen row's ingredient is the one the commands act on.
+TEST_F(IngredientListTest, AfterADeleteTheNeighbouringRowIsChosenWithItsIngredient)
+{
+    for (const char* name : {"Sage", "Savory", "Sorrel", "Tarragon", "Thyme"})
+        storedIngredient(QLatin1String(name), 2);
+    IngredientList* list = makeList();
+    refresh(*list);
+    TestSupport::MessageRecorder messages(Platform::MessageAnswer::Yes);
+    const auto deleteRow = [&](int row) {
+        const QStringList before = names(*list);
+        select(*list, before.at(row));
+        QTest::mouseClick(list->deleteButton(), Qt::LeftButton);
+        ASSERT_EQ(names(*list).size(), before.size() - 1) << before.at(row).toStdString();
+    };
+
+    const int savory = names(*list).indexOf(QStringLiteral("Savory"));
+    ASSERT_GT(savory, 0);
+    deleteRow(savory);
+    EXPECT_EQ(list->grid()->currentIndex().row(), savory - 1);
+    ASSERT_NE(list->selectedIngredient(), nullptr);
+    EXPECT_EQ(list->selectedIngredient()->Name(), QStringLiteral("Sage"));
+    EXPECT_TRUE(list->editButton()->Enabled());
+
+    // The last but one: the row of its number is the last one now.
+    const int lastButOne = list->model()->rowCount() - 2;
+    const QString last = names(*list).last();
+    deleteRow(lastButOne);
+    EXPECT_EQ(list->grid()->currentIndex().row(), lastButOne);
+    ASSERT_NE(list->selectedIngredient(), nullptr);
+    EXPECT_EQ(list->selectedIngredient()->Name(), last);
+}
+
+// The view line opens the view menu, which offers every ingredient even before a list was read
+// ("All" is a list of its own here, not the last search); its views change the columns.
+TEST_F(IngredientListTest, TheViewMenuOffersEveryIngredientAndItsViews)
+{
+    IngredientList* list = makeList();
+    m_host.show();
+    QTest::mouseClick(static_cast<QWidget*>(list->viewLine()), Qt::LeftButton);
+    QMenu* menu = m_host.menu->CommandBars()->Item(QStringLiteral("popIngredientListView"))->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    EXPECT_TRUE(buttons->Item(QStringLiteral("popIngredientListView_All"))->isEnabled());
+
+    list->ButtonClick(buttons->Item(QStringLiteral("popIngredientListView_Nutrition")));
+    EXPECT_EQ(list->view(), QStringLiteral("Nutrition"));
+    EXPECT_TRUE(list->viewLine()->Text().contains(QStringLiteral("Nutrition (Ingredient")))
+        << list->viewLine()->Text().toStdString();
+    const int calories = list->model()->columnOf(QStringLiteral("Calories"));
+    const int aisle = list->model()->columnOf(QStringLiteral("Aisle"));
+    EXPECT_FALSE(list->grid()->isColumnHidden(calories));
+    EXPECT_TRUE(list->grid()->isColumnHidden(aisle));
+    list->ButtonClick(buttons->Item(QStringLiteral("popIngredientListView_Details")));
+    EXPECT_TRUE(list->grid()->isColumnHidden(calories));
+    EXPECT_FALSE(list->grid()->isColumnHidden(aisle));
 }
 
 // What the find dialog found: exactly those rows, whatever the list showed before.
