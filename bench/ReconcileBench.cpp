@@ -36,7 +36,7 @@ namespace Bench {
 namespace {
 
 constexpr int kLines = 200;
-// What each line buys: 2 kg at 1 a kilogram, 1 kg to the kilogram.
+// What each line buys: 2 lb at 1 a pound, 1 lb to the pound.
 constexpr double kBought = 2;
 constexpr double kCost = 1;
 
@@ -47,9 +47,9 @@ public:
     {
         std::printf("Reconcile against raw SQLite, %s recipes (settings: %s)\n",
                     m_session.size().c_str(), m_raw.settings().c_str());
-        m_kilogram = single("SELECT id FROM units WHERE name = 'kilogram' ORDER BY id LIMIT 1");
-        if (m_kilogram == 0)
-            Bench::fail("the shipped database has no kilogram");
+        m_pound = single("SELECT id FROM units WHERE name = 'pound' ORDER BY id LIMIT 1");
+        if (m_pound == 0)
+            Bench::fail("the shipped database has no pound");
     }
 
     void reconcile(int pantryRows)
@@ -66,7 +66,7 @@ public:
         };
         layer.work = [this, &list] {
             for (TW3Lib::ShoppingListIngredient* line : *list->Ingredients()) {
-                if (line->Reconcile(kBought, m_kilogram, kCost, 1, m_kilogram) != 0)
+                if (line->Reconcile(kBought, m_pound, kCost, 1, m_pound) != 0)
                     Bench::fail("the business library could not book a line");
             }
             return bookedFigures();
@@ -117,7 +117,7 @@ private:
     }
 
     // One pantry row per ingredient, spare ingredients made for the rows beyond them; the
-    // first ingredients carry a purchase in kilograms and stand on the list.
+    // first ingredients carry a purchase in pounds and stand on the list.
     void fillPantry(int rows)
     {
         m_raw.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
@@ -126,18 +126,18 @@ private:
                    "i > (SELECT COUNT(*) FROM ingredients)");
         m_raw.exec("INSERT INTO cabinet (ing_id, qty, qty_dec, unit_id, run_unit_id, run_qty, "
                    "cost) SELECT id, '2', 2, " +
-                   std::to_string(m_kilogram) + ", " + std::to_string(m_kilogram) +
+                   std::to_string(m_pound) + ", " + std::to_string(m_pound) +
                    ", 2, 1 FROM ingredients WHERE id NOT IN (SELECT ing_id FROM cabinet) ORDER "
                    "BY id LIMIT MAX(0, " +
                    std::to_string(rows) + " - (SELECT COUNT(*) FROM cabinet))");
         const std::string booked = bookedIngredients();
-        const std::string kilogram = std::to_string(m_kilogram);
-        m_raw.exec("UPDATE ingredients SET reorder_qty = '2', reorder_unit_id = " + kilogram +
-                   ", minimum_qty = '1', minimum_unit_id = " + kilogram + " WHERE id IN (" +
+        const std::string pound = std::to_string(m_pound);
+        m_raw.exec("UPDATE ingredients SET reorder_qty = '2', reorder_unit_id = " + pound +
+                   ", minimum_qty = '1', minimum_unit_id = " + pound + " WHERE id IN (" +
                    booked + ")");
         m_raw.exec("INSERT INTO ingredients_measures (ingredient_id, unit_id, actualunit_id, "
                    "weight, cost) SELECT id, " +
-                   std::to_string(m_kilogram) + ", " + std::to_string(m_kilogram) +
+                   std::to_string(m_pound) + ", " + std::to_string(m_pound) +
                    ", 1, 1 FROM ingredients WHERE id IN (" + booked +
                    ") AND id NOT IN (SELECT ingredient_id FROM ingredients_measures)");
     }
@@ -158,7 +158,7 @@ private:
                 TW3Lib::twItemType::Ingredient,
                 static_cast<qint32>(sqlite3_column_int64(booked.get(), 0))));
             if (!list->Ingredients()->Add(qobject_cast<TW3Lib::Ingredient*>(ingredient.get()),
-                                          kCost, kBought, m_kilogram))
+                                          kCost, kBought, m_pound))
                 Bench::fail("the business library could not add a line");
         }
         if (list->Ingredients()->Count() != kLines || list->Save() != 0)
@@ -209,7 +209,7 @@ private:
 
     Bench::LibrarySession m_session;
     RawDatabase& m_raw;
-    qint64 m_kilogram = 0;
+    qint64 m_pound = 0;
     qint32 m_listId = 0;
 };
 
@@ -300,7 +300,7 @@ void ReconcileRun::rawBookings()
         history.run();
         text(line.get(), 1, QString::number(kBought).toStdString());
         sqlite3_bind_double(line.get(), 2, kBought);
-        sqlite3_bind_int64(line.get(), 3, m_kilogram);
+        sqlite3_bind_int64(line.get(), 3, m_pound);
         text(line.get(), 4, now);
         sqlite3_bind_int64(line.get(), 5, lineId);
         line.run();

@@ -409,7 +409,8 @@ void ShoppingListIngredients::learnSupplierAndAisle(Request& request)
     if (m_combining)
         return;
     Ingredient* ingredient = request.ingredient;
-    if (!request.supplier) {
+    // A fill that read the cheapest suppliers gave the one there is: none is none.
+    if (!request.supplier && !(m_cheapest && m_cheapest->value(ingredient->ID(), -1) == 0)) {
         request.ownSupplier.reset(ingredient->GetSupplier(twDetailsCheapest));
         request.supplier = request.ownSupplier.get();
     }
