@@ -133,8 +133,8 @@ private:
         const std::string booked = bookedIngredients();
         const std::string pound = std::to_string(m_pound);
         m_raw.exec("UPDATE ingredients SET reorder_qty = '2', reorder_unit_id = " + pound +
-                   ", minimum_qty = '1', minimum_unit_id = " + pound + " WHERE id IN (" +
-                   booked + ")");
+                   ", minimum_qty = '1', minimum_unit_id = " + pound + " WHERE id IN (" + booked +
+                   ")");
         m_raw.exec("INSERT INTO ingredients_measures (ingredient_id, unit_id, actualunit_id, "
                    "weight, cost) SELECT id, " +
                    std::to_string(m_pound) + ", " + std::to_string(m_pound) +
@@ -219,9 +219,8 @@ void ReconcileRun::rawBookings()
 {
     const std::string today =
         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString() + " 00:00:00";
-    const std::string now = QDateTime::currentDateTime()
-                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                .toStdString();
+    const std::string now =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     RawDatabase::Statement lines(m_raw, "SELECT id, ing_id FROM shopping_ingredients WHERE "
                                         "shopping_id = ? ORDER BY counter, id");
     sqlite3_bind_int64(lines.get(), 1, m_listId);
@@ -265,13 +264,12 @@ void ReconcileRun::rawBookings()
         const qint64 unit = sqlite3_column_int64(pantry.get(), 4);
         const qint64 runningUnit = sqlite3_column_int64(pantry.get(), 5);
         pantry.reset();
-        const std::string expires =
-            perishable ? QDate::currentDate()
-                                 .addDays(life)
-                                 .toString(QStringLiteral("yyyy-MM-dd"))
-                                 .toStdString() +
-                             " 00:00:00"
-                       : std::string();
+        const std::string expires = perishable ? QDate::currentDate()
+                                                         .addDays(life)
+                                                         .toString(QStringLiteral("yyyy-MM-dd"))
+                                                         .toStdString() +
+                                                     " 00:00:00"
+                                               : std::string();
         const std::string shown = QString::number(quantity).toStdString();
         begin.run();
         text(stock.get(), 1, shown);

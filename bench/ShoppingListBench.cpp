@@ -38,8 +38,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <sqlite3.h>
 #include <set>
+#include <sqlite3.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,8 +177,8 @@ private:
         Ids ids;
         while (lines.step()) {
             keep(lines.get());
-            ids.insert(ids.end(),
-                       {sqlite3_column_int64(lines.get(), 0), sqlite3_column_int64(lines.get(), 1)});
+            ids.insert(ids.end(), {sqlite3_column_int64(lines.get(), 0),
+                                   sqlite3_column_int64(lines.get(), 1)});
             m_rawNeed += sqlite3_column_double(lines.get(), 2);
         }
         return ids;
@@ -300,17 +300,19 @@ private:
             return to.convertible && related.count({from.unit, to.unit}) > 0;
         };
         while (lines.step()) {
-            const Combined line{
-                sqlite3_column_int64(lines.get(), 0), sqlite3_column_int64(lines.get(), 1),
-                sqlite3_column_int(lines.get(), 2) != 0 && sqlite3_column_int64(lines.get(), 1) > 0};
+            const Combined line{sqlite3_column_int64(lines.get(), 0),
+                                sqlite3_column_int64(lines.get(), 1),
+                                sqlite3_column_int(lines.get(), 2) != 0 &&
+                                    sqlite3_column_int64(lines.get(), 1) > 0};
             std::vector<size_t>& candidates = byIngredient[line.ingredient];
-            const auto sameUnit = std::find_if(candidates.begin(), candidates.end(),
-                                               [&](size_t at) { return combined[at].unit == line.unit; });
-            const bool merges =
-                sameUnit != candidates.end() ||
-                (line.convertible &&
-                 std::any_of(candidates.begin(), candidates.end(),
-                             [&](size_t at) { return relates(line, combined[at]); }));
+            const auto sameUnit =
+                std::find_if(candidates.begin(), candidates.end(),
+                             [&](size_t at) { return combined[at].unit == line.unit; });
+            const bool merges = sameUnit != candidates.end() ||
+                                (line.convertible &&
+                                 std::any_of(candidates.begin(), candidates.end(), [&](size_t at) {
+                                     return relates(line, combined[at]);
+                                 }));
             if (merges)
                 continue;
             candidates.push_back(combined.size());
@@ -326,8 +328,8 @@ private:
     std::set<std::pair<qint64, qint64>> relatedUnits()
     {
         std::set<std::pair<qint64, qint64>> pairs;
-        RawDatabase::Statement factors(m_raw,
-                                       "SELECT DISTINCT from_id, to_id FROM search_units_conversions");
+        RawDatabase::Statement factors(
+            m_raw, "SELECT DISTINCT from_id, to_id FROM search_units_conversions");
         while (factors.step()) {
             const qint64 from = sqlite3_column_int64(factors.get(), 0);
             const qint64 to = sqlite3_column_int64(factors.get(), 1);
@@ -342,7 +344,6 @@ private:
     qint32 m_listId = 0;
     int m_lineCount = 0;
     double m_rawNeed = 0; // keeps the sums read
-
 };
 
 } // namespace

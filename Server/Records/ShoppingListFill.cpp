@@ -234,12 +234,11 @@ bool addMealPlanLines(ShoppingList* list, QObject* record)
             added = addRecipeOfPlan(list, reads, qobject_cast<Recipe*>(line->Item())) || added;
         } else if (line->ItemType() == twMealPlanIngredient) {
             Ingredient* ingredient = reads.ingredient(line->ItemID());
-            added = addIngredientOfPlan(list, reads,
-                                        ingredient ? ingredient
-                                                   : qobject_cast<Ingredient*>(line->Item()),
-                                        line->UnitID(),
-                                        basServer::ParseQuantity(line->Servings(), 2)) ||
-                    added;
+            added =
+                addIngredientOfPlan(
+                    list, reads, ingredient ? ingredient : qobject_cast<Ingredient*>(line->Item()),
+                    line->UnitID(), basServer::ParseQuantity(line->Servings(), 2)) ||
+                added;
         }
     }
     return added;
