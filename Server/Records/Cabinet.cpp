@@ -22,6 +22,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -258,11 +259,13 @@ void Cabinet::AddItem(CabinetItem* item, const QString& key)
 QList<int> Cabinet::flaggedPositions()
 {
     QList<int> positions;
+    QSet<int> seen;
     QList<QPointer<CabinetItem>> flagged;
     for (const QPointer<CabinetItem>& item : std::as_const(m_flagged)) {
         const int position = item && item->ToDelete() ? m_items->positionOf(item) : 0;
-        if (position == 0 || positions.contains(position))
+        if (position == 0 || seen.contains(position))
             continue;
+        seen.insert(position);
         positions.append(position);
         flagged.append(item);
     }
