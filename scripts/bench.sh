@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Pantrio in release mode into ./build, makes the benchmark databases once in a
 # temporary folder (removed at the end) and runs the benchmarks of the database layer, the
-# searches, recipe loads and saves, the recipe list, nutrient figures and start-up, each layer
-# figure paired with raw SQLite, and the imports of a Meal-Master file of 10,000 recipes and of a
-# MasterCook XML file of 1,000 recipes into a fresh database.
+# searches, recipe loads and saves, the recipe list, shopping lists from a plan and their
+# reconcile, nutrient figures and start-up, each layer figure paired with raw SQLite, and the
+# imports of a Meal-Master file of 10,000 recipes and of a MasterCook XML file of 1,000 recipes
+# into a fresh database.
 # Each benchmark's own lines show as it runs; one table of all of them comes at the end.
 # A benchmark whose two sides produce different ids stops the script with a failure.
 set -euo pipefail
@@ -31,7 +32,9 @@ for recipes in 1000 10000 100000; do
     rm -f "$PANTRIO_BENCH_FIXTURES"/library-*.box "$PANTRIO_BENCH_FIXTURES"/kvado-*.box \
         "$PANTRIO_BENCH_FIXTURES"/peak-*.box
 done
-run build/bench/ShoppingListBench 1000
+# The week's list from a plan at three pantry sizes, and a reconcile of 200 lines at the same.
+run build/bench/ShoppingListBench 1000 300 5000 50000
+run build/bench/ReconcileBench 1000 300 5000 50000
 run build/bench/KeyedRowsBench 1000
 run build/bench/NutritionBench 1000
 run build/bench/StartupBench

@@ -22,7 +22,10 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace TW3Lib {
@@ -60,6 +63,7 @@ bool Cabinet::Load()
     delete m_items;
     m_items = new CabinetItems(this);
     m_items->Init(m_application);
+    m_flagged.clear();
     const bool loaded = m_items->Load(0);
     if (!loaded) {
         basServer::WriteTrace(-1, QStringLiteral("Cabinet.Load()"), 3021,
@@ -128,6 +132,7 @@ void Cabinet::flagOrDrop(CabinetItem* item)
     if (item->ID() > 0) {
         item->setToDelete(true);
         item->setHistoryStatus(QStringLiteral("D"));
+        m_flagged.append(item);
         return;
     }
     const int position = m_items->indexOfKey(keyOf(item->IngredientID()));
@@ -251,13 +256,47 @@ void Cabinet::AddItem(CabinetItem* item, const QString& key)
     m_items->replaceItem(item, key);
 }
 
+QList<int> Cabinet::flaggedPositions()
+{
+    QList<int> positions;
+    QSet<int> seen;
+    QList<QPointer<CabinetItem>> flagged;
+    for (const QPointer<CabinetItem>& item : std::as_const(m_flagged)) {
+        const int position = item && item->ToDelete() ? m_items->positionOf(item) : 0;
+        if (position == 0 || seen.contains(position))
+            continue;
+        seen.insert(position);
+        positions.append(position);
+        flagged.append(item);
+    }
+    m_flagged = flagged;
+    std::sort(positions.begin(), positions.end(), std::greater<int>());
+    return positions;
+}
+
+QList<ChildRecord*> Cabinet::itemsSavedWith(qint32 ingredientId)
+{
+    QList<ChildRecord*> items;
+    for (const int position : flaggedPositions())
+        items.append(m_items->item(position));
+    CabinetItem* saved = Item(ingredientId);
+    if (saved && !items.contains(saved))
+        items.append(saved);
+    return items;
+}
+
 bool Cabinet::Delete(bool OnlyFlagged)
 {
     try {
-        for (int position = m_items->Count(); position >= 1; --position) {
+        QList<int> positions;
+        if (OnlyFlagged) {
+            positions = flaggedPositions();
+        } else {
+            for (int position = m_items->Count(); position >= 1; --position)
+                positions.append(position);
+        }
+        for (const int position : std::as_const(positions)) {
             CabinetItem* item = m_items->item(position);
-            if (OnlyFlagged && !item->ToDelete())
-                continue;
             item->setHistoryStatus(QStringLiteral("D"));
             if (!item->Delete())
                 return false;
@@ -328,7 +367,10 @@ qint32 Cabinet::Save(qint32 IngredientID)
 bool Cabinet::storeItems(KvADO::Database* database, qint32 ingredientId)
 {
     KvADO::Transaction transaction(database);
-    m_items->beginSave();
+    if (ingredientId != 0)
+        m_items->beginSaveOf(itemsSavedWith(ingredientId));
+    else
+        m_items->beginSave();
     return transaction.began() && Delete(true) && saveItems(ingredientId) && transaction.commit();
 }
 

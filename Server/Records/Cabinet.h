@@ -15,6 +15,7 @@ namespace TW3Lib {
 class Application;
 class CabinetItem;
 class CabinetItems;
+class ChildRecord;
 class ShoppingList;
 
 // The pantry: every pantry item of the open database, one per ingredient, keyed "I" + the
@@ -112,10 +113,17 @@ private:
     // anything failed (nothing is stored then).
     bool storeItems(KvADO::Database* database, qint32 ingredientId);
     void flagOrDrop(TW3Lib::CabinetItem* item);
+    // The positions of the items still flagged and listed, from the last to the first.
+    QList<int> flaggedPositions();
+    // What a save of one ingredient's item stores or deletes: that item and the flagged ones.
+    QList<TW3Lib::ChildRecord*> itemsSavedWith(qint32 ingredientId);
     bool addShoppingLines(TW3Lib::ShoppingList* list, bool forceIngredients);
 
     QPointer<TW3Lib::Application> m_application;
     TW3Lib::CabinetItems* m_items;
+    // The items Remove flagged, so that a save finds them without a walk of the pantry; those
+    // deleted since or no longer flagged are passed over.
+    QList<QPointer<TW3Lib::CabinetItem>> m_flagged;
 };
 
 } // namespace TW3Lib

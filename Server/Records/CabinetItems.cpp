@@ -36,6 +36,12 @@ void CabinetItems::replaceItem(CabinetItem* item, const QString& key)
     AddItem(item, key);
 }
 
+int CabinetItems::positionOf(const CabinetItem* item) const
+{
+    const int keyed = indexOfKey(item->Key());
+    return keyed > 0 && at(keyed) == item ? keyed : indexOfItem(item);
+}
+
 bool CabinetItems::Load(qint32)
 {
     if (!m_application || !m_application->Session() || !m_application->Session()->Database())

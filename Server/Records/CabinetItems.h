@@ -22,6 +22,9 @@ public:
     void replaceItem(TW3Lib::CabinetItem* item, const QString& key);
     // Takes the item at a position out of the list.
     void removeAt(int position) { takeOut(position); }
+    // 1-based position of an item, 0 when it is not listed: found by its key, walked to only
+    // when the key holds another item.
+    int positionOf(const TW3Lib::CabinetItem* item) const;
 
 protected:
     QString loadStatement() const override;

@@ -409,10 +409,25 @@ void RecordCollectionBase::beginSave()
     m_journalOpen = true;
     m_entriesBeforeSave = m_entries;
     m_marksBeforeSave.clear();
-    for (const Entry& entry : std::as_const(m_entries)) {
-        m_marksBeforeSave.append(Marks{entry.item, entry.item->ID(), entry.item->IsChanged(),
-                                       entry.item->ToDelete(), entry.item->savedState()});
-    }
+    for (const Entry& entry : std::as_const(m_entries))
+        journal(entry.item);
+}
+
+void RecordCollectionBase::beginSaveOf(const QList<ChildRecord*>& items)
+{
+    acceptSave();
+    m_journalOpen = true;
+    // Shared with the list until the save changes it: the copy costs nothing before.
+    m_entriesBeforeSave = m_entries;
+    m_marksBeforeSave.clear();
+    for (ChildRecord* item : items)
+        journal(item);
+}
+
+void RecordCollectionBase::journal(ChildRecord* item)
+{
+    m_marksBeforeSave.append(
+        Marks{item, item->ID(), item->IsChanged(), item->ToDelete(), item->savedState()});
 }
 
 void RecordCollectionBase::acceptSave()
@@ -420,8 +435,9 @@ void RecordCollectionBase::acceptSave()
     if (!m_journalOpen)
         return;
     m_journalOpen = false;
-    for (const Entry& entry : std::as_const(m_entriesBeforeSave)) {
-        for (RecordCollectionBase* children : entry.item->childCollections())
+    // Only the journaled rows were saved, so only theirs have journals of their own.
+    for (const Marks& marks : std::as_const(m_marksBeforeSave)) {
+        for (RecordCollectionBase* children : marks.item->childCollections())
             children->acceptSave();
     }
     qDeleteAll(m_takenOutDuringSave);

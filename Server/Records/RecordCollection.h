@@ -81,6 +81,9 @@ public:
     // the owner's commit acceptSave lets the deleted rows go, after a rollback
     // restoreAfterRollback gives everything back.
     void beginSave();
+    // The same for a save that stores or deletes only these rows: the others are left out of
+    // the journal, so a save of one row of a long list costs what that row costs.
+    void beginSaveOf(const QList<TW3Lib::ChildRecord*>& items);
     void acceptSave();
     void restoreAfterRollback();
     // prefix + a number above every number handed out before and above Count: a key made
@@ -160,6 +163,7 @@ private:
     };
 
     int positionOf(const QVariant& index) const;
+    void journal(TW3Lib::ChildRecord* item);
     void appendEntry(Entry entry);
     // The hash of keys again from the list, after positions moved.
     void reindexKeys() const;

@@ -55,13 +55,12 @@ public:
     explicit CombinedLines(ShoppingListIngredients& units) : m_units(units) {}
 
     // Merges the line's need into the first combined line of its ingredient measured in the
-    // same unit, else in a convertible one; a line that merges nowhere is kept as a copy.
+    // same unit, else into the first one whose unit it converts into (as Add finds it); a line
+    // that merges nowhere is kept as a copy.
     void take(const ShoppingListIngredient& line)
     {
         const double need = line.ActualQuantity() > 0 ? line.ActualQuantity() : neededBy(line);
-        ShoppingListIngredient* target = matchFor(line);
-        if (target &&
-            m_units.mergeNeed(target, need, ShoppingListIngredients::measuringUnit(&line)))
+        if (merged(line, need))
             return;
         m_lines.emplace_back(line.Clone());
         m_byIngredient[line.IngredientID()].append(m_lines.back().get());
@@ -74,21 +73,24 @@ private:
         return line.QuantityDecimal() * ShoppingListIngredients::unitWeight(&line);
     }
 
-    ShoppingListIngredient* matchFor(const ShoppingListIngredient& line)
+    bool merged(const ShoppingListIngredient& line, double need)
     {
         const QList<ShoppingListIngredient*> candidates = m_byIngredient.value(line.IngredientID());
         const qint32 measuring = ShoppingListIngredients::measuringUnit(&line);
         for (ShoppingListIngredient* candidate : candidates) {
             if (ShoppingListIngredients::measuringUnit(candidate) == measuring)
-                return candidate;
+                return m_units.mergeNeed(candidate, need, measuring);
         }
         if (!m_units.isConvertible(measuring))
-            return nullptr;
+            return false;
+        // A merge into a unit without a factor to this one (a weight into a volume) changes
+        // nothing and fails: the next convertible line is tried.
         for (ShoppingListIngredient* candidate : candidates) {
-            if (m_units.isConvertible(ShoppingListIngredients::measuringUnit(candidate)))
-                return candidate;
+            if (m_units.isConvertible(ShoppingListIngredients::measuringUnit(candidate)) &&
+                m_units.mergeNeed(candidate, need, measuring))
+                return true;
         }
-        return nullptr;
+        return false;
     }
 
     ShoppingListIngredients& m_units;

@@ -7,16 +7,22 @@
 #include "Conversion.h"
 #include "Coupon.h"
 #include "Database.h"
+#include "Field.h"
+#include "Fields.h"
 #include "Ingredient.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
 #include "Namespace.h"
+#include "OpenRows.h"
 #include "Record.h"
+#include "Recordset.h"
 #include "ShoppingList.h"
 #include "Supplier.h"
 #include "SupplierAisles.h"
 #include "SupplierIngredients.h"
 #include "Swallowed.h"
+#include "Variant.h"
+#include "basServer.h"
 
 #include <cmath>
 
@@ -409,7 +415,8 @@ void ShoppingListIngredients::learnSupplierAndAisle(Request& request)
     if (m_combining)
         return;
     Ingredient* ingredient = request.ingredient;
-    if (!request.supplier) {
+    // A fill that read the cheapest suppliers gave the one there is: none is none.
+    if (!request.supplier && !(m_cheapest && m_cheapest->value(ingredient->ID(), -1) == 0)) {
         request.ownSupplier.reset(ingredient->GetSupplier(twDetailsCheapest));
         request.supplier = request.ownSupplier.get();
     }
@@ -503,19 +510,30 @@ bool ShoppingListIngredients::Save(qint32 ParentID)
     }
 }
 
-// Every pantry item on the list is let go; the lines saved next take theirs back.
+// Every pantry item on the list is let go; the lines saved next take theirs back. The cached
+// items follow the rows that were freed, found by their keys: the pantry is not walked.
 void ShoppingListIngredients::freePantry(qint32 listId)
 {
     KvADO::Database* database = m_application->Session()->Database();
+    QList<qint32> freed;
+    {
+        OpenRows rows(database, database->OpenRecordset(
+                                    QStringLiteral("SELECT ing_id FROM cabinet WHERE shop_id = ?"),
+                                    QVariantList{listId}));
+        for (; rows && !rows->isEOF(); rows->MoveNext())
+            freed.append(Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value())));
+    }
+    if (freed.isEmpty())
+        return;
     database->ExecuteSQL(QStringLiteral("UPDATE cabinet SET shop_id = 0 WHERE shop_id = ?"),
                          QVariantList{listId});
     Platform::guardCommand("free the cached pantry items of a shopping list",
                            "the pantry reads the table again when it is next loaded", [&] {
                                auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
-                               if (!pantry)
-                                   return;
-                               for (CabinetItem* item : *pantry) {
-                                   if (item->ShoppingListID() == listId)
+                               for (const qint32 ingredientId : std::as_const(freed)) {
+                                   CabinetItem* item =
+                                       pantry ? pantry->Item(ingredientId) : nullptr;
+                                   if (item && item->ShoppingListID() == listId)
                                        item->takeStoredShoppingListID(0);
                                }
                            });

@@ -3,6 +3,7 @@
 #include "RecordCollection.h"
 #include "ShoppingListIngredient.h"
 
+#include <QHash>
 #include <map>
 #include <memory>
 
@@ -59,6 +60,10 @@ public:
     void setRaiseEvents(bool raise) { m_raiseEvents = raise; }
     bool IsCombining() const { return m_combining; }
     void setIsCombining(bool combining) { m_combining = combining; }
+    // The cheapest supplier of each ingredient (0: none) as a fill read them for many at
+    // once: a line without a supplier then asks nothing of an ingredient listed there. None
+    // to ask again; the table stays the caller's.
+    void setKnownCheapestSuppliers(const QHash<qint32, qint32>* cheapest) { m_cheapest = cheapest; }
     // Adds an amount in a unit to the line's need, converted into the line's measuring unit,
     // and buys whole packages for it; false when the units cannot be related.
     bool mergeNeed(TW3Lib::ShoppingListIngredient* line, double amount, qint32 unitId);
@@ -96,6 +101,7 @@ private:
 
     bool m_raiseEvents = true;
     bool m_combining = false;
+    const QHash<qint32, qint32>* m_cheapest = nullptr;
     std::map<qint32, std::unique_ptr<TW3Lib::Conversion>> m_units;
 };
 

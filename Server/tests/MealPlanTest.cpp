@@ -537,6 +537,45 @@ TEST_F(MealPlanTest, APlanMakesAShoppingListOfWhatItNeedsAndAMenuOfAllItsLines)
               1);
 }
 
+// The suppliers of a plan's ingredients are read together: each line is bought where it is
+// cheapest and found in that shop's aisle; an ingredient no shop sells has neither.
+TEST_F(MealPlanTest, APlansListBuysEachIngredientWhereItIsCheapestInThatShopsAisle)
+{
+    const auto named = [this](const char* table, const char* name) {
+        return insert(QStringLiteral("INSERT INTO %1 (name) VALUES (?)").arg(QLatin1String(table)),
+                      {QString::fromLatin1(name)}, QString::fromLatin1(table));
+    };
+    const qint32 flour = named("ingredients", "Flour");
+    const qint32 salt = named("ingredients", "Salt");
+    const qint32 market = named("suppliers", "Market");
+    const qint32 corner = named("suppliers", "Corner shop");
+    const qint32 baking = named("departments", "Baking");
+    const qint32 dry = named("departments", "Dry goods");
+    for (const auto& [supplier, aisle, cost] :
+         {std::tuple{market, dry, 2.5}, std::tuple{corner, baking, 1.5}})
+        insert(QStringLiteral("INSERT INTO suppliers_ingredients (supp_id, ing_id, "
+                              "department_id, cost) VALUES (?, ?, ?, ?)"),
+               {supplier, flour, aisle, cost}, QStringLiteral("suppliers_ingredients"));
+    const qint32 bread = recipe(QStringLiteral("Bread"));
+    for (const qint32 ingredient : {flour, salt})
+        insert(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, "
+                              "qty, unit_id) VALUES (?, ?, 1, ?, '5', 71)"),
+               {bread, ingredient, ingredient}, QStringLiteral("recipes_items"));
+
+    auto plan = planOn(QStringLiteral("Baking"), day(2, 2));
+    plan->Items()->Add(1, 1, twMealPlanRecipe, bread, 2, 0, QString(), QString(), 0);
+    std::unique_ptr<ShoppingList> list(plan->CreateShoppingList(QStringLiteral("Baking list")));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Ingredients()->Count(), 2);
+    const ShoppingListIngredient* flourLine = list->Ingredients()->item(1);
+    EXPECT_EQ(flourLine->IngredientID(), flour);
+    EXPECT_EQ(flourLine->SupplierID(), corner);
+    EXPECT_EQ(flourLine->AisleID(), baking);
+    const ShoppingListIngredient* saltLine = list->Ingredients()->item(2);
+    EXPECT_EQ(saltLine->SupplierID(), 0);
+    EXPECT_EQ(saltLine->AisleID(), 0);
+}
+
 TEST_F(MealPlanTest, CategoryNamesFollowTheCachedListAndSkipUnknownIds)
 {
     const qint32 first = insert(QStringLiteral("INSERT INTO categories (name) VALUES ('Aaa')"), {},

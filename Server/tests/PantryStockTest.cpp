@@ -487,6 +487,45 @@ TEST_F(PantryStockTest, AFailedSaveKeepsEveryChangeForTheRetry)
     EXPECT_EQ(count(QStringLiteral("cabinet_history")), 2);
 }
 
+// A save of one ingredient's item also deletes the flagged items, and leaves the other changed
+// ones for a later save; after a rollback both the deletion and the change are there to retry.
+TEST_F(PantryStockTest, ASaveOfOneItemCarriesOutTheDeletionsAndAFailedOneKeepsThem)
+{
+    const qint32 tea = ingredient(QStringLiteral("Tea"));
+    const qint32 jam = ingredient(QStringLiteral("Jam"));
+    const qint32 oats = ingredient(QStringLiteral("Oats"));
+    stock(tea, 4, gram, 4, gram);
+    stock(jam, 2, gram, 2, gram);
+    stock(oats, 1, gram, 1, gram);
+    Cabinet* pantry = cabinet();
+    pantry->Item(tea)->setCost(3);
+    pantry->Item(oats)->setCost(7);
+    pantry->Remove(jam);
+
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("CREATE TRIGGER refuse_history BEFORE INSERT ON cabinet_history WHEN "
+                       "NEW.status = 'C' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_EQ(pantry->Save(tea), twRecordNotUpdated);
+    EXPECT_EQ(count(QStringLiteral("cabinet")), 3);
+    ASSERT_TRUE(pantry->Item(jam));
+    EXPECT_TRUE(pantry->Item(jam)->ToDelete());
+    EXPECT_TRUE(pantry->Item(tea)->IsChanged());
+
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("DROP TRIGGER refuse_history")));
+    ASSERT_EQ(pantry->Save(tea), twRecordSuccess);
+    EXPECT_EQ(pantry->Item(jam), nullptr);
+    EXPECT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("ing_id = ?"), {jam}), 0);
+    EXPECT_DOUBLE_EQ(
+        scalar(database(), QStringLiteral("SELECT cost FROM cabinet WHERE ing_id = ?"), {tea})
+            .toDouble(),
+        3);
+    EXPECT_DOUBLE_EQ(
+        scalar(database(), QStringLiteral("SELECT cost FROM cabinet WHERE ing_id = ?"), {oats})
+            .toDouble(),
+        10);
+    EXPECT_TRUE(pantry->Item(oats)->IsChanged());
+}
+
 // Meal plans that fell due book their ingredients; when the pantry cannot be saved, the items
 // keep what was booked for the next save.
 TEST_F(PantryStockTest, AFailedBookingOfMealPlansLosesNoStockChange)

@@ -372,3 +372,27 @@ TEST_F(ShoppingListTest, CombineMergesIntoTheDefaultMeasureAndACancelChangesNoth
     EXPECT_EQ(single->Combine(), 0);
     EXPECT_EQ(none.count(), 0);
 }
+
+// A cup does not convert into grams: the kilogram after them joins the gram line, the first
+// line it converts into, as Add would merge it.
+TEST_F(ShoppingListTest, CombineMergesIntoTheFirstLineWhoseUnitConvertsNotTheFirstConvertible)
+{
+    auto rice = ingredient(QStringLiteral("Rice"));
+    auto weekly = list();
+    auto* lines = weekly->Ingredients();
+    int next = 0;
+    for (const auto& [quantity, unitId] :
+         {std::pair{1.0, cup}, std::pair{300.0, gram}, std::pair{1.0, kilogram}}) {
+        QString key = QStringLiteral("K") + QString::number(++next);
+        lines->Add(rice.get(), 1, quantity, unitId, nullptr, nullptr, QVariant(), -1, -1, true,
+                   false, &key);
+    }
+    ASSERT_EQ(lines->Count(), 3);
+
+    EXPECT_EQ(weekly->Combine(), 0);
+    ASSERT_EQ(lines->Count(), 2);
+    EXPECT_EQ(lines->item(1)->UnitID(), cup);
+    EXPECT_DOUBLE_EQ(lines->item(1)->QuantityDecimal(), 1);
+    EXPECT_EQ(lines->item(2)->UnitID(), gram);
+    EXPECT_DOUBLE_EQ(lines->item(2)->ActualQuantity(), 1300);
+}
