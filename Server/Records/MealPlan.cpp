@@ -11,6 +11,7 @@
 #include "Field.h"
 #include "Fields.h"
 #include "Ingredient.h"
+#include "IngredientBatch.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
 #include "ItemFactory.h"
@@ -22,6 +23,7 @@
 #include "Options.h"
 #include "Quantities.h"
 #include "Recipe.h"
+#include "RecipeBatch.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
 #include "Recordset.h"
@@ -317,6 +319,7 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
 {
     if (!m_items)
         return true;
+    readLineItems();
     const Platform::LifeGuard self(this);
     for (MealPlanItem* line : *m_items) {
         if (line->ToDelete() ||
@@ -342,6 +345,41 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
         line->setProteins(lineValues->Proteins(twAmountTotal));
     }
     return true;
+}
+
+// Every line's ingredient or recipe is read at once, not line by line; a line that holds its
+// record already keeps it, and one whose record was not read reads it itself.
+void MealPlan::readLineItems()
+{
+    QSet<qint32> ingredientIds;
+    QSet<qint32> recipeIds;
+    QList<MealPlanItem*> waiting;
+    for (MealPlanItem* line : *m_items) {
+        if (line->ToDelete() || line->holdsItem())
+            continue;
+        if (line->ItemType() == twMealPlanIngredient)
+            ingredientIds.insert(line->IngredientID());
+        else if (line->ItemType() == twMealPlanRecipe)
+            recipeIds.insert(line->RecipeID());
+        else
+            continue;
+        waiting.append(line);
+    }
+    if (waiting.isEmpty())
+        return;
+    TW3Lib::IngredientBatch ingredients(m_application);
+    ingredients.read(ingredientIds);
+    TW3Lib::RecipeBatch recipes(m_application);
+    recipes.read(recipeIds);
+    for (MealPlanItem* line : std::as_const(waiting)) {
+        std::unique_ptr<QObject> item;
+        if (line->ItemType() == twMealPlanIngredient)
+            item = ingredients.made(line->IngredientID());
+        else
+            item = recipes.made(line->RecipeID());
+        if (item)
+            line->takeItem(std::move(item));
+    }
 }
 
 // A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,

@@ -89,6 +89,10 @@ public:
     // The line's record: a Recipe, an Ingredient or a Wine, made and loaded on first read;
     // none for header and text lines.
     QObject* Item();
+    // Library-internal: whether the record is made yet, and a record read for the line with
+    // many others (the one Item would load), which the line takes.
+    bool holdsItem() const { return m_item != nullptr; }
+    void takeItem(std::unique_ptr<QObject> item) { m_item = std::move(item); }
     // The header text of header and text lines, the item's name on the others.
     QString Text();
     // Stores the header text without marking the line changed.
