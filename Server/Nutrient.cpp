@@ -71,6 +71,11 @@ QString originLetter(const QString& table)
     return QString();
 }
 
+bool isDefinitionTable(const QString& table)
+{
+    return table.compare(kDefinitionTable, Qt::CaseInsensitive) == 0;
+}
+
 KvADO::Database* databaseOf(Application* application)
 {
     Namespace* session = application ? application->Session() : nullptr;
@@ -146,8 +151,7 @@ void Nutrient::resetRow(KvADO::Fields* row)
 
 bool Nutrient::keepsName() const
 {
-    return m_row ? m_at.name >= 0
-                 : m_tableName.compare(kDefinitionTable, Qt::CaseInsensitive) == 0;
+    return m_row ? m_at.name >= 0 : m_tableName.compare(kDefinitionTable, Qt::CaseInsensitive) == 0;
 }
 
 void Nutrient::writeColumn(const QString& column, const QVariant& value)
@@ -398,8 +402,7 @@ bool Nutrient::LoadFrom(const KvADO::Fields& stored,
             throw KvError(91, QStringLiteral("TW3Lib"),
                           QStringLiteral("Object variable or With block variable not set"));
         // The values LoadObject gives: every column of the row, Null made neutral.
-        const KvADO::Connection::TableInfo& table =
-            database->Connection()->tableInfo(m_tableName);
+        const KvADO::Connection::TableInfo& table = database->Connection()->tableInfo(m_tableName);
         for (int position = 0; position < m_row->Count(); ++position) {
             const int column = table.keys.indexOf(m_row->keyAt(position));
             const int read = stored.positionOfKey(m_row->keyAt(position), position);
@@ -496,7 +499,9 @@ Nutrient* Nutrient::Clone(const QString& tableName, const QString& foreignKey) c
         // The copy's lets ask the source's set to announce the change.
         clone->SetParent(m_parent);
         clone->setNutrientID(NutrientID());
-        clone->setName(Name());
+        // The name is the definition's wherever the copy does not keep one of its own.
+        if (clone->keepsName() || (!m_row && isDefinitionTable(tableName)))
+            clone->setName(Name());
         clone->setValue(Value());
         clone->m_nutrientNo = m_nutrientNo;
         clone->m_unit = m_unit;

@@ -270,8 +270,7 @@ Nutrient* Nutrients::copyRecord(const KvADO::Fields& record)
         return nullptr;
     nutrient->SetParent(this);
     copyStep(record, kId, [&](const QVariant& v) { nutrient->setID(Vb::CLng(v)); });
-    copyStep(record, kNutrientId,
-             [&](const QVariant& v) { nutrient->setNutrientID(Vb::CLng(v)); });
+    copyStep(record, kNutrientId, [&](const QVariant& v) { nutrient->setNutrientID(Vb::CLng(v)); });
     copyStep(record, kFactor, [&](const QVariant& v) { nutrient->setFactor(Vb::CLng(v)); });
     copyStep(record, kCoefficient,
              [&](const QVariant& v) { nutrient->setCoefficient(Vb::CLng(v)); });
@@ -282,8 +281,7 @@ Nutrient* Nutrients::copyRecord(const KvADO::Fields& record)
     nutrient->setIntakeM(numberOrZero(record, kIntakeM));
     nutrient->setIntake(numberOrZero(record, kIntakeM));
     nutrient->setIntakeF(numberOrZero(record, kIntakeF));
-    copyStep(record, kDefault,
-             [&](const QVariant& v) { nutrient->setIsDefault(Vb::CBool(v)); });
+    copyStep(record, kDefault, [&](const QVariant& v) { nutrient->setIsDefault(Vb::CBool(v)); });
     copyStep(record, kLevel, [&](const QVariant& v) { nutrient->setLevel(qint16(Vb::CLng(v))); });
     copyStep(record, kOrder, [&](const QVariant& v) { nutrient->setOrder(qint16(Vb::CLng(v))); });
     copyStep(record, kOrigin, [&](const QVariant& v) { nutrient->setOrigin(Vb::CStr(v)); });

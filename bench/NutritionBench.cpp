@@ -118,8 +118,9 @@ public:
 private:
     std::unique_ptr<TW3Lib::MealPlan> loadedPlan(qint64 id)
     {
-        std::unique_ptr<TW3Lib::MealPlan> plan(qobject_cast<TW3Lib::MealPlan*>(
-            m_session.application().GetItem(TW3Lib::twItemType::MealPlan, static_cast<qint32>(id))));
+        std::unique_ptr<TW3Lib::MealPlan> plan(
+            qobject_cast<TW3Lib::MealPlan*>(m_session.application().GetItem(
+                TW3Lib::twItemType::MealPlan, static_cast<qint32>(id))));
         if (!plan || plan->ID() != id || !plan->Items())
             Bench::fail("the business library did not load plan " + std::to_string(id));
         return plan;
@@ -141,8 +142,9 @@ private:
             "FROM (SELECT v.nutrient_id, v.value * li.servings * CASE WHEN li.unit_id <> 0 AND "
             "m.weight IS NOT NULL THEN m.weight / 100 ELSE 1 END AS amount FROM mealplans_items "
             "li JOIN ingredients_nutrients v ON v.ingredient_id = li.ingredient_id AND v.value "
-            "<> 0 LEFT JOIN ingredients_measures m ON m.ingredient_id = li.ingredient_id AND "
-            "m.unit_id = li.unit_id WHERE li.mealplan_id = ?1 AND li.\"type\" = 1 UNION ALL "
+            "<> 0 LEFT JOIN ingredients_measures m INDEXED BY ingredients_measures_ingredient ON "
+            "m.ingredient_id = li.ingredient_id AND m.unit_id = li.unit_id WHERE li.mealplan_id = "
+            "?1 AND li.\"type\" = 1 UNION ALL "
             "SELECT v.nutrient_id, v.value * li.servings FROM mealplans_items li JOIN "
             "recipes_nutrients v ON v.recipe_id = li.recipe_id AND v.value <> 0 WHERE "
             "li.mealplan_id = ?1 AND li.\"type\" = 2) GROUP BY nutrient_id");
@@ -173,8 +175,8 @@ private:
                    "?, '2', ?, ?)");
         for (int counter = 1; counter <= lines; ++counter) {
             const bool isIngredient = counter % 2 == 1;
-            const qint64 item = isIngredient ? ingredients[(counter - 1) / 2]
-                                             : storedRecipeValues(planId, counter);
+            const qint64 item =
+                isIngredient ? ingredients[(counter - 1) / 2] : storedRecipeValues(planId, counter);
             sqlite3_bind_int64(line.get(), 1, planId);
             sqlite3_bind_int(line.get(), 2, isIngredient ? 1 : 2);
             sqlite3_bind_int64(line.get(), 3, isIngredient ? 0 : item);
@@ -200,7 +202,8 @@ private:
         recipe.run();
         const qint64 recipeId = sqlite3_last_insert_rowid(m_raw.handle());
         RawDatabase::Statement value(
-            m_raw, "INSERT INTO recipes_nutrients (recipe_id, nutrient_id, value) VALUES (?, ?, ?)");
+            m_raw,
+            "INSERT INTO recipes_nutrients (recipe_id, nutrient_id, value) VALUES (?, ?, ?)");
         for (int n = 0; n < kNutrientsPerIngredient; ++n) {
             sqlite3_bind_int64(value.get(), 1, recipeId);
             sqlite3_bind_int(value.get(), 2, kNutrients[n]);

@@ -338,9 +338,9 @@ bool MainRecord::fillOccurrences(TW3Lib::Scheduler* scheduler)
 }
 
 bool MainRecord::nutrientsFromRows(TW3Lib::Nutrients*& held, bool& loaded, const QString& table,
-                                  const QString& foreignKey,
-                                  const QList<const KvADO::Fields*>& rows,
-                                  const QHash<qint32, const KvADO::Fields*>& definitions)
+                                   const QString& foreignKey,
+                                   const QList<const KvADO::Fields*>& rows,
+                                   const QHash<qint32, const KvADO::Fields*>& definitions)
 {
     // A held set that is read already keeps what it holds.
     if (held && loaded)

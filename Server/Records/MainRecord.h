@@ -96,8 +96,8 @@ protected:
     // The same set given the owner's rows of `table` and their nutrients' definitions, read
     // by statements over many records, instead of being read; false when it cannot be made.
     bool nutrientsFromRows(TW3Lib::Nutrients*& held, bool& loaded, const QString& table,
-                          const QString& foreignKey, const QList<const KvADO::Fields*>& rows,
-                          const QHash<qint32, const KvADO::Fields*>& definitions);
+                           const QString& foreignKey, const QList<const KvADO::Fields*>& rows,
+                           const QHash<qint32, const KvADO::Fields*>& definitions);
     // After another row was loaded: the set held (a caller may hold it too) is emptied, still
     // bound to its table, and read again for the loaded row on next use.
     void releaseNutrients(TW3Lib::Nutrients* held, bool& loaded);

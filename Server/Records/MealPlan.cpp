@@ -16,6 +16,7 @@
 #include "IngredientMeasures.h"
 #include "ItemFactory.h"
 #include "KvError.h"
+#include "LibraryState.h"
 #include "MealPlanItems.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
@@ -278,6 +279,9 @@ qint32 MealPlan::CalculateNutrients(int, qint32, qint32, int, qint32)
 {
     Q_EMIT CalculateStarted();
     qint32 status = twErrSuccess;
+    // Every line's values read the quantity system and the daily value: read once while no
+    // setting changes.
+    const Options::HeldReads heldSettings(library().options);
     try {
         TW3Lib::Nutrients* values = Nutrients();
         if (!values)

@@ -29,7 +29,8 @@ QString forIds(const QString& statement, qsizetype count)
     list.reserve(count * 2);
     for (qsizetype i = 0; i < count; ++i)
         list += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
-    return QString(statement).replace(QStringLiteral("(?)"), QLatin1Char('(') + list + QLatin1Char(')'));
+    return QString(statement).replace(QStringLiteral("(?)"),
+                                      QLatin1Char('(') + list + QLatin1Char(')'));
 }
 
 // The current row with every value, its id too (Fields.Clone gives a copy an id of 0).
@@ -128,8 +129,7 @@ bool RecipeBatch::readRows(const QString& statement, const QList<qint32>& ids, K
     for (const qint32 id : ids)
         parameters.append(id);
     try {
-        OpenRows rows(database,
-                      database->OpenRecordset(forIds(statement, ids.size()), parameters));
+        OpenRows rows(database, database->OpenRecordset(forIds(statement, ids.size()), parameters));
         if (!rows || rows->State() != 1)
             return false;
         for (; !rows->isEOF(); rows->MoveNext()) {

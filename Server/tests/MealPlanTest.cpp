@@ -433,8 +433,7 @@ TEST_F(MealPlanTest, TheLinesIngredientsAndRecipesAreReadAtOnceWhateverTheirNumb
             EXPECT_EQ(stew->Save(), twRecordSuccess);
             plan->Items()->Add(1, 1, twMealPlanIngredient, root->ID(), 2,
                                n % 3 ? 0 : ShippedRows::Cup, QString(), QString(), 0);
-            plan->Items()->Add(1, 1, twMealPlanRecipe, stew->ID(), 2, 0, QString(), QString(),
-                               0);
+            plan->Items()->Add(1, 1, twMealPlanRecipe, stew->ID(), 2, 0, QString(), QString(), 0);
         }
         EXPECT_EQ(plan->Save(), twRecordSuccess);
         return plan->ID();
@@ -467,8 +466,8 @@ TEST_F(MealPlanTest, TheLinesIngredientsAndRecipesAreReadAtOnceWhateverTheirNumb
             shown << QStringLiteral("%1 %2").arg(line->Text()).arg(line->Proteins());
         for (int position = 1; position <= plan->Nutrients()->Count(); ++position) {
             const Nutrient* value = plan->Nutrients()->Item(position);
-            shown << QStringLiteral("%1 %2").arg(value->NutrientID()).arg(value->Value(), 0, 'g',
-                                                                            17);
+            shown
+                << QStringLiteral("%1 %2").arg(value->NutrientID()).arg(value->Value(), 0, 'g', 17);
         }
         return shown;
     };
