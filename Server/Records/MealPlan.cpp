@@ -37,6 +37,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::MealPlan, TW3Lib::MealPlan);
 
@@ -323,8 +324,10 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
 {
     if (!m_items)
         return true;
-    readLineItems();
     const Platform::LifeGuard self(this);
+    // Loading the records serves the event loop.
+    if (!readLineItems() || !self.alive())
+        return false;
     for (MealPlanItem* line : *m_items) {
         if (line->ToDelete() ||
             (line->ItemType() != twMealPlanIngredient && line->ItemType() != twMealPlanRecipe))
@@ -352,12 +355,13 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
 }
 
 // Every line's ingredient or recipe is read at once, not line by line; a line that holds its
-// record already keeps it, and one whose record was not read reads it itself.
-void MealPlan::readLineItems()
+// record already keeps it, and one whose record was not read reads it itself. False when the
+// plan did not live through the loads.
+bool MealPlan::readLineItems()
 {
     QSet<qint32> ingredientIds;
     QSet<qint32> recipeIds;
-    QList<MealPlanItem*> waiting;
+    QList<QPointer<MealPlanItem>> waiting;
     for (MealPlanItem* line : *m_items) {
         if (line->ToDelete() || line->holdsItem())
             continue;
@@ -370,20 +374,25 @@ void MealPlan::readLineItems()
         waiting.append(line);
     }
     if (waiting.isEmpty())
-        return;
+        return true;
+    const Platform::LifeGuard self(this);
     TW3Lib::IngredientBatch ingredients(m_application);
     ingredients.read(ingredientIds);
     TW3Lib::RecipeBatch recipes(m_application);
     recipes.read(recipeIds);
-    for (MealPlanItem* line : std::as_const(waiting)) {
+    for (const QPointer<MealPlanItem>& line : std::as_const(waiting)) {
         std::unique_ptr<QObject> item;
-        if (line->ItemType() == twMealPlanIngredient)
+        if (line && line->ItemType() == twMealPlanIngredient)
             item = ingredients.made(line->IngredientID());
-        else
+        else if (line)
             item = recipes.made(line->RecipeID());
-        if (item)
+        if (!self.alive())
+            return false;
+        // A listener may have removed the line meanwhile, or given it its record.
+        if (item && line && !line->holdsItem())
             line->takeItem(std::move(item));
     }
+    return true;
 }
 
 // A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,
