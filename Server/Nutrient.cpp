@@ -141,12 +141,20 @@ void Nutrient::resetRow(KvADO::Fields* row)
     m_at = Positions{};
     if (!m_row)
         return;
-    m_at.id = m_row->positionOf(column("ID").columnName());
+    // Looked for first where the last row held them: the rows of one table share an order.
+    thread_local int foundAt[4] = {-1, -1, -1, -1};
+    static const QString keys[4] = {
+        column("ID").columnName().toCaseFolded(), column("NutrientID").columnName().toCaseFolded(),
+        column("Name").columnName().toCaseFolded(), column("Value").columnName().toCaseFolded()};
+    int* const positions[4] = {&m_at.id, &m_at.nutrient, &m_at.name, &m_at.value};
+    for (int which = 0; which < 4; ++which) {
+        *positions[which] = m_row->positionOfKey(keys[which], foundAt[which]);
+        if (*positions[which] >= 0)
+            foundAt[which] = *positions[which];
+    }
     // The definition table has no "nutrient_id": there the nutrient is the row itself.
-    const int nutrient = m_row->positionOf(column("NutrientID").columnName());
-    m_at.nutrient = nutrient >= 0 ? nutrient : m_at.id;
-    m_at.name = m_row->positionOf(column("Name").columnName());
-    m_at.value = m_row->positionOf(column("Value").columnName());
+    if (m_at.nutrient < 0)
+        m_at.nutrient = m_at.id;
 }
 
 bool Nutrient::keepsName() const
@@ -404,7 +412,10 @@ bool Nutrient::LoadFrom(const KvADO::Fields& stored,
         // The values LoadObject gives: every column of the row, Null made neutral.
         const KvADO::Connection::TableInfo& table = database->Connection()->tableInfo(m_tableName);
         for (int position = 0; position < m_row->Count(); ++position) {
-            const int column = table.keys.indexOf(m_row->keyAt(position));
+            // A row made from the table's structure holds its columns in the table's order.
+            const QString& key = m_row->keyAt(position);
+            const bool inOrder = position < table.keys.size() && table.keys.at(position) == key;
+            const int column = inOrder ? position : int(table.keys.indexOf(key));
             const int read = stored.positionOfKey(m_row->keyAt(position), position);
             if (column < 0 || read < 0)
                 return false;
