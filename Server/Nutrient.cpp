@@ -1,6 +1,8 @@
 #include "Nutrient.h"
 
 #include "Application.h"
+#include "ColumnType.h"
+#include "Connection.h"
 #include "Database.h"
 #include "Fields.h"
 #include "ItemFactory.h"
@@ -69,6 +71,11 @@ QString originLetter(const QString& table)
     return QString();
 }
 
+bool isDefinitionTable(const QString& table)
+{
+    return table.compare(kDefinitionTable, Qt::CaseInsensitive) == 0;
+}
+
 KvADO::Database* databaseOf(Application* application)
 {
     Namespace* session = application ? application->Session() : nullptr;
@@ -128,35 +135,58 @@ KvADO::Database* Nutrient::database() const
     return database;
 }
 
-bool Nutrient::hasColumn(const QString& name) const
+void Nutrient::resetRow(KvADO::Fields* row)
 {
-    return m_row && m_row->positionOf(name) >= 0;
+    m_row.reset(row);
+    m_at = Positions{};
+    if (!m_row)
+        return;
+    // Looked for first where the last row held them: the rows of one table share an order.
+    thread_local int foundAt[4] = {-1, -1, -1, -1};
+    static const QString keys[4] = {
+        column("ID").columnName().toCaseFolded(), column("NutrientID").columnName().toCaseFolded(),
+        column("Name").columnName().toCaseFolded(), column("Value").columnName().toCaseFolded()};
+    int* const positions[4] = {&m_at.id, &m_at.nutrient, &m_at.name, &m_at.value};
+    for (int which = 0; which < 4; ++which) {
+        *positions[which] = m_row->positionOfKey(keys[which], foundAt[which]);
+        if (*positions[which] >= 0)
+            foundAt[which] = *positions[which];
+    }
+    // The definition table has no "nutrient_id": there the nutrient is the row itself.
+    if (m_at.nutrient < 0)
+        m_at.nutrient = m_at.id;
 }
 
-// The definition table has no "nutrient_id": there the nutrient is the row itself.
-QString Nutrient::nutrientColumn() const
+bool Nutrient::keepsName() const
 {
-    const QString nutrient = column("NutrientID").columnName();
-    return hasColumn(nutrient) ? nutrient : column("ID").columnName();
+    return m_row ? m_at.name >= 0 : m_tableName.compare(kDefinitionTable, Qt::CaseInsensitive) == 0;
 }
 
 void Nutrient::writeColumn(const QString& column, const QVariant& value)
 {
-    const int position = m_row ? m_row->positionOf(column) : -1;
-    if (position >= 0)
+    writeAt(m_row ? m_row->positionOf(column) : -1, value);
+}
+
+void Nutrient::writeAt(int position, const QVariant& value)
+{
+    if (m_row && position >= 0)
         m_row->setValueAt(position, value);
+}
+
+qint32 Nutrient::storedNumber(int position) const
+{
+    if (position < 0)
+        return 0;
+    try {
+        return Vb::CLng(basServer::NzVariant(m_row->valueAt(position)));
+    } catch (const KvError&) {
+        return 0;
+    }
 }
 
 qint32 Nutrient::ID() const
 {
-    if (!m_row)
-        return m_id;
-    try {
-        const QVariant* id = storedValueOf(m_row.get(), column("ID").columnName());
-        return id ? Vb::CLng(basServer::NzVariant(*id)) : 0;
-    } catch (const KvError&) {
-        return 0;
-    }
+    return m_row ? storedNumber(m_at.id) : m_id;
 }
 
 void Nutrient::setID(qint32 id)
@@ -164,35 +194,31 @@ void Nutrient::setID(qint32 id)
     if (!m_isNew)
         return;
     if (m_row)
-        writeColumn(column("ID").columnName(), id);
+        writeAt(m_at.id, id);
     else
         m_id = id;
 }
 
 qint32 Nutrient::NutrientID() const
 {
-    if (!m_row)
-        return m_nutrientId;
-    try {
-        const QVariant* id = storedValueOf(m_row.get(), nutrientColumn());
-        return id ? Vb::CLng(basServer::NzVariant(*id)) : 0;
-    } catch (const KvError&) {
-        return 0;
-    }
+    return m_row ? storedNumber(m_at.nutrient) : m_nutrientId;
 }
 
 void Nutrient::setNutrientID(qint32 nutrientId)
 {
     if (m_row)
-        writeColumn(nutrientColumn(), nutrientId);
+        writeAt(m_at.nutrient, nutrientId);
     else
         m_nutrientId = nutrientId;
 }
 
 QString Nutrient::Name() const
 {
-    if (m_tableName.compare(kDefinitionTable, Qt::CaseInsensitive) == 0)
-        return m_row ? textOf(m_row.get(), column("Name").columnName()) : m_name;
+    if (m_tableName.compare(kDefinitionTable, Qt::CaseInsensitive) == 0) {
+        if (!m_row)
+            return m_name;
+        return m_at.name >= 0 ? basServer::NzString(m_row->valueAt(m_at.name)) : QString();
+    }
     if (!m_application)
         return QString();
     try {
@@ -208,20 +234,18 @@ QString Nutrient::Name() const
 
 void Nutrient::setName(const QString& name)
 {
-    const QString nameColumn = column("Name").columnName();
-    if (hasColumn(nameColumn))
-        writeColumn(nameColumn, name);
+    if (m_row && m_at.name >= 0)
+        writeAt(m_at.name, name);
     else
         m_name = name;
 }
 
 double Nutrient::Value() const
 {
-    const QString valueColumn = column("Value").columnName();
-    if (!hasColumn(valueColumn))
+    if (!m_row || m_at.value < 0)
         return m_value;
     try {
-        return numberOf(m_row.get(), valueColumn);
+        return basServer::NzDouble(m_row->valueAt(m_at.value));
     } catch (const KvError&) {
         return 0;
     }
@@ -229,9 +253,8 @@ double Nutrient::Value() const
 
 void Nutrient::setValue(double value)
 {
-    const QString valueColumn = column("Value").columnName();
-    if (hasColumn(valueColumn))
-        writeColumn(valueColumn, value);
+    if (m_row && m_at.value >= 0)
+        writeAt(m_at.value, value);
     else
         m_value = value;
     m_toDelete = value == 0;
@@ -319,7 +342,7 @@ void Nutrient::tellParent()
 
 void Nutrient::setFields(KvADO::Fields* row, const QString& rowTable)
 {
-    m_row.reset(row);
+    resetRow(row);
     m_rowTable = rowTable;
 }
 
@@ -348,11 +371,10 @@ void Nutrient::setTableName(const QString& tableName)
         return;
     }
     if (id > 0)
-        writeColumn(column("ID").columnName(), id);
+        writeAt(m_at.id, id);
     setNutrientID(nutrientId);
-    const QString valueColumn = column("Value").columnName();
-    if (hasColumn(valueColumn))
-        writeColumn(valueColumn, value);
+    if (m_at.value >= 0)
+        writeAt(m_at.value, value);
     else
         m_value = value;
     m_id = 0;
@@ -367,21 +389,59 @@ bool Nutrient::Load(qint32 id)
             throw KvError(91, QStringLiteral("TW3Lib"),
                           QStringLiteral("Object variable or With block variable not set"));
         if (m_tableName.compare(kDefinitionTable, Qt::CaseInsensitive) == 0 && !m_row)
-            m_row.reset(database->GetStructure(kDefinitionTable));
+            resetRow(database->GetStructure(kDefinitionTable));
         if (!m_row || !database->LoadObject(m_tableName, id, m_row.get(), false))
             return false;
-        m_rowTable = m_tableName;
-        // A row read from its own table is that table's row: its save updates it.
-        setOrigin(originLetter(m_tableName));
         readDefinition();
-        // The value as stored is the value to compare with: a row just read is unchanged.
-        m_baseValue = Value();
-        m_toDelete = false;
+        rowRead(nullptr);
         return true;
     } catch (const KvError& error) {
         WriteTrace(-1, QStringLiteral("Nutrient.Load()"), error.number(), error.description());
         return false;
     }
+}
+
+bool Nutrient::LoadFrom(const KvADO::Fields& stored,
+                        const QHash<qint32, const KvADO::Fields*>& definitions)
+{
+    KvADO::Database* database = databaseOf(m_application);
+    try {
+        if (!database || !m_row)
+            throw KvError(91, QStringLiteral("TW3Lib"),
+                          QStringLiteral("Object variable or With block variable not set"));
+        // The values LoadObject gives: every column of the row, Null made neutral.
+        const KvADO::Connection::TableInfo& table = database->Connection()->tableInfo(m_tableName);
+        for (int position = 0; position < m_row->Count(); ++position) {
+            // A row made from the table's structure holds its columns in the table's order.
+            const QString& key = m_row->keyAt(position);
+            const bool inOrder = position < table.keys.size() && table.keys.at(position) == key;
+            const int column = inOrder ? position : int(table.keys.indexOf(key));
+            const int read = stored.positionOfKey(m_row->keyAt(position), position);
+            if (column < 0 || read < 0)
+                return false;
+            const QVariant& value = stored.valueAt(read);
+            m_row->setValueAt(position, Vb::isNull(value) ? KvADO::ColumnType::neutralValue(
+                                                                table.kinds.at(column))
+                                                          : value);
+        }
+        rowRead(definitions.value(NutrientID()));
+        return true;
+    } catch (const std::exception& error) {
+        WriteTrace(-1, QStringLiteral("Nutrient.Load()"), 5, QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void Nutrient::rowRead(const KvADO::Fields* definition)
+{
+    m_rowTable = m_tableName;
+    // A row read from its own table is that table's row: its save updates it.
+    setOrigin(originLetter(m_tableName));
+    if (definition)
+        takeDefinition(*definition);
+    // The value as stored is the value to compare with: a row just read is unchanged.
+    m_baseValue = Value();
+    m_toDelete = false;
 }
 
 bool Nutrient::Save()
@@ -424,7 +484,7 @@ bool Nutrient::Delete()
         if (!database()->Delete(m_tableName, id, false))
             return false;
         // The row is gone: a later save stores the value anew.
-        writeColumn(column("ID").columnName(), 0);
+        writeAt(m_at.id, 0);
         return true;
     } catch (const KvError& error) {
         WriteTrace(-1, QStringLiteral("Nutrient.Delete()"), error.number(), error.description());
@@ -450,7 +510,9 @@ Nutrient* Nutrient::Clone(const QString& tableName, const QString& foreignKey) c
         // The copy's lets ask the source's set to announce the change.
         clone->SetParent(m_parent);
         clone->setNutrientID(NutrientID());
-        clone->setName(Name());
+        // The name is the definition's wherever the copy does not keep one of its own.
+        if (clone->keepsName() || (!m_row && isDefinitionTable(tableName)))
+            clone->setName(Name());
         clone->setValue(Value());
         clone->m_nutrientNo = m_nutrientNo;
         clone->m_unit = m_unit;
@@ -482,21 +544,25 @@ void Nutrient::readDefinition()
     OpenRows definition(database, database->OpenRecordset(
                                       QStringLiteral("SELECT * FROM search_nutrients WHERE id = ?"),
                                       QVariantList{NutrientID()}, false, 1, 1));
-    if (definition && definition->State() != 0 && definition->RecordCount() > 0) {
-        const KvADO::Fields* row = definition->Fields();
-        m_nutrientNo = textOf(row, QStringLiteral("Nutr_No"));
-        m_unit = textOf(row, QStringLiteral("Unit"));
-        m_decimalPlaces = static_cast<qint16>(numberOf(row, QStringLiteral("Decimal")));
-        m_intakeM = numberOf(row, QStringLiteral("Intake_M"));
-        m_intake = m_intakeM;
-        m_intakeF = numberOf(row, QStringLiteral("Intake_F"));
-        m_factor = static_cast<qint32>(numberOf(row, QStringLiteral("Factor")));
-        m_coefficient = static_cast<qint32>(numberOf(row, QStringLiteral("Coefficient")));
-        m_order = static_cast<qint16>(numberOf(row, QStringLiteral("Order")));
-        m_level = static_cast<qint16>(numberOf(row, QStringLiteral("Level")));
-        const QVariant* isDefault = storedValueOf(row, QStringLiteral("Default_yn"));
-        m_isDefault = isDefault && basServer::NzBoolean(*isDefault);
-    }
+    if (definition && definition->State() != 0 && definition->RecordCount() > 0)
+        takeDefinition(*definition->Fields());
+}
+
+void Nutrient::takeDefinition(const KvADO::Fields& definition)
+{
+    const KvADO::Fields* row = &definition;
+    m_nutrientNo = textOf(row, QStringLiteral("Nutr_No"));
+    m_unit = textOf(row, QStringLiteral("Unit"));
+    m_decimalPlaces = static_cast<qint16>(numberOf(row, QStringLiteral("Decimal")));
+    m_intakeM = numberOf(row, QStringLiteral("Intake_M"));
+    m_intake = m_intakeM;
+    m_intakeF = numberOf(row, QStringLiteral("Intake_F"));
+    m_factor = static_cast<qint32>(numberOf(row, QStringLiteral("Factor")));
+    m_coefficient = static_cast<qint32>(numberOf(row, QStringLiteral("Coefficient")));
+    m_order = static_cast<qint16>(numberOf(row, QStringLiteral("Order")));
+    m_level = static_cast<qint16>(numberOf(row, QStringLiteral("Level")));
+    const QVariant* isDefault = storedValueOf(row, QStringLiteral("Default_yn"));
+    m_isDefault = isDefault && basServer::NzBoolean(*isDefault);
 }
 
 } // namespace TW3Lib

@@ -73,9 +73,15 @@ public:
     void Init(TW3Lib::Application* application);
     // Loads the row by id from the nutrient's table and the definition from the list view.
     bool Load(qint32 id);
+    // The same from a row of the nutrient's table and the rows of the list view by nutrient
+    // id, both read by statements over many nutrients (none for its id: it has no definition).
+    bool LoadFrom(const KvADO::Fields& stored,
+                  const QHash<qint32, const KvADO::Fields*>& definitions);
     // Takes the unit, decimals, intakes, factor and group of the nutrient's definition from
     // the database; a nutrient id without a definition keeps what it has.
     void readDefinition();
+    // Takes the definition from its row of the list view "search_nutrients".
+    void takeDefinition(const KvADO::Fields& row);
     // Writes the value into its owner's table, or deletes the stored row when the value is 0.
     bool Save();
     bool Delete();
@@ -130,10 +136,26 @@ public:
     KvADO::Fields* fields() const { return m_row.get(); }
     void setFields(KvADO::Fields* row, const QString& rowTable);
 
+    // Whether a name given by setName is kept (in the row, or for a definition without one):
+    // elsewhere the name is always the definition's, and need not be looked up to be given.
+    bool keepsName() const;
+
 private:
-    bool hasColumn(const QString& name) const;
-    QString nutrientColumn() const;
+    // Where the row holds the columns read and written most, found once per row.
+    struct Positions
+    {
+        int id = -1;
+        int nutrient = -1;
+        int name = -1;
+        int value = -1;
+    };
+    void resetRow(KvADO::Fields* row);
+    // What a load does once the row holds the stored values.
+    void rowRead(const KvADO::Fields* definition);
     void writeColumn(const QString& column, const QVariant& value);
+    void writeAt(int position, const QVariant& value);
+    // The number at a position of the row, Null as 0; 0 when there is no such column.
+    qint32 storedNumber(int position) const;
     void tellParent();
     KvADO::Database* database() const;
 
@@ -141,7 +163,8 @@ private:
     QPointer<TW3Lib::Nutrients> m_parent;
     QString m_tableName = QStringLiteral("nutrients");
     QString m_foreignKey;
-    std::unique_ptr<KvADO::Fields> m_row;
+    std::unique_ptr<KvADO::Fields> m_row; // set through resetRow only
+    Positions m_at;
     QString m_rowTable;                 // the table the row belongs to
     QHash<QString, qint32> m_storedIds; // row ids of the tables the nutrient was bound to
     qint32 m_id = 0;

@@ -180,15 +180,52 @@ Nutrient* Nutrients::addValue(qint32 NutrientID, double Value, const QString& Ke
 
 namespace {
 
-// A column of a record, or an invalid value when the record has no such column; each copy
-// step reads its own column and skips when it is missing or Null.
-QVariant column(const KvADO::Fields& record, const char* name)
+// The columns of a nutrient view that a copy reads.
+enum ViewColumn {
+    kId,
+    kNutrientId,
+    kValue,
+    kFactor,
+    kCoefficient,
+    kName,
+    kUnit,
+    kDecimal,
+    kIntakeM,
+    kIntakeF,
+    kDefault,
+    kLevel,
+    kOrder,
+    kOrigin,
+    kViewColumns
+};
+
+const QString& viewKey(ViewColumn column)
 {
-    const KvADO::Field* field = record.find(QString::fromLatin1(name));
-    return field ? field->Value() : QVariant();
+    // Folded, as rows keep their names for lookups.
+    static const QString keys[kViewColumns] = {
+        QStringLiteral("id"),       QStringLiteral("nutrient_id"), QStringLiteral("value"),
+        QStringLiteral("factor"),   QStringLiteral("coefficient"), QStringLiteral("name"),
+        QStringLiteral("unit"),     QStringLiteral("decimal"),     QStringLiteral("intake_m"),
+        QStringLiteral("intake_f"), QStringLiteral("default_yn"),  QStringLiteral("level"),
+        QStringLiteral("order"),    QStringLiteral("origin")};
+    return keys[column];
 }
 
-template <class Apply> void copyStep(const KvADO::Fields& record, const char* name, Apply apply)
+// A column of a record, or an invalid value when the record has no such column; each copy
+// step reads its own column and skips when it is missing or Null. A column is looked for
+// first where it was found last: the rows of one view hold their columns in one order.
+QVariant column(const KvADO::Fields& record, ViewColumn wanted)
+{
+    thread_local int foundAt[kViewColumns] = {-1, -1, -1, -1, -1, -1, -1,
+                                              -1, -1, -1, -1, -1, -1, -1};
+    const int position = record.positionOfKey(viewKey(wanted), foundAt[wanted]);
+    if (position < 0)
+        return QVariant();
+    foundAt[wanted] = position;
+    return record.valueAt(position);
+}
+
+template <class Apply> void copyStep(const KvADO::Fields& record, ViewColumn name, Apply apply)
 {
     const QVariant value = column(record, name);
     if (Vb::isNull(value) || !value.isValid())
@@ -198,7 +235,7 @@ template <class Apply> void copyStep(const KvADO::Fields& record, const char* na
                             [&] { apply(value); });
 }
 
-double numberOrZero(const KvADO::Fields& record, const char* name)
+double numberOrZero(const KvADO::Fields& record, ViewColumn name)
 {
     try {
         return basServer::NzDouble(column(record, name));
@@ -224,32 +261,30 @@ Nutrient* Nutrients::Copy(QObject* Source)
 
 Nutrient* Nutrients::copyRecord(const KvADO::Fields& record)
 {
-    const QVariant nutrientId = column(record, "Nutrient_ID");
+    const QVariant nutrientId = column(record, kNutrientId);
     if (Vb::isNull(nutrientId) || !nutrientId.isValid() || !Vb::isNumeric(nutrientId))
         return nullptr;
     Nutrient* nutrient =
-        addValue(Vb::CLng(nutrientId), numberOrZero(record, "Value"), QString(), false);
+        addValue(Vb::CLng(nutrientId), numberOrZero(record, kValue), QString(), false);
     if (!nutrient)
         return nullptr;
     nutrient->SetParent(this);
-    copyStep(record, "ID", [&](const QVariant& v) { nutrient->setID(Vb::CLng(v)); });
-    copyStep(record, "Nutrient_ID",
-             [&](const QVariant& v) { nutrient->setNutrientID(Vb::CLng(v)); });
-    copyStep(record, "Factor", [&](const QVariant& v) { nutrient->setFactor(Vb::CLng(v)); });
-    copyStep(record, "Coefficient",
+    copyStep(record, kId, [&](const QVariant& v) { nutrient->setID(Vb::CLng(v)); });
+    copyStep(record, kNutrientId, [&](const QVariant& v) { nutrient->setNutrientID(Vb::CLng(v)); });
+    copyStep(record, kFactor, [&](const QVariant& v) { nutrient->setFactor(Vb::CLng(v)); });
+    copyStep(record, kCoefficient,
              [&](const QVariant& v) { nutrient->setCoefficient(Vb::CLng(v)); });
-    copyStep(record, "Name", [&](const QVariant& v) { nutrient->setName(Vb::CStr(v)); });
-    copyStep(record, "Unit", [&](const QVariant& v) { nutrient->setUnit(Vb::CStr(v)); });
-    copyStep(record, "Decimal",
+    copyStep(record, kName, [&](const QVariant& v) { nutrient->setName(Vb::CStr(v)); });
+    copyStep(record, kUnit, [&](const QVariant& v) { nutrient->setUnit(Vb::CStr(v)); });
+    copyStep(record, kDecimal,
              [&](const QVariant& v) { nutrient->setDecimalPlaces(qint16(Vb::CLng(v))); });
-    nutrient->setIntakeM(numberOrZero(record, "Intake_M"));
-    nutrient->setIntake(numberOrZero(record, "Intake_M"));
-    nutrient->setIntakeF(numberOrZero(record, "Intake_F"));
-    copyStep(record, "Default_yn",
-             [&](const QVariant& v) { nutrient->setIsDefault(Vb::CBool(v)); });
-    copyStep(record, "Level", [&](const QVariant& v) { nutrient->setLevel(qint16(Vb::CLng(v))); });
-    copyStep(record, "Order", [&](const QVariant& v) { nutrient->setOrder(qint16(Vb::CLng(v))); });
-    copyStep(record, "Origin", [&](const QVariant& v) { nutrient->setOrigin(Vb::CStr(v)); });
+    nutrient->setIntakeM(numberOrZero(record, kIntakeM));
+    nutrient->setIntake(numberOrZero(record, kIntakeM));
+    nutrient->setIntakeF(numberOrZero(record, kIntakeF));
+    copyStep(record, kDefault, [&](const QVariant& v) { nutrient->setIsDefault(Vb::CBool(v)); });
+    copyStep(record, kLevel, [&](const QVariant& v) { nutrient->setLevel(qint16(Vb::CLng(v))); });
+    copyStep(record, kOrder, [&](const QVariant& v) { nutrient->setOrder(qint16(Vb::CLng(v))); });
+    copyStep(record, kOrigin, [&](const QVariant& v) { nutrient->setOrigin(Vb::CStr(v)); });
     return nutrient;
 }
 
@@ -263,7 +298,9 @@ Nutrient* Nutrients::copyNutrient(const Nutrient& source)
     nutrient->setNutrientID(source.NutrientID());
     nutrient->setFactor(source.Factor());
     nutrient->setCoefficient(source.Coefficient());
-    nutrient->setName(source.Name());
+    // The name is the definition's wherever the copy does not keep one of its own.
+    if (nutrient->keepsName())
+        nutrient->setName(source.Name());
     nutrient->setUnit(source.Unit());
     nutrient->setDecimalPlaces(source.DecimalPlaces());
     nutrient->setIntakeM(source.IntakeM());
@@ -411,7 +448,7 @@ void Nutrients::LoadNutrientsData()
                               QStringLiteral("SELECT * FROM search_usda_ingredients WHERE id = ?"),
                               QVariantList{m_nutrientNo}));
         if (food && food->State() == 1 && !food->isEOF())
-            m_usdaIngredient = basServer::NzString(column(*food->Fields(), "Name"));
+            m_usdaIngredient = basServer::NzString(column(*food->Fields(), kName));
     } catch (const KvError& error) {
         WriteTrace(-1, QStringLiteral("Nutrients.LoadNutrientsData()"), error.number(),
                    error.description());
@@ -431,16 +468,39 @@ bool Nutrients::Load(qint32 OwnerID)
             return false;
         const Platform::LifeGuard self(this);
         for (; !rows->isEOF(); rows->MoveNext()) {
-            auto nutrient = std::make_unique<Nutrient>();
-            nutrient->Init(m_application);
-            nutrient->setTableName(m_tableName);
-            nutrient->setForeignKey(m_foreignKey);
-            nutrient->setOwnerID(OwnerID);
-            nutrient->SetParent(this);
+            std::unique_ptr<Nutrient> nutrient = newStoredNutrient(OwnerID);
             nutrient->Load(Vb::CLng(rows->Fields()->Item(1)->Value()));
             AddItem(nutrient.release());
             if (!self.yield())
                 return false;
+        }
+        return true;
+    } catch (const KvError& error) {
+        WriteTrace(-1, QStringLiteral("Nutrients.Load()"), error.number(), error.description());
+        return false;
+    }
+}
+
+std::unique_ptr<Nutrient> Nutrients::newStoredNutrient(qint32 OwnerID)
+{
+    auto nutrient = std::make_unique<Nutrient>();
+    nutrient->Init(m_application);
+    nutrient->setTableName(m_tableName);
+    nutrient->setForeignKey(m_foreignKey);
+    nutrient->setOwnerID(OwnerID);
+    nutrient->SetParent(this);
+    return nutrient;
+}
+
+bool Nutrients::LoadFrom(qint32 OwnerID, const QList<const KvADO::Fields*>& rows,
+                         const QHash<qint32, const KvADO::Fields*>& definitions)
+{
+    Clear();
+    try {
+        for (const KvADO::Fields* row : rows) {
+            std::unique_ptr<Nutrient> nutrient = newStoredNutrient(OwnerID);
+            nutrient->LoadFrom(*row, definitions);
+            AddItem(nutrient.release());
         }
         return true;
     } catch (const KvError& error) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 #include "twEnums.h"
 
@@ -122,6 +123,10 @@ public:
     // Replaces the list by the owner's stored values, serving the event loop after each; false
     // also when the set was deleted meanwhile (callers that go on check with a LifeGuard).
     bool Load(qint32 OwnerID);
+    // The same from the owner's rows of its table, in the order Load reads them, and the
+    // definitions of their nutrients by id, read by statements over many owners.
+    bool LoadFrom(qint32 OwnerID, const QList<const KvADO::Fields*>& rows,
+                  const QHash<qint32, const KvADO::Fields*>& definitions);
     // Deletes the marked values, then writes every value for the owner; no transaction.
     bool Save(qint32 OwnerID);
     bool Delete(bool OnlyMarked);
@@ -138,6 +143,8 @@ Q_SIGNALS:
     void Changed();
 
 private:
+    // A nutrient bound to the owner's table, to be loaded from a row of it.
+    std::unique_ptr<Nutrient> newStoredNutrient(qint32 OwnerID);
     struct Group
     {
         double energy = 0;

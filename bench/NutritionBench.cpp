@@ -5,11 +5,18 @@
 // sides give the ids of the nutrients with a value, and the values must agree. The layer's
 // recipe is loaded before every run (untimed), as a recipe opened in its window is.
 //
+// The same for a meal plan (MealPlan.CalculateNutrients) of 14 and of 140 lines: half of them
+// ingredients as above (every other one counted in cups by its measure), half recipes with 12
+// stored values each, every line for 2 servings. The plan and its lines are loaded before every
+// run. A cookbook computes no figures of its own: its values are read with it.
+//
 // Argument: the recipe count of the fixture (1000, 10000 or 100000; 1000 when none).
 #include "Application.h"
 #include "Database.h"
 #include "LibrarySession.h"
 #include "LocalTimeZone.h"
+#include "MealPlan.h"
+#include "MealPlanItems.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
 #include "PairedRun.h"
@@ -77,7 +84,135 @@ public:
         requireSameValues(layerValues, rawValues);
     }
 
+    void calculatePlan(int lines)
+    {
+        const qint64 planId = storePlan(lines);
+        std::unique_ptr<TW3Lib::MealPlan> plan;
+        Values layerValues;
+        Side layer;
+        layer.prepare = [this, planId, &plan] { plan = loadedPlan(planId); };
+        layer.work = [&plan, &layerValues] {
+            if (plan->CalculateNutrients() != TW3Lib::twErrSuccess)
+                Bench::fail("the business library did not calculate the plan");
+            layerValues = valuesOf(plan->Nutrients());
+            return idsOf(layerValues);
+        };
+        layer.finish = [&plan] { plan.reset(); };
+        Values rawValues;
+        Side raw;
+        raw.work = [this, planId, &rawValues] {
+            rawValues = rawPlanSums(planId);
+            return idsOf(rawValues);
+        };
+        Line measured;
+        measured.work = "nutrient figures of a loaded meal plan (CalculateNutrients)";
+        measured.size = std::to_string(lines) + " lines";
+        measured.goal = "≤ 5× raw, statements not growing with the lines";
+        measured.note = "raw: one query summing the lines' values by their servings and measures";
+        PairedRun run(measured);
+        run.setStatements(statementsOfOnePlanCalculation(planId), 1);
+        run.run(layer, raw);
+        requireSameValues(layerValues, rawValues);
+    }
+
 private:
+    std::unique_ptr<TW3Lib::MealPlan> loadedPlan(qint64 id)
+    {
+        std::unique_ptr<TW3Lib::MealPlan> plan(
+            qobject_cast<TW3Lib::MealPlan*>(m_session.application().GetItem(
+                TW3Lib::twItemType::MealPlan, static_cast<qint32>(id))));
+        if (!plan || plan->ID() != id || !plan->Items())
+            Bench::fail("the business library did not load plan " + std::to_string(id));
+        return plan;
+    }
+
+    int statementsOfOnePlanCalculation(qint64 id)
+    {
+        std::unique_ptr<TW3Lib::MealPlan> plan = loadedPlan(id);
+        StatementCounter counter(m_session.database().Connection()->handle());
+        plan->CalculateNutrients();
+        return counter.count();
+    }
+
+    Values rawPlanSums(qint64 planId)
+    {
+        RawDatabase::Statement sums(
+            m_raw,
+            "SELECT nutrient_id, SUM(amount) / (SELECT servings FROM mealplans WHERE id = ?1) "
+            "FROM (SELECT v.nutrient_id, v.value * li.servings * CASE WHEN li.unit_id <> 0 AND "
+            "m.weight IS NOT NULL THEN m.weight / 100 ELSE 1 END AS amount FROM mealplans_items "
+            "li JOIN ingredients_nutrients v ON v.ingredient_id = li.ingredient_id AND v.value "
+            "<> 0 LEFT JOIN ingredients_measures m INDEXED BY ingredients_measures_ingredient ON "
+            "m.ingredient_id = li.ingredient_id AND m.unit_id = li.unit_id WHERE li.mealplan_id = "
+            "?1 AND li.\"type\" = 1 UNION ALL "
+            "SELECT v.nutrient_id, v.value * li.servings FROM mealplans_items li JOIN "
+            "recipes_nutrients v ON v.recipe_id = li.recipe_id AND v.value <> 0 WHERE "
+            "li.mealplan_id = ?1 AND li.\"type\" = 2) GROUP BY nutrient_id");
+        sqlite3_bind_int64(sums.get(), 1, planId);
+        Values values;
+        while (sums.step())
+            values[sqlite3_column_int64(sums.get(), 0)] = sqlite3_column_double(sums.get(), 1);
+        return values;
+    }
+
+    // A plan of `lines` lines: ingredients given their values and a measure here, every other
+    // one counted in cups, and recipes given 12 stored values here, each line for 2 servings.
+    qint64 storePlan(int lines)
+    {
+        const std::vector<qint64> ingredients = freshIngredients(lines / 2);
+        m_raw.exec("BEGIN");
+        giveValues(ingredients);
+        RawDatabase::Statement plan(
+            m_raw, "INSERT INTO mealplans (name, servings, deleted_yn, ndb_origin) VALUES (?, 1, "
+                   "0, 0)");
+        const std::string name = "Nutrition plan of " + std::to_string(lines) + " lines";
+        sqlite3_bind_text(plan.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        plan.run();
+        const qint64 planId = sqlite3_last_insert_rowid(m_raw.handle());
+        RawDatabase::Statement line(
+            m_raw, "INSERT INTO mealplans_items (mealplan_id, mealtype_id, course_id, \"type\", "
+                   "recipe_id, ingredient_id, servings, unit_id, counter) VALUES (?, 1, 1, ?, ?, "
+                   "?, '2', ?, ?)");
+        for (int counter = 1; counter <= lines; ++counter) {
+            const bool isIngredient = counter % 2 == 1;
+            const qint64 item =
+                isIngredient ? ingredients[(counter - 1) / 2] : storedRecipeValues(planId, counter);
+            sqlite3_bind_int64(line.get(), 1, planId);
+            sqlite3_bind_int(line.get(), 2, isIngredient ? 1 : 2);
+            sqlite3_bind_int64(line.get(), 3, isIngredient ? 0 : item);
+            sqlite3_bind_int64(line.get(), 4, isIngredient ? item : 0);
+            sqlite3_bind_int(line.get(), 5, isIngredient && counter % 4 == 1 ? kCup : 0);
+            sqlite3_bind_int(line.get(), 6, counter);
+            line.run();
+        }
+        m_raw.exec("COMMIT");
+        return planId;
+    }
+
+    // A recipe whose values are stored (typed in), for a line of a plan.
+    qint64 storedRecipeValues(qint64 planId, int counter)
+    {
+        RawDatabase::Statement recipe(
+            m_raw, "INSERT INTO recipes (name, create_date, modify_date, \"type\", serves, "
+                   "deleted_yn, ndb_origin) VALUES (?, '2020-01-01 00:00:00', '2020-01-01 "
+                   "00:00:00', 1, 1, 0, 3)");
+        const std::string name =
+            "Planned dish " + std::to_string(counter) + " of plan " + std::to_string(planId);
+        sqlite3_bind_text(recipe.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        recipe.run();
+        const qint64 recipeId = sqlite3_last_insert_rowid(m_raw.handle());
+        RawDatabase::Statement value(
+            m_raw,
+            "INSERT INTO recipes_nutrients (recipe_id, nutrient_id, value) VALUES (?, ?, ?)");
+        for (int n = 0; n < kNutrientsPerIngredient; ++n) {
+            sqlite3_bind_int64(value.get(), 1, recipeId);
+            sqlite3_bind_int(value.get(), 2, kNutrients[n]);
+            sqlite3_bind_double(value.get(), 3, 1 + (recipeId * 5 + n * 7) % 40);
+            value.run();
+        }
+        return recipeId;
+    }
+
     std::unique_ptr<TW3Lib::Recipe> loaded(qint64 id)
     {
         std::unique_ptr<TW3Lib::Recipe> recipe(qobject_cast<TW3Lib::Recipe*>(
@@ -95,10 +230,11 @@ private:
         return counter.count();
     }
 
-    static Values valuesOf(TW3Lib::Recipe& recipe)
+    static Values valuesOf(TW3Lib::Recipe& recipe) { return valuesOf(recipe.Nutrients()); }
+
+    static Values valuesOf(TW3Lib::Nutrients* set)
     {
         Values values;
-        TW3Lib::Nutrients* set = recipe.Nutrients();
         for (int position = 1; set && position <= set->Count(); ++position) {
             const TW3Lib::Nutrient* nutrient = set->Item(position);
             if (nutrient->Value() != 0)
@@ -140,22 +276,26 @@ private:
     }
 
     // A recipe of `lines` lines, each another ingredient given its values and a measure here.
+    // Ingredients of the fixture's own, without values or a USDA food yet.
+    std::vector<qint64> freshIngredients(int count)
+    {
+        std::vector<qint64> ingredients;
+        RawDatabase::Statement select(
+            m_raw, "SELECT id FROM ingredients WHERE COALESCE(ndb_no, '') = '' AND id NOT IN "
+                   "(SELECT ingredient_id FROM ingredients_nutrients) AND id NOT IN (SELECT "
+                   "ingredient_id FROM ingredients_measures) ORDER BY id DESC LIMIT ?");
+        sqlite3_bind_int(select.get(), 1, count);
+        while (select.step())
+            ingredients.push_back(sqlite3_column_int64(select.get(), 0));
+        if (static_cast<int>(ingredients.size()) < count)
+            Bench::fail("the fixture holds too few ingredients");
+        return ingredients;
+    }
+
     qint64 storeRecipe(int lines)
     {
+        const std::vector<qint64> ingredients = freshIngredients(lines);
         m_raw.exec("BEGIN");
-        std::vector<qint64> ingredients;
-        {
-            // Ingredients of the fixture's own, without values or a USDA food yet.
-            RawDatabase::Statement select(
-                m_raw, "SELECT id FROM ingredients WHERE COALESCE(ndb_no, '') = '' AND id NOT IN "
-                       "(SELECT ingredient_id FROM ingredients_nutrients) AND id NOT IN (SELECT "
-                       "ingredient_id FROM ingredients_measures) ORDER BY id DESC LIMIT ?");
-            sqlite3_bind_int(select.get(), 1, lines);
-            while (select.step())
-                ingredients.push_back(sqlite3_column_int64(select.get(), 0));
-        }
-        if (static_cast<int>(ingredients.size()) < lines)
-            Bench::fail("the fixture holds too few ingredients");
         giveValues(ingredients);
         RawDatabase::Statement recipe(
             m_raw, "INSERT INTO recipes (name, create_date, modify_date, \"type\", serves, "
@@ -223,5 +363,7 @@ int main(int argc, char** argv)
     Bench::NutritionRun run(recipes);
     for (const int lines : {15, 150})
         run.calculate(lines);
+    for (const int lines : {14, 140})
+        run.calculatePlan(lines);
     return 0;
 }

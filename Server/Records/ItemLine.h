@@ -27,6 +27,10 @@ public:
 
     // Library-internal.
     void setTextItemID(qint32 id) { m_textItemId = id; }
+    // Whether the record is made yet, and a record read for the line with many others (the one
+    // Item would load), which the line takes.
+    bool holdsItem() const { return m_item != nullptr; }
+    void takeItem(std::unique_ptr<QObject> item) { m_item = std::move(item); }
     // A number for a new header or text line: the millisecond tick, but always above the last
     // one given, so that two lines made within one tick get different numbers.
     static qint32 nextTextItemID();

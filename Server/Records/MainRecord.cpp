@@ -337,19 +337,47 @@ bool MainRecord::fillOccurrences(TW3Lib::Scheduler* scheduler)
     return true;
 }
 
+bool MainRecord::nutrientsFromRows(TW3Lib::Nutrients*& held, bool& loaded, const QString& table,
+                                   const QString& foreignKey,
+                                   const QList<const KvADO::Fields*>& rows,
+                                   const QHash<qint32, const KvADO::Fields*>& definitions)
+{
+    // A held set that is read already keeps what it holds.
+    if (held && loaded)
+        return true;
+    // Made as a first use makes it; a new record has no rows to take.
+    if (!held) {
+        const bool isNew = ID() <= 0;
+        if (!makeNutrients(held, table, foreignKey))
+            return false;
+        loaded = isNew;
+    }
+    if (!loaded)
+        loaded = held->LoadFrom(ID(), rows, definitions);
+    return true;
+}
+
+bool MainRecord::makeNutrients(TW3Lib::Nutrients*& held, const QString& table,
+                               const QString& foreignKey)
+{
+    TW3Lib::Nutrients* values = m_application ? m_application->GetNutrients() : nullptr;
+    if (!values)
+        return false;
+    values->setParent(this);
+    values->SetParent(this);
+    values->setTableName(table);
+    values->setForeignKey(foreignKey);
+    values->setIsSilent(true);
+    held = values;
+    return true;
+}
+
 TW3Lib::Nutrients* MainRecord::ownNutrients(TW3Lib::Nutrients*& held, bool& loaded,
                                             const QString& table, const QString& foreignKey)
 {
     if (!held) {
-        TW3Lib::Nutrients* values = m_application ? m_application->GetNutrients() : nullptr;
-        if (!values)
+        if (!makeNutrients(held, table, foreignKey))
             return nullptr;
-        values->setParent(this);
-        values->SetParent(this);
-        values->setTableName(table);
-        values->setForeignKey(foreignKey);
-        values->setIsSilent(true);
-        held = values;
         loaded = ID() <= 0;
     }
     if (!loaded && !loadRows(held, loaded))

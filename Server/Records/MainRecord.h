@@ -3,6 +3,8 @@
 #include "Record.h"
 #include "RowChange.h"
 
+#include <QHash>
+
 namespace TW3Lib {
 
 class Nutrients;
@@ -91,6 +93,11 @@ protected:
     // be made or this record did not live through their load.
     TW3Lib::Nutrients* ownNutrients(TW3Lib::Nutrients*& held, bool& loaded, const QString& table,
                                     const QString& foreignKey);
+    // The same set given the owner's rows of `table` and their nutrients' definitions, read
+    // by statements over many records, instead of being read; false when it cannot be made.
+    bool nutrientsFromRows(TW3Lib::Nutrients*& held, bool& loaded, const QString& table,
+                           const QString& foreignKey, const QList<const KvADO::Fields*>& rows,
+                           const QHash<qint32, const KvADO::Fields*>& definitions);
     // After another row was loaded: the set held (a caller may hold it too) is emptied, still
     // bound to its table, and read again for the loaded row on next use.
     void releaseNutrients(TW3Lib::Nutrients* held, bool& loaded);
@@ -140,6 +147,8 @@ protected:
     virtual bool fillOccurrences(TW3Lib::Scheduler* scheduler);
 
 private:
+    // A new set bound to the record and its table into `held`; false when none can be made.
+    bool makeNutrients(TW3Lib::Nutrients*& held, const QString& table, const QString& foreignKey);
     void applyDefaultTemplate();
     void stampDate();
     bool saveChildren(qint32 id);

@@ -11,10 +11,12 @@
 #include "Field.h"
 #include "Fields.h"
 #include "Ingredient.h"
+#include "IngredientBatch.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
 #include "ItemFactory.h"
 #include "KvError.h"
+#include "LibraryState.h"
 #include "MealPlanItems.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
@@ -22,6 +24,7 @@
 #include "Options.h"
 #include "Quantities.h"
 #include "Recipe.h"
+#include "RecipeBatch.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
 #include "Recordset.h"
@@ -34,6 +37,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::MealPlan, TW3Lib::MealPlan);
 
@@ -276,6 +280,9 @@ qint32 MealPlan::CalculateNutrients(int, qint32, qint32, int, qint32)
 {
     Q_EMIT CalculateStarted();
     qint32 status = twErrSuccess;
+    // Every line's values read the quantity system and the daily value: read once while no
+    // setting changes.
+    const Options::HeldReads heldSettings(library().options);
     try {
         TW3Lib::Nutrients* values = Nutrients();
         if (!values)
@@ -318,6 +325,9 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
     if (!m_items)
         return true;
     const Platform::LifeGuard self(this);
+    // Loading the records serves the event loop.
+    if (!readLineItems() || !self.alive())
+        return false;
     for (MealPlanItem* line : *m_items) {
         if (line->ToDelete() ||
             (line->ItemType() != twMealPlanIngredient && line->ItemType() != twMealPlanRecipe))
@@ -340,6 +350,47 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
         line->setFat(lineValues->Fat(twAmountTotal));
         line->setCarbs(lineValues->Carbs(twAmountTotal));
         line->setProteins(lineValues->Proteins(twAmountTotal));
+    }
+    return true;
+}
+
+// Every line's ingredient or recipe is read at once, not line by line; a line that holds its
+// record already keeps it, and one whose record was not read reads it itself. False when the
+// plan did not live through the loads.
+bool MealPlan::readLineItems()
+{
+    QSet<qint32> ingredientIds;
+    QSet<qint32> recipeIds;
+    QList<QPointer<MealPlanItem>> waiting;
+    for (MealPlanItem* line : *m_items) {
+        if (line->ToDelete() || line->holdsItem())
+            continue;
+        if (line->ItemType() == twMealPlanIngredient)
+            ingredientIds.insert(line->IngredientID());
+        else if (line->ItemType() == twMealPlanRecipe)
+            recipeIds.insert(line->RecipeID());
+        else
+            continue;
+        waiting.append(line);
+    }
+    if (waiting.isEmpty())
+        return true;
+    const Platform::LifeGuard self(this);
+    TW3Lib::IngredientBatch ingredients(m_application);
+    ingredients.read(ingredientIds);
+    TW3Lib::RecipeBatch recipes(m_application);
+    recipes.read(recipeIds);
+    for (const QPointer<MealPlanItem>& line : std::as_const(waiting)) {
+        std::unique_ptr<QObject> item;
+        if (line && line->ItemType() == twMealPlanIngredient)
+            item = ingredients.made(line->IngredientID());
+        else if (line)
+            item = recipes.made(line->RecipeID());
+        if (!self.alive())
+            return false;
+        // A listener may have removed the line meanwhile, or given it its record.
+        if (item && line && !line->holdsItem())
+            line->takeItem(std::move(item));
     }
     return true;
 }

@@ -227,6 +227,7 @@ private:
     std::unique_ptr<TW3Lib::Nutrients> lineNutrients(TW3Lib::MealPlanItem& line);
     // False when the plan did not live through a handler of the progress event.
     bool addLineNutrients(TW3Lib::Nutrients& values);
+    bool readLineItems();
     void restoreNutrientIds();
     void printLines(TW3Lib::DocumentPrint& print, qint32 id);
 

@@ -721,6 +721,19 @@ TW3Lib::Nutrients* Recipe::Nutrients()
     }
 }
 
+qint32 Recipe::LoadFrom(const KvADO::Fields& stored)
+{
+    m_status = loadRowFrom(stored) ? twRecordSuccess : twRecordNotLoaded;
+    return m_status;
+}
+
+void Recipe::takeNutrientRows(const QList<const KvADO::Fields*>& rows,
+                              const QHash<qint32, const KvADO::Fields*>& definitions)
+{
+    nutrientsFromRows(m_nutrients, m_nutrientsLoaded, QStringLiteral("recipes_nutrients"),
+                      QStringLiteral("recipe_id"), rows, definitions);
+}
+
 TW3Lib::Properties* Recipe::UserProperties()
 {
     makeCollections();

@@ -3,6 +3,7 @@
 #include "RecipeFields.h"
 #include "RecordOwner.h"
 
+#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <memory>
@@ -79,6 +80,12 @@ public:
     // error, and when the recipe was deleted while they were read (a read serves the event
     // loop). Save writes them when they changed or a copy must take them along.
     TW3Lib::Nutrients* Nutrients();
+    // Library-internal: what Load and a first read of Nutrients give, from the recipe's row
+    // and its value rows (in the order of their ids) with their nutrients' definitions, read
+    // by statements over many recipes.
+    qint32 LoadFrom(const KvADO::Fields& stored);
+    void takeNutrientRows(const QList<const KvADO::Fields*>& rows,
+                          const QHash<qint32, const KvADO::Fields*>& definitions);
 
     // Validation (-10 name, -12 category, -13 a standard recipe without lines), the hash of a
     // new recipe, then the row with every child collection, the nutrients and a new picture in

@@ -310,6 +310,17 @@ TW3Lib::Ingredient* RecipeItem::ingredient()
     return m_ingredient.get();
 }
 
+// The line's own ingredient when it is the one asked for and is yet to be loaded from the
+// batch: loaded once, it serves both the values and the weighing.
+TW3Lib::Ingredient* RecipeItem::batchLoadedIngredient(qint32 id)
+{
+    const bool loadsNow = !m_ingredient || m_ingredient->ID() == 0;
+    if (!m_ingredientBatch || id != IngredientID() || id <= 0 || !loadsNow)
+        return nullptr;
+    TW3Lib::Ingredient* own = ingredient();
+    return own->ID() == id ? own : nullptr;
+}
+
 QList<qint32> RecipeItem::nutrientIngredientIds() const
 {
     if (ItemType() != twRecipeIngredient)
@@ -518,11 +529,14 @@ void RecipeItem::nutrientsFromUSDA()
 void RecipeItem::nutrientsFromIngredient()
 {
     const qint32 id = NutrientOrigin() == twOriginIngredient ? Vb::CLng(NutrientNo()) : ItemID();
-    std::unique_ptr<QObject> made(m_ingredientBatch ? m_ingredientBatch->made(id).release()
-                                                    : nullptr);
-    if (!made)
-        made.reset(m_application->GetItem(twItemType::Ingredient, id));
-    auto* source = qobject_cast<TW3Lib::Ingredient*>(made.get());
+    std::unique_ptr<QObject> made;
+    TW3Lib::Ingredient* source = batchLoadedIngredient(id);
+    if (!source) {
+        made.reset(m_ingredientBatch ? m_ingredientBatch->made(id).release() : nullptr);
+        if (!made)
+            made.reset(m_application->GetItem(twItemType::Ingredient, id));
+        source = qobject_cast<TW3Lib::Ingredient*>(made.get());
+    }
     if (!source)
         return;
     m_nutrients = newNutrientSet();

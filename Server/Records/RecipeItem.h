@@ -244,6 +244,7 @@ private:
     void nutrientsFromRecipe();
     void handLinkOn();
     TW3Lib::Nutrients* newNutrientSet();
+    TW3Lib::Ingredient* batchLoadedIngredient(qint32 id);
     bool idChanged(const QString& column, qint32 id) const;
 
     std::unique_ptr<TW3Lib::Ingredient> m_ingredient;

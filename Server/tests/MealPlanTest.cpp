@@ -7,10 +7,12 @@
 #include "Field.h"
 #include "Fields.h"
 #include "Ingredient.h"
+#include "IngredientMeasures.h"
 #include "MealPlanItems.h"
 #include "Namespace.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
+#include "Recipe.h"
 #include "Recordset.h"
 #include "Scheduler.h"
 #include "SessionFixture.h"
@@ -404,6 +406,87 @@ TEST_F(MealPlanTest, AUsdaFoodCountsInAPlanAndThePlanSumsItsLines)
         lineCalories += line->Calories();
     EXPECT_GT(lineCalories, 0);
     EXPECT_NEAR(plan->Calories() * 4, lineCalories, 1e-9);
+}
+
+TEST_F(MealPlanTest, TheLinesIngredientsAndRecipesAreReadAtOnceWhateverTheirNumber)
+{
+    // Each ingredient line another ingredient with values and a cup of 250 g of its own, each
+    // recipe line another recipe with stored values, every line for 2 servings; a third of the
+    // ingredient lines are in cups.
+    const auto storedPlan = [&](int lines) {
+        auto plan = newPlan(QStringLiteral("Plan of %1").arg(lines), day(12, lines));
+        for (int n = 1; n <= lines; ++n) {
+            auto root = std::unique_ptr<Ingredient>(
+                qobject_cast<Ingredient*>(application().CreateItem(twItemType::Ingredient)));
+            root->setName(QStringLiteral("Root %1 of %2").arg(n).arg(lines));
+            root->setNutrientOrigin(twOriginCustom);
+            root->Nutrients()->Add(ShippedRows::Protein, n);
+            root->Measures()->Add(ShippedRows::Cup, 250, ShippedRows::Gram, 0);
+            EXPECT_EQ(root->Save(), twRecordSuccess);
+            auto stew = std::unique_ptr<Recipe>(
+                qobject_cast<Recipe*>(application().CreateItem(twItemType::Recipe)));
+            stew->setName(QStringLiteral("Stew %1 of %2").arg(n).arg(lines));
+            stew->setCategoryID(ShippedRows::kCategory);
+            stew->setRecipeType(twRecipeSimple);
+            stew->setNutrientOrigin(twOriginCustom);
+            stew->Nutrients()->Add(ShippedRows::Protein, 10 * n);
+            EXPECT_EQ(stew->Save(), twRecordSuccess);
+            plan->Items()->Add(1, 1, twMealPlanIngredient, root->ID(), 2,
+                               n % 3 ? 0 : ShippedRows::Cup, QString(), QString(), 0);
+            plan->Items()->Add(1, 1, twMealPlanRecipe, stew->ID(), 2, 0, QString(), QString(), 0);
+        }
+        EXPECT_EQ(plan->Save(), twRecordSuccess);
+        return plan->ID();
+    };
+    const auto statementsOfACalculation = [&](qint32 id) {
+        auto plan = stored(id);
+        plan->Items();
+        const StatementLog log(database());
+        EXPECT_EQ(plan->CalculateNutrients(), twErrSuccess);
+        return log.statements();
+    };
+    const qint32 few = storedPlan(2);
+    const qint32 many = storedPlan(12);
+    // The lists every calculation shares (units, nutrients) are read once first.
+    statementsOfACalculation(storedPlan(1));
+    const QStringList forMany = statementsOfACalculation(many);
+    const QStringList forFew = statementsOfACalculation(few);
+    EXPECT_EQ(forMany.size(), forFew.size()) << forMany.join(QLatin1Char('\n')).toStdString();
+
+    // The figures are those of lines that read their records one by one.
+    const auto figures = [&](bool oneByOne) {
+        auto plan = stored(many);
+        for (MealPlanItem* line : *plan->Items()) {
+            if (oneByOne)
+                line->Item();
+        }
+        EXPECT_EQ(plan->CalculateNutrients(), twErrSuccess);
+        QStringList shown;
+        for (MealPlanItem* line : *plan->Items())
+            shown << QStringLiteral("%1 %2").arg(line->Text()).arg(line->Proteins());
+        for (int position = 1; position <= plan->Nutrients()->Count(); ++position) {
+            const Nutrient* value = plan->Nutrients()->Item(position);
+            shown
+                << QStringLiteral("%1 %2").arg(value->NutrientID()).arg(value->Value(), 0, 'g', 17);
+        }
+        return shown;
+    };
+    const QStringList atOnce = figures(false);
+    EXPECT_EQ(atOnce, figures(true));
+    // 2 servings of 100 g of each ingredient without a unit, 2 servings of each stew.
+    double protein = 0;
+    for (int n = 1; n <= 12; ++n)
+        protein += n % 3 ? 2.0 * n + 20.0 * n : 20.0 * n;
+    auto plan = stored(many);
+    plan->Items();
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    double withoutCups = 0;
+    for (MealPlanItem* line : *plan->Items()) {
+        if (line->UnitID() == 0)
+            withoutCups += line->Proteins() / 4;
+    }
+    // The stored values keep their definitions: protein counts 4 kcal a gram.
+    EXPECT_NEAR(withoutCups, protein, 1e-9);
 }
 
 TEST_F(MealPlanTest, APlanMovesToAFreeDayAndCopiesToANewOne)
