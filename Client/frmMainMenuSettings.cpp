@@ -154,9 +154,9 @@ void frmMainMenu::SaveWindowSettings()
     const auto saveSettings = [&] {
         cmn->SetRegKeyValue(kSettingsUserHive, firstStartKey(), QStringLiteral("0"),
                             m_firstStart ? QStringLiteral("-1") : QStringLiteral("0"));
-        cmn->SetRegKeyValue(kSettingsUserHive, settingsOptionsKey(), QStringLiteral("SplitterLeft"),
-                            QString::number(m_chosenSplit >= 0 ? m_chosenSplit
-                                                               : m_vbuMain->SplitterLeft()));
+        cmn->SetRegKeyValue(
+            kSettingsUserHive, settingsOptionsKey(), QStringLiteral("SplitterLeft"),
+            QString::number(m_chosenSplit >= 0 ? m_chosenSplit : m_vbuMain->SplitterLeft()));
         saveWindowPlacement();
     };
     Platform::guardCommand("save the window settings",

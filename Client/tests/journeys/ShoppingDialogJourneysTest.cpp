@@ -88,7 +88,6 @@ protected:
         ASSERT_TRUE(waitForText(line, OnScreen::first<vbalGrid>()))
             << OnScreen::describe().toStdString();
     }
-
 };
 
 // The month's menu of a planned day makes a shopping list of the plan: the dialog proposes the

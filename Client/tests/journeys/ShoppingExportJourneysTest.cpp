@@ -69,9 +69,8 @@ protected:
 TEST_F(ShoppingExportJourneys, TheEditorExportsItsListAsEntriesAndTasks)
 {
     // Three Saturdays from 2 May 2026.
-    startWithList(QStringLiteral("Saturday market"), QDate(2026, 5, 2), [](QWidget* dialog) {
-        EXPECT_TRUE(click("Weekly", dialog));
-    });
+    startWithList(QStringLiteral("Saturday market"), QDate(2026, 5, 2),
+                  [](QWidget* dialog) { EXPECT_TRUE(click("Weekly", dialog)); });
     ASSERT_TRUE(ShoppingSteps::openShoppingLists());
     ASSERT_TRUE(listShows("Saturday market")) << OnScreen::describe().toStdString();
     doubleClick(OnScreen::find("Saturday market", OnScreen::first<QTableView>()));
