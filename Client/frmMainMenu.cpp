@@ -66,9 +66,12 @@ constexpr int kToolbarHeight = 47;
 constexpr int kStatusBarHeight = 20;
 constexpr qint16 kDesignSplitterLeft = 7000;
 constexpr qint16 kDesignSplitterTop = 1110;
-// Pixels: the narrowest help pane that still reads, and the content area it may not squeeze.
+// Pixels: the help pane's width beside the content, the narrowest one that still reads, and
+// the content area the recipe and ingredient editors are laid out for (their panels are 741
+// pixels wide, a pixel narrower than the area).
 constexpr int kReadableHelpWidth = 260;
-constexpr int kMinimumContentWidth = 640;
+constexpr int kNarrowestReadableHelp = 240;
+constexpr int kEditorsContentWidth = 742;
 // The address box starts this far right of its caption's item and keeps a readable width,
 // growing with the window but never into the items right of it.
 constexpr int kAddressOffset = 50;
@@ -189,6 +192,7 @@ void frmMainMenu::buildControls()
     m_vbuMain->setSplitterTop(kDesignSplitterTop);
     layout->addWidget(m_vbuMain, 1);
     m_vbuMain->installEventFilter(this);
+    connect(m_vbuMain, &Splitter::propertyChanged, this, &frmMainMenu::rememberChosenSplit);
     placeContentArea();
 }
 
@@ -717,9 +721,11 @@ void frmMainMenu::layoutContentArea()
     m_linSeparator->raise();
 }
 
-// The splitter keeps its place in twips from the left; a window narrower than the one it was
-// placed in would squeeze the help pane to a strip, so the bar moves left as far as the
-// content area can spare.
+// The splitter keeps the place the user chose, in twips from the left; a window narrower than
+// the one it was chosen in would squeeze the help pane to a strip. The content area keeps the
+// width the editors are laid out for, and the help pane gets a readable width from what is
+// left: the bar shows that far left of the chosen place, and back there in a wider window.
+// Where no readable width is left, the bar stays where the user put it.
 void frmMainMenu::keepHelpPaneReadable()
 {
     if (!m_vbuMain || m_vbuMain->Style() != Splitter::vbuDoublePane || isMinimized())
@@ -727,10 +733,24 @@ void frmMainMenu::keepHelpPaneReadable()
     const double twips = m_vbuMain->twipsPerPixelX();
     if (!(twips > 0))
         return;
-    const int left = qRound(m_vbuMain->SplitterLeft() / twips);
-    const int readable = qMax(kMinimumContentWidth, m_vbuMain->width() - kReadableHelpWidth);
-    if (left > readable)
-        m_vbuMain->setSplitterLeft(static_cast<qint16>(qBound(0.0, readable * twips, 32767.0)));
+    const int chosen = m_chosenSplit >= 0 ? m_chosenSplit : m_vbuMain->SplitterLeft();
+    int shown = chosen;
+    const int width = m_vbuMain->width();
+    if (width - kEditorsContentWidth >= kNarrowestReadableHelp) {
+        const int fitting = qMax(kEditorsContentWidth, width - kReadableHelpWidth);
+        shown = qMin(chosen, qRound(fitting * twips));
+    }
+    if (shown == m_vbuMain->SplitterLeft())
+        return;
+    m_fittingSplit = true;
+    m_vbuMain->setSplitterLeft(static_cast<qint16>(qBound(0, shown, 32767)));
+    m_fittingSplit = false;
+}
+
+void frmMainMenu::rememberChosenSplit(const QString& property)
+{
+    if (!m_fittingSplit && property == QLatin1String("SplitterLeft"))
+        m_chosenSplit = m_vbuMain->SplitterLeft();
 }
 
 bool frmMainMenu::eventFilter(QObject* watched, QEvent* event)

@@ -210,6 +210,8 @@ private:
     void removeTemporaryFiles();
     void layoutContentArea();
     void keepHelpPaneReadable();
+    // A place the user gave the splitter (not one it shows only to fit the window).
+    void rememberChosenSplit(const QString& property);
 
     void runMenuCommand(CommandBarButton* button);
     bool runPanelCommand(const QString& key);
@@ -365,6 +367,10 @@ private:
     std::unique_ptr<QObject> m_panelEvents;
     std::unique_ptr<QObject> m_helpEvents;
     int m_savedSplit = 0;
+    // Where the user put the splitter (or the settings kept it), in twips; -1 while nobody did.
+    // The bar shows further left only while the window is too narrow for it.
+    int m_chosenSplit = -1;
+    bool m_fittingSplit = false;
     std::unique_ptr<Parameters> m_moParameters;
     QPointer<QObject> m_moPrintObject;
     QPointer<QObject> m_callback;

@@ -133,13 +133,17 @@ void frmMainMenu::LoadWindowSettings()
                                              QStringLiteral("SplitterLeft"), QString())
                              .toString();
     double twips = Vb::Val(left);
-    if (!(twips > 0)) {
+    const bool kept = twips > 0;
+    if (!kept) {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const double screenTwips =
             screen ? screen->geometry().width() * m_vbuMain->twipsPerPixelX() : 0;
         twips = kDefaultSplitterShare * screenTwips;
     }
     m_vbuMain->setSplitterLeft(static_cast<qint16>(std::nearbyint(qBound(0.0, twips, 32767.0))));
+    // A place kept from a wider window shows so that the help pane here stays readable.
+    if (kept)
+        keepHelpPaneReadable();
 }
 
 void frmMainMenu::SaveWindowSettings()
@@ -150,8 +154,9 @@ void frmMainMenu::SaveWindowSettings()
     const auto saveSettings = [&] {
         cmn->SetRegKeyValue(kSettingsUserHive, firstStartKey(), QStringLiteral("0"),
                             m_firstStart ? QStringLiteral("-1") : QStringLiteral("0"));
-        cmn->SetRegKeyValue(kSettingsUserHive, settingsOptionsKey(), QStringLiteral("SplitterLeft"),
-                            QString::number(m_vbuMain->SplitterLeft()));
+        cmn->SetRegKeyValue(
+            kSettingsUserHive, settingsOptionsKey(), QStringLiteral("SplitterLeft"),
+            QString::number(m_chosenSplit >= 0 ? m_chosenSplit : m_vbuMain->SplitterLeft()));
         saveWindowPlacement();
     };
     Platform::guardCommand("save the window settings",

@@ -561,6 +561,8 @@ void IngredientLineParser::joinContinuations(QStringList& lines, qsizetype index
         lines[next].clear();
     }
     const QStringView following = ImportText::trimSpaces(QStringView(lines.at(index + 1)));
+    if (isDashLine(following) || !sectionHeading(following).isEmpty())
+        return;
     const QString& name = entry.name;
     const bool brokenWord = name.size() > 1 && name.endsWith(QLatin1Char('-')) &&
                             name.at(name.size() - 2).isLetter() &&

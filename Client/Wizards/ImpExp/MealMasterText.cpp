@@ -122,16 +122,6 @@ bool readsAsIngredientBlock(const QStringList& block)
     return any;
 }
 
-// A continuation written under a section line continues the ingredient above the section.
-void keepContinuationsWithTheirLine(QStringList& lines)
-{
-    for (qsizetype index = 2; index < lines.size(); ++index) {
-        if (isContinuation(lines.at(index)) && ImportText::isFramedHeading(lines.at(index - 1)) &&
-            !ImportText::isFramedHeading(lines.at(index - 2)))
-            lines.swapItemsAt(index, index - 1);
-    }
-}
-
 // A block of two columns in reading order: under each section heading, the left column down,
 // then the right one; a heading across both columns starts a section of each.
 QStringList inReadingOrder(const QStringList& block)
@@ -165,7 +155,6 @@ QStringList inReadingOrder(const QStringList& block)
         right.append(second.toString());
     }
     endSection();
-    keepContinuationsWithTheirLine(ordered);
     return ordered;
 }
 

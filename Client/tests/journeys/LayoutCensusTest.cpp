@@ -3,6 +3,7 @@
 #include "SeparateRun.h"
 #include "UserInput.h"
 
+#include <Splitter.h>
 #include <vbalExplorerBarCtl.h>
 
 #include <QAbstractButton>
@@ -105,6 +106,13 @@ TEST(LayoutCensusScreens, EveryControlLiesInsideTheWindowOnALargeScreen)
                           {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1920x1200")}}));
 }
 
+TEST(LayoutCensusScreens, TheHelpPaneStaysReadableOnASmallScreenAfterALargeOne)
+{
+    EXPECT_TRUE(
+        SeparateRun::test(QStringLiteral("LayoutCensus.DISABLED_AfterALargerScreen"),
+                          {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
+}
+
 // Run by the tests above, each on a screen of its own size.
 TEST_F(LayoutCensus, DISABLED_OnTheScreen)
 {
@@ -121,4 +129,36 @@ TEST_F(LayoutCensus, TheHelpPaneStaysReadableInAWindowSmallerThanTheScreen)
     EXPECT_TRUE(waitFor([&] { return help->width() >= 240; })) << help->width();
     EXPECT_GE(contentArea()->width(), 600);
     picture(QStringLiteral("layout_small_window"));
+}
+
+// Run on a 1024x700 screen: the cook ran the program at 1280x800 before, with the bar where a
+// first start on that screen puts it, and exited. Started again here with the same settings,
+// the help pane is wide enough to read and the editors' controls lie inside the content area.
+TEST_F(LayoutCensus, DISABLED_AfterALargerScreen)
+{
+    ASSERT_TRUE(startProgram(QSize(1280, 800)));
+    auto* splitter = qobject_cast<Splitter*>(part("vbuMain"));
+    ASSERT_TRUE(splitter);
+    QWidget* band = splitter->hitBand();
+    const int largeScreensContent = qRound(0.725 * 1280);
+    drag(OnScreen::Spot{band, band->rect().center(), QString(), true},
+         QPoint(largeScreensContent - contentArea()->width(), 0));
+    ASSERT_TRUE(waitFor([&] { return qAbs(contentArea()->width() - largeScreensContent) < 8; }))
+        << contentArea()->width();
+    quitProgram();
+
+    ASSERT_TRUE(startProgram());
+    QWidget* help = helpPane();
+    ASSERT_TRUE(waitForText("Pantrio Help", help));
+    EXPECT_TRUE(waitFor([&] { return help->width() >= 240; })) << help->width();
+    EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join('\n').toStdString();
+    picture(QStringLiteral("layout_after_a_larger_screen_home"));
+    choose({"File", "New", "Recipe", "Standard Recipe"});
+    ASSERT_TRUE(waitForText("New Recipe"));
+    EXPECT_GE(help->width(), 240);
+    EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join('\n').toStdString();
+    picture(QStringLiteral("layout_after_a_larger_screen_recipe"));
+    click("Ingredients", OnScreen::first<vbalExplorerBarCtl>());
+    EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join('\n').toStdString();
+    picture(QStringLiteral("layout_after_a_larger_screen_recipe_lines"));
 }

@@ -1,20 +1,10 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
-#include "basMain.h"
 
-#include <Application.h>
-#include <Database.h>
 #include <DateBox.h>
-#include <Field.h>
-#include <Fields.h>
-#include <MealPlan.h>
-#include <MealPlanItems.h>
 #include <MonthView.h>
-#include <Namespace.h>
-#include <OpenRows.h>
 #include <Toolbar.h>
-#include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -22,7 +12,6 @@
 #include <QCheckBox>
 #include <QLocale>
 #include <QTableView>
-#include <memory>
 #include <string>
 
 using namespace UserInput;
@@ -111,18 +100,19 @@ protected:
         return nullptr;
     }
 
-    // A plan stored through the program's business library, as an earlier session left it.
-    static void storePlan(const QString& name, const QDate& date)
+    // A plan written in the editor for a day; where the day holds a plan already, the date
+    // conflict dialog keeps both.
+    static void writePlanOn(const QString& name, const QDate& date, bool dayTaken = false)
     {
-        TW3Lib::Application* application = basMain::Globals().Application;
-        std::unique_ptr<TW3Lib::MealPlan> plan(
-            qobject_cast<TW3Lib::MealPlan*>(application->CreateItem(TW3Lib::twItemType::MealPlan)));
-        plan->setName(name);
-        plan->setDatePlanned(QDateTime(date, QTime(0, 0)));
-        plan->Items()->Add(1, 1, TW3Lib::twMealPlanHeader, 0, QVariant(), 0, QString(),
-                           QStringLiteral("Dinner"), 0);
-        plan->setIgnoreDateConflict(true);
-        ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess) << name.toStdString();
+        writePlan(name, date, false, [dayTaken] {
+            if (!dayTaken)
+                return;
+            whenWindowShows(QString(), [](QWidget* dialog) {
+                EXPECT_TRUE(click("Keep both meal plans on this date", dialog))
+                    << OnScreen::describe(dialog).toStdString();
+                EXPECT_TRUE(click("OK", dialog));
+            });
+        });
     }
 };
 
@@ -318,9 +308,9 @@ TEST_F(MealPlanEditorJourneys, TheCalendarStripListsADaysPlansAndOpensOne)
     startWithMealsAndRecipes();
     const QDate today = QDate::currentDate();
     const QDate planned(today.year(), today.month(), 10);
-    for (const char* name : {"Sunday roast", "Leek soup"})
-        storePlan(QLatin1String(name), planned);
-    storePlan(QStringLiteral("Pasta night"), planned.addDays(2));
+    writePlanOn(QStringLiteral("Sunday roast"), planned);
+    writePlanOn(QStringLiteral("Leek soup"), planned, true);
+    writePlanOn(QStringLiteral("Pasta night"), planned.addDays(2));
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
     ASSERT_TRUE(waitForText("New Meal Plan")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Show calendar"));

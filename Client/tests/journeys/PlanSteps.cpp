@@ -89,7 +89,7 @@ void pickDay(const QString& label, const QDate& day)
         const QDate shown = month->Value().date();
         return (day.year() - shown.year()) * 12 + day.month() - shown.month();
     };
-    for (int page = 0; page < 3 && monthsAway() != 0; ++page) {
+    for (int page = 0; page < 12 && monthsAway() != 0; ++page) {
         kvcmctl1::FlatButton* turn = monthsAway() > 0 ? box->forwardButton() : box->backButton();
         click(OnScreen::Spot{turn, turn->rect().center(), QString(), true});
         waitFor([&monthsAway] { return monthsAway() == 0; }, 500);

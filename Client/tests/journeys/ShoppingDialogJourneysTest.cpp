@@ -6,19 +6,9 @@
 
 #include <Application.h>
 #include <Component.h>
-#include <Database.h>
-#include <Ingredient.h>
-#include <MealPlan.h>
-#include <MealPlanItem.h>
-#include <MealPlanItems.h>
-#include <Namespace.h>
 #include <Options.h>
 #include <Parameters.h>
-#include <Recipe.h>
-#include <ShoppingList.h>
-#include <ShoppingListIngredients.h>
 #include <Toolbar.h>
-#include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -26,6 +16,7 @@
 #include <QComboBox>
 #include <QTableView>
 #include <memory>
+#include <utility>
 
 using namespace UserInput;
 
@@ -79,27 +70,6 @@ protected:
 
     static TW3Lib::Application* kitchen() { return basMain::Globals().Application; }
 
-    static qint32 savedIngredient(const QString& name)
-    {
-        std::unique_ptr<TW3Lib::Ingredient> made(qobject_cast<TW3Lib::Ingredient*>(
-            kitchen()->CreateItem(TW3Lib::twItemType::Ingredient)));
-        made->setName(name);
-        EXPECT_EQ(made->Save(), TW3Lib::twRecordSuccess) << name.toStdString();
-        return made->ID();
-    }
-
-    static void savedList(const QString& name, const QString& ingredient)
-    {
-        const qint32 id = savedIngredient(ingredient);
-        std::unique_ptr<TW3Lib::Ingredient> line(qobject_cast<TW3Lib::Ingredient*>(
-            kitchen()->GetItem(TW3Lib::twItemType::Ingredient, id)));
-        std::unique_ptr<TW3Lib::ShoppingList> list(qobject_cast<TW3Lib::ShoppingList*>(
-            kitchen()->CreateItem(TW3Lib::twItemType::ShoppingList)));
-        list->setName(name);
-        list->Ingredients()->Add(line.get(), 1.5, 2, kPound);
-        ASSERT_EQ(list->Save(), TW3Lib::twRecordSuccess) << name.toStdString();
-    }
-
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
 
     static void openShoppingLists()
@@ -118,9 +88,6 @@ protected:
         ASSERT_TRUE(waitForText(line, OnScreen::first<vbalGrid>()))
             << OnScreen::describe().toStdString();
     }
-
-    static constexpr qint32 kPound = 18;
-    static constexpr qint32 kBreakfastCategory = 125;
 };
 
 // The month's menu of a planned day makes a shopping list of the plan: the dialog proposes the
@@ -129,23 +96,20 @@ protected:
 TEST_F(ShoppingDialogJourneys, AMealPlanBecomesAShoppingListUnderTheNameGiven)
 {
     ASSERT_TRUE(startProgram());
-    KvADO::Database* database = kitchen()->Session()->Database();
-    for (const char* statement :
-         {"INSERT INTO meal_types (name, default_yn, counter) VALUES ('Dinner', 1, 1)",
-          "INSERT INTO courses (name, counter) VALUES ('Main Course', 1)"})
-        ASSERT_TRUE(database->ExecuteSQL(QLatin1String(statement))) << statement;
-    const qint32 leeks = savedIngredient(QStringLiteral("Leeks"));
     const QDate today = QDate::currentDate();
-    {
-        std::unique_ptr<TW3Lib::MealPlan> plan(
-            qobject_cast<TW3Lib::MealPlan*>(kitchen()->CreateItem(TW3Lib::twItemType::MealPlan)));
-        plan->setName(QStringLiteral("Leek supper"));
-        plan->setDatePlanned(QDateTime(QDate(today.year(), today.month(), 12), QTime(0, 0)));
-        plan->setIsFavorite(true);
-        plan->Items()->Add(1, 1, TW3Lib::twMealPlanIngredient, leeks, QStringLiteral("2"), kPound,
-                           QString(), QString(), 1);
-        ASSERT_EQ(plan->Save(), TW3Lib::twRecordSuccess);
-    }
+    // Two leeks for dinner, the catalogue's.
+    writePlan(QStringLiteral("Leek supper"), QDate(today.year(), today.month(), 12), true, [] {
+        click(firstLineSpot(QStringLiteral("Dinner")));
+        whenWindowShows("Add Ingredient", [](QWidget* dialog) {
+            EXPECT_TRUE(fill("Ingredient:", "Leek"));
+            key(Qt::Key_Tab);
+            EXPECT_TRUE(fill("Serves:", "2"));
+            EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
+        });
+        ASSERT_TRUE(click("Add..."));
+        ASSERT_TRUE(click("Ingredient..."));
+        ASSERT_TRUE(waitForText("Leek", planLines())) << OnScreen::describe().toStdString();
+    });
     ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(waitFor([] { return planEntry(12, "Leek supper").isValid(); }))
@@ -163,7 +127,7 @@ TEST_F(ShoppingDialogJourneys, AMealPlanBecomesAShoppingListUnderTheNameGiven)
     ASSERT_TRUE(waitFor([proposed] { return !proposed->isEmpty(); }))
         << "the dialog proposes the plan's name";
     EXPECT_EQ(shownMessages(), "");
-    openStoredList(QStringLiteral("Leeks for Friday"), QStringLiteral("Leeks"));
+    openStoredList(QStringLiteral("Leeks for Friday"), QStringLiteral("Leek"));
 }
 
 // Work with Recipe › Add to Shopping List... of a stored recipe lists the shopping lists; the
@@ -171,17 +135,16 @@ TEST_F(ShoppingDialogJourneys, AMealPlanBecomesAShoppingListUnderTheNameGiven)
 TEST_F(ShoppingDialogJourneys, ARecipeGoesOnTheShoppingListPickedForIt)
 {
     ASSERT_TRUE(startProgram());
-    savedList(QStringLiteral("Weekend market"), QStringLiteral("Whole milk"));
-    savedList(QStringLiteral("Bakery run"), QStringLiteral("Rye flour"));
-    {
-        std::unique_ptr<TW3Lib::Recipe> recipe(
-            qobject_cast<TW3Lib::Recipe*>(kitchen()->CreateItem(TW3Lib::twItemType::Recipe)));
-        recipe->setName(QStringLiteral("Pancakes"));
-        recipe->setCategoryID(kBreakfastCategory);
-        recipe->setProperty("IsFavorite", true);
-        ASSERT_EQ(recipe->Save(), TW3Lib::twRecordSuccess);
+    for (const auto& [list, ingredient] :
+         {std::pair{"Weekend market", "Milk"}, std::pair{"Bakery run", "Rye flour"}}) {
+        ASSERT_TRUE(ShoppingSteps::startListWith(QLatin1String(list), QLatin1String(ingredient),
+                                                 QStringLiteral("2"), QStringLiteral("cups"),
+                                                 QStringLiteral("1.00")));
+        ASSERT_TRUE(ShoppingSteps::keepList());
     }
+    writeRecipe(QStringLiteral("Pancakes"));
     openRecipeList();
+    showMyRecipes("Latest Recipes");
     ASSERT_TRUE(waitFor([] { return listRow("Pancakes").isValid(); }))
         << OnScreen::describe().toStdString();
     doubleClick(listRow("Pancakes"));
@@ -201,7 +164,7 @@ TEST_F(ShoppingDialogJourneys, ARecipeGoesOnTheShoppingListPickedForIt)
     ASSERT_TRUE(waitFor([picked] { return *picked; }));
     ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(shownMessages(), "");
-    openStoredList(QStringLiteral("Weekend market"), QStringLiteral("Whole milk"));
+    openStoredList(QStringLiteral("Weekend market"), QStringLiteral("Milk"));
     ASSERT_TRUE(click("Recipes", taskPane()));
     EXPECT_TRUE(waitForText("Pancakes", OnScreen::first<vbalGrid>()))
         << OnScreen::describe().toStdString();

@@ -1,18 +1,10 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "PlanSteps.h"
 #include "ShoppingSteps.h"
 #include "UserInput.h"
-#include "basMain.h"
 
-#include <Application.h>
-#include <Database.h>
 #include <DesktopRecorder.h>
-#include <Ingredient.h>
-#include <Namespace.h>
-#include <Options.h>
-#include <ShoppingList.h>
-#include <ShoppingListIngredients.h>
-#include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -20,46 +12,51 @@
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 using namespace UserInput;
 
 // A cook's ways to take shopping days to a calendar program: one list from its editor, and
-// the lists of this month from the list of shopping lists, written into a private export
-// folder.
+// the lists of this month from the list of shopping lists, each file saved where the cook types.
 class ShoppingExportJourneys : public JourneyWindow
 {
 protected:
-    static constexpr qint32 kExportJourneyKilogram = 72;
-
-    // A stored list with a kilogram of oats that shops on the given days of the calendar,
-    // saved into the program's copy of the database through its business library.
-    void startWithList(const QString& name, const QList<QDate>& days)
+    // File › New › Shopping List: a kilogram of the catalogue's rolled oats at 1.50, shopped on
+    // the days the step sets in the Schedule dialog from the start day, and kept with Done.
+    void startWithList(const QString& name, const QDate& start,
+                       const std::function<void(QWidget*)>& recurrence)
     {
         ASSERT_TRUE(startProgram());
-        TW3Lib::Application* application = basMain::Globals().Application;
-        ASSERT_NE(application, nullptr);
-        application->Options()->setPath(TW3Lib::twPathExport, m_exportFolder.path());
-        std::unique_ptr<TW3Lib::Ingredient> oats(qobject_cast<TW3Lib::Ingredient*>(
-            application->CreateItem(TW3Lib::twItemType::Ingredient)));
-        oats->setName(QStringLiteral("Rolled oats"));
-        ASSERT_EQ(oats->Save(), TW3Lib::twRecordSuccess);
-        std::unique_ptr<TW3Lib::ShoppingList> list(qobject_cast<TW3Lib::ShoppingList*>(
-            application->CreateItem(TW3Lib::twItemType::ShoppingList)));
-        list->setName(name);
-        list->Ingredients()->Add(oats.get(), 1.5, 1, kExportJourneyKilogram);
-        ASSERT_EQ(list->Save(), TW3Lib::twRecordSuccess);
-        KvADO::Database* database = application->Session()->Database();
-        for (const QDate& day : days)
-            ASSERT_TRUE(database->ExecuteSQL(
-                QStringLiteral("INSERT INTO calendar (parent_table, parent_id, name, \"date\") "
-                               "VALUES ('shopping', ?, ?, ?)"),
-                {list->ID(), name, day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")}));
+        // A metric cook buys the oats by the kilogram.
+        chooseMeasureSystem("Metric");
+        ASSERT_TRUE(ShoppingSteps::startListWith(name, QStringLiteral("Rolled oats"),
+                                                 QStringLiteral("1"), QStringLiteral("kg"),
+                                                 QStringLiteral("1.50")));
+        auto set = std::make_shared<bool>(false);
+        whenWindowShows("Schedule", [=](QWidget* dialog) {
+            // The start is picked from the calendar: the box takes no typing.
+            PlanSteps::pickDay("Start:", start);
+            recurrence(dialog);
+            EXPECT_TRUE(click("End after:", dialog));
+            EXPECT_TRUE(fill("End after:", "3"));
+            picture(QStringLiteral("shopping_export_schedule_") + name, dialog);
+            *set = true;
+            EXPECT_TRUE(click("OK", dialog));
+        });
+        ASSERT_TRUE(click("Schedule...", OnScreen::first<vbalExplorerBarCtl>()));
+        ASSERT_TRUE(waitFor([set] { return *set; })) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(ShoppingSteps::keepList());
+    }
+
+    QString exportPath(const char* name) const
+    {
+        return m_exportFolder.filePath(QLatin1String(name));
     }
 
     QString exported(const char* name) const
     {
-        QFile file(m_exportFolder.filePath(QLatin1String(name)));
+        QFile file(exportPath(name));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
@@ -71,8 +68,9 @@ protected:
 // tells where both files went.
 TEST_F(ShoppingExportJourneys, TheEditorExportsItsListAsEntriesAndTasks)
 {
-    startWithList(QStringLiteral("Saturday market"),
-                  {QDate(2026, 5, 2), QDate(2026, 5, 9), QDate(2027, 1, 2)});
+    // Three Saturdays from 2 May 2026.
+    startWithList(QStringLiteral("Saturday market"), QDate(2026, 5, 2),
+                  [](QWidget* dialog) { EXPECT_TRUE(click("Weekly", dialog)); });
     ASSERT_TRUE(ShoppingSteps::openShoppingLists());
     ASSERT_TRUE(listShows("Saturday market")) << OnScreen::describe().toStdString();
     doubleClick(OnScreen::find("Saturday market", OnScreen::first<QTableView>()));
@@ -80,14 +78,15 @@ TEST_F(ShoppingExportJourneys, TheEditorExportsItsListAsEntriesAndTasks)
         << OnScreen::describe().toStdString();
 
     auto told = std::make_shared<std::shared_ptr<QString>>();
-    whenWindowShows(QStringLiteral("Export to Calendar..."), [told](QWidget* dialog) {
+    const QString entries = exportPath("ShoppingLists.ics");
+    const QString tasks = exportPath("ShoppingListTasks.ics");
+    whenWindowShows(QStringLiteral("Export to Calendar..."), [=](QWidget* dialog) {
         EXPECT_FALSE(OnScreen::find("Next", dialog).isValid()) << "one page from the editor";
         EXPECT_TRUE(click("Calendar entries and tasks", dialog));
         picture(QStringLiteral("shopping_export"), dialog);
         // Each file where the cook says: the tasks' dialog opens beside the entries.
-        saveAs(QStringLiteral("Save Calendar File"), QStringLiteral("ShoppingLists.ics"), [told] {
-            saveAs(QStringLiteral("Save Calendar File"), QStringLiteral("ShoppingListTasks.ics"),
-                   [told] { *told = answer("OK"); });
+        saveAs(QStringLiteral("Save Calendar File"), entries, [told, tasks] {
+            saveAs(QStringLiteral("Save Calendar File"), tasks, [told] { *told = answer("OK"); });
         });
         EXPECT_TRUE(click("OK", dialog));
     });
@@ -98,11 +97,11 @@ TEST_F(ShoppingExportJourneys, TheEditorExportsItsListAsEntriesAndTasks)
     EXPECT_TRUE((*told)->contains(QStringLiteral("ShoppingLists.ics"))) << (*told)->toStdString();
     EXPECT_TRUE((*told)->contains(QStringLiteral("ShoppingListTasks.ics")));
     EXPECT_EQ(m_desktop.opened.size(), 2) << "both files go to the desktop's calendar";
-    const QString entries = exported("ShoppingLists.ics");
-    EXPECT_EQ(entries.count(QStringLiteral("SUMMARY:Saturday market\r\n")), 3)
-        << entries.toStdString();
-    EXPECT_TRUE(entries.contains(QStringLiteral("DTSTART:20260509T070000\r\n")));
-    EXPECT_TRUE(entries.contains(QStringLiteral("Rolled oats - 1 kg")));
+    const QString written = exported("ShoppingLists.ics");
+    EXPECT_EQ(written.count(QStringLiteral("SUMMARY:Saturday market\r\n")), 3)
+        << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("DTSTART:20260509T070000\r\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("Rolled oats - 1 kg")));
     EXPECT_EQ(exported("ShoppingListTasks.ics").count(QStringLiteral("BEGIN:VTODO")), 3);
 }
 
@@ -111,18 +110,21 @@ TEST_F(ShoppingExportJourneys, TheEditorExportsItsListAsEntriesAndTasks)
 TEST_F(ShoppingExportJourneys, TheListExportsThisMonthsShoppingDays)
 {
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-    startWithList(QStringLiteral("Weekly shop"),
-                  {first.addDays(3), first.addMonths(1).addDays(-1), first.addMonths(1)});
+    // Every fourteen days from the 4th: twice this month, the third time in the next one.
+    startWithList(QStringLiteral("Weekly shop"), first.addDays(3), [](QWidget* dialog) {
+        EXPECT_TRUE(click("Daily", dialog));
+        EXPECT_TRUE(fill("Every", "14"));
+    });
     ASSERT_TRUE(ShoppingSteps::openShoppingLists());
     ASSERT_TRUE(listShows("Weekly shop")) << OnScreen::describe().toStdString();
 
     auto told = std::make_shared<std::shared_ptr<QString>>();
-    whenWindowShows(QStringLiteral("Export Shopping Lists..."), [told](QWidget* dialog) {
+    const QString entries = exportPath("ShoppingLists.ics");
+    whenWindowShows(QStringLiteral("Export Shopping Lists..."), [told, entries](QWidget* dialog) {
         EXPECT_TRUE(click("Next", dialog));
         EXPECT_TRUE(waitForText("Date Range", dialog)) << OnScreen::describe(dialog).toStdString();
         picture(QStringLiteral("shopping_export_range"), dialog);
-        saveAs(QStringLiteral("Save Calendar File"), QStringLiteral("ShoppingLists.ics"),
-               [told] { *told = answer("OK"); });
+        saveAs(QStringLiteral("Save Calendar File"), entries, [told] { *told = answer("OK"); });
         EXPECT_TRUE(click("OK", dialog));
     });
     ASSERT_TRUE(click("Export Shopping Lists...", OnScreen::first<vbalExplorerBarCtl>()))
@@ -130,11 +132,11 @@ TEST_F(ShoppingExportJourneys, TheListExportsThisMonthsShoppingDays)
     ASSERT_TRUE(waitFor([&] { return *told && !(*told)->isEmpty(); }))
         << OnScreen::describe().toStdString();
     EXPECT_TRUE((*told)->contains(QStringLiteral("ShoppingLists.ics"))) << (*told)->toStdString();
-    const QString entries = exported("ShoppingLists.ics");
-    EXPECT_EQ(entries.count(QStringLiteral("BEGIN:VEVENT")), 2) << entries.toStdString();
-    EXPECT_TRUE(entries.contains(QStringLiteral("DTSTART:") +
+    const QString written = exported("ShoppingLists.ics");
+    EXPECT_EQ(written.count(QStringLiteral("BEGIN:VEVENT")), 2) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("DTSTART:") +
                                  first.addDays(3).toString(QStringLiteral("yyyyMMdd")) +
                                  QStringLiteral("T070000\r\n")));
-    EXPECT_FALSE(entries.contains(first.addMonths(1).toString(QStringLiteral("yyyyMMdd")) +
+    EXPECT_FALSE(written.contains(first.addMonths(1).toString(QStringLiteral("yyyyMMdd")) +
                                   QStringLiteral("T07")));
 }

@@ -12,6 +12,7 @@
 #include <twEnums.h>
 #include <vbalGrid.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -101,6 +102,44 @@ bool openShoppingLists()
     const bool shown = waitForText("Go to Shopping List");
     EXPECT_TRUE(shown) << OnScreen::describe().toStdString();
     return shown;
+}
+
+bool startListWith(const QString& name, const QString& ingredient, const QString& quantity,
+                   const QString& unit, const QString& cost)
+{
+    if (!choose({"File", "New", "Shopping List"}) || !waitForText("New Shopping List") ||
+        !fill("Shopping list:", name))
+        return false;
+    whenWindowShows("Add to Shopping List", [=](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", ingredient));
+        key(Qt::Key_Tab); // closes the list of names and takes the one completed
+        EXPECT_TRUE(fill("Quantity:", quantity));
+        // Every unit is offered, not only the ingredient's own measures.
+        auto* ownMeasures = qobject_cast<QAbstractButton*>(
+            OnScreen::find("Ingredient measures only", dialog).widget);
+        if (ownMeasures && ownMeasures->isChecked()) {
+            EXPECT_TRUE(click("Ingredient measures only", dialog));
+        }
+        EXPECT_TRUE(pick("Quantity:", unit, 1));
+        EXPECT_TRUE(fill("Cost:", cost));
+        EXPECT_TRUE(OnScreen::find("Add", dialog).enabled)
+            << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    if (!click("Add...") || !click("Ingredient..."))
+        return false;
+    const bool shown = waitForText(ingredient, OnScreen::first<vbalGrid>());
+    EXPECT_TRUE(shown) << OnScreen::describe().toStdString();
+    return shown;
+}
+
+bool keepList()
+{
+    if (!click("Done"))
+        return false;
+    const bool closed = waitFor([] { return !OnScreen::find("Done").isValid(); });
+    EXPECT_TRUE(closed) << OnScreen::describe().toStdString();
+    return closed;
 }
 
 } // namespace ShoppingSteps

@@ -33,4 +33,12 @@ void reconcileAndReadReport(QWidget* dialog, const std::shared_ptr<QString>& rep
 // The toolbar's Planning tab, then its Shopping Lists item; false unless the list shows.
 bool openShoppingLists();
 
+// File › New › Shopping List, named, with one line typed by hand: an ingredient of the
+// catalogue, how much of it in which unit, and what it costs; no shop is needed. The list
+// stays open in its editor; false unless the line shows.
+bool startListWith(const QString& name, const QString& ingredient, const QString& quantity,
+                   const QString& unit, const QString& cost);
+// Done in the shopping list editor; false unless the editor closes.
+bool keepList();
+
 } // namespace ShoppingSteps

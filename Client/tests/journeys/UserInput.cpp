@@ -89,6 +89,19 @@ void hover(const OnScreen::Spot& spot)
         QTest::mouseMove(target.window, target.position);
 }
 
+void drag(const OnScreen::Spot& spot, const QPoint& offset)
+{
+    const Target target = targetOf(spot);
+    if (!target.window)
+        return;
+    QTest::mouseMove(target.window, target.position);
+    QTest::mousePress(target.window, Qt::LeftButton, Qt::NoModifier, target.position);
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step)
+        QTest::mouseMove(target.window, target.position + offset * step / kSteps);
+    QTest::mouseRelease(target.window, Qt::LeftButton, Qt::NoModifier, target.position + offset);
+}
+
 void click(const OnScreen::Spot& spot, Qt::MouseButton button)
 {
     const Target target = targetOf(spot);

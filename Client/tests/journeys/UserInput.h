@@ -18,6 +18,9 @@ void click(const OnScreen::Spot& spot, Qt::MouseButton button = Qt::LeftButton);
 // double click.
 void doubleClick(const OnScreen::Spot& spot);
 void hover(const OnScreen::Spot& spot);
+// The left button pressed at the spot, the pointer moved by `offset` in small steps, and
+// released there, as a hand drags a bar.
+void drag(const OnScreen::Spot& spot, const QPoint& offset);
 
 // Clicks the text shown (inside `within` when given); false when it is not on screen or is
 // disabled.

@@ -101,8 +101,9 @@ const QList<MealMasterCase>& cases()
            {"1|1 1/2|13|Tomatoes|peeled", "1|1/2|136|Onion|finely chopped", "1|3/4|10|Salt|",
             "1||119|Cloves|"},
            {"Cook it all."}}}},
-        {"a continuation under a section continues the line above the section; a text framed "
-         "by dashes under the header is a line of its own",
+        {"a continuation right under a section heading is a text line of that section, never "
+         "joined across the heading, nor is a word broken before a heading; a text framed by "
+         "dashes under the header is a line of its own",
          "MMMMM----------------Meal-Master recipe exported by Another-----------------\n"
          "      Title: Pie\n"
          " Categories: Pastries\n"
@@ -111,6 +112,9 @@ const QList<MealMasterCase>& cases()
          "    2.5 g  Butter; molten\n"
          "MMMMM-------------------------------meringue--------------------------------\n"
          "           -and stirred\n"
+         "      1 c  Sugar; fine-\n"
+         "MMMMM--------------------------------glaze---------------------------------\n"
+         "      2 tb Water\n"
          "MMMMM\n"
          "MMMMM----------------Meal-Master recipe exported by Another-----------------\n"
          "      Title: Tart\n"
@@ -119,7 +123,10 @@ const QList<MealMasterCase>& cases()
          "\n"
          "           -John Doe-\n"
          "MMMMM\n",
-         {{"Pie", {"1|2.5|71|Butter|molten and stirred", "3||0|meringue|"}, {}},
+         {{"Pie",
+           {"1|2.5|71|Butter|molten", "3||0|meringue|", "4||0|-and stirred|", "1|1|13|Sugar|fine-",
+            "3||0|glaze|", "1|2|11|Water|"},
+           {}},
           {"Tart", {"4||0|-John Doe-|"}, {}}}},
         {"the end mark right after the header or the ingredients is no step",
          "MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
