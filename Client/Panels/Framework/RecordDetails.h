@@ -77,6 +77,9 @@ protected:
     void bind(TW3Lib::MainRecord* shown, bool own);
     // The bound record changes (before the new one is bound).
     virtual void recordChanging(TW3Lib::MainRecord* shown) { Q_UNUSED(shown); }
+    // Save As made the copy and stores it next: the editor's own step before (the meal plan's
+    // date conflict, which the copy's own date is not).
+    virtual void copyPreparing(TW3Lib::MainRecord& copy) { Q_UNUSED(copy); }
     void takeResults(Parameters* parameters);
     // Lets the record and the Results go (on disposal).
     void releaseRecord();
