@@ -248,6 +248,28 @@ void DetailsPanel::startNewRecord(qint32 question)
         setUpdatesEnabled(true);
 }
 
+void DetailsPanel::deleteShown(const DeleteSteps& steps)
+{
+    const Platform::LifeGuard guard(this);
+    if (services().ask(steps.question, PanelServices::Buttons::YesNo, PanelServices::Icon::Question,
+                       steps.questionParameter) != MessageAnswer::Yes ||
+        !guard.yield())
+        return;
+    TW3Lib::MainRecord* shown = steps.shown();
+    const qint32 status = shown ? shown->Delete() : 0;
+    if (!guard.alive())
+        return;
+    if (status == 0) {
+        emit Info(twDeleted);
+        Refresh(nullptr);
+    } else if (steps.inUseStatus != 0 && status == steps.inUseStatus && steps.inUse) {
+        steps.inUse();
+    } else {
+        qWarning("a record was not deleted (status %d)", status);
+        services().tell(steps.failed, PanelServices::Icon::Warning);
+    }
+}
+
 void DetailsPanel::announceSaved()
 {
     const Platform::LifeGuard guard(this);

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -83,6 +84,20 @@ public:
         std::function<void(TW3Lib::MainRecord&)> prepare;
     };
 
+    // How Delete asks about the record and what it tells.
+    struct DeleteSteps
+    {
+        std::function<TW3Lib::MainRecord*()> shown;
+        // Yes or No before the delete, with its "%1" (may be none).
+        qint32 question = 0;
+        QVariant questionParameter;
+        // The record's status for a record still in use and how that is told (0 for none).
+        qint32 inUseStatus = 0;
+        std::function<void()> inUse;
+        // What any other failed delete tells.
+        qint32 failed = 0;
+    };
+
     DetailsPanel(LibraryContext& library, QWidget* parent = nullptr);
 
     // Asked by the host before it shows another panel: unsaved changes are offered for saving
@@ -133,6 +148,9 @@ protected:
     // New: offers unsaved changes for saving with the question of that text id, then
     // refreshes without a record.
     void startNewRecord(qint32 question);
+    // Delete: asks, deletes the record and starts a new one; a cancelled or failed delete
+    // keeps the record shown.
+    void deleteShown(const DeleteSteps& steps);
     const Questions& questions() const { return m_questions; }
     // `help` 0 asks for no help topic; `focus` (may be none) takes the focus.
     void addSection(const QString& name, QWidget* box, qint32 help, QWidget* focus);

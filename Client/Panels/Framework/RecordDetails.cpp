@@ -114,21 +114,11 @@ void RecordDetails::NewRecord()
 
 void RecordDetails::DeleteRecord()
 {
-    const Platform::LifeGuard guard(this);
-    if (services().ask(m_editing.deleteQuestion, MessageRequest::Buttons::YesNo) !=
-            MessageAnswer::Yes ||
-        !guard.yield())
-        return;
-    TW3Lib::MainRecord* bound = record();
-    const qint32 status = bound ? bound->Delete() : 0;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(m_editing.deleteFailed, MessageRequest::Icon::Warning);
-        return;
-    }
-    emit Info(twDeleted);
-    Refresh(nullptr);
+    DeleteSteps steps;
+    steps.shown = [this] { return record(); };
+    steps.question = m_editing.deleteQuestion;
+    steps.failed = m_editing.deleteFailed;
+    deleteShown(steps);
 }
 
 void RecordDetails::SaveRecordAs()

@@ -306,22 +306,14 @@ void IngredientDetails::DeleteIngredient()
     Ingredient* bound = ingredient();
     if (!bound)
         return;
-    const Platform::LifeGuard guard(this);
-    if (basIngredients::Services().ask(2505, MessageRequest::Buttons::YesNo,
-                                       MessageRequest::Icon::Question,
-                                       bound->Name()) != MessageAnswer::Yes ||
-        !guard.alive())
-        return;
-    const qint32 status = bound->Delete();
-    if (status == kInUse) {
-        basIngredients::Services().tell(2506, MessageRequest::Icon::Information);
-    } else if (status == 0) {
-        emit Info(Panels::twDeleted);
-        Refresh(nullptr);
-    } else {
-        qWarning("pnlIngredients: ingredient %d not deleted (status %d)", bound->ID(), status);
-        basIngredients::Services().tell(kDeleteFailedText, MessageRequest::Icon::Warning);
-    }
+    DeleteSteps steps;
+    steps.shown = [this] { return ingredient(); };
+    steps.question = 2505;
+    steps.questionParameter = bound->Name();
+    steps.inUseStatus = kInUse;
+    steps.inUse = [this] { services().tell(2506, MessageRequest::Icon::Information); };
+    steps.failed = kDeleteFailedText;
+    deleteShown(steps);
 }
 
 // ---- Size ----------------------------------------------------------------------------------

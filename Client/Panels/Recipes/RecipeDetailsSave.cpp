@@ -128,24 +128,16 @@ void RecipeDetails::newRecipe()
 void RecipeDetails::deleteRecipe()
 {
     Platform::guardCommand("deleteRecipe", "the command ends where it failed", [&] {
-        const Platform::LifeGuard guard(this);
-        if (services().ask(7110, Platform::MessageRequest::Buttons::YesNo) !=
-                Platform::MessageAnswer::Yes ||
-            !guard.alive())
-            return;
-        Recipe* bound = recipe();
-        const qint32 status = bound ? bound->Delete() : TW3Lib::twRecordSuccess;
-        if (!guard.alive())
-            return;
-        if (status == TW3Lib::twRecordSuccess) {
-            emit Info(1); // deleted
-            Refresh(nullptr);
-        } else if (status == TW3Lib::twRecordInUse) {
+        DeleteSteps steps;
+        steps.shown = [this] { return recipe(); };
+        steps.question = 7110;
+        steps.inUseStatus = TW3Lib::twRecordInUse;
+        steps.inUse = [this] {
             tell(0, false,
                  services().text(7108) + QStringLiteral("\r\n\r\n") + services().text(7109));
-        } else {
-            tell(7121, true);
-        }
+        };
+        steps.failed = 7121;
+        deleteShown(steps);
     });
 }
 
