@@ -12,6 +12,7 @@
 #include <Parameters.h>
 #include <Results.h>
 #include <Variant.h>
+#include <twEnums.h>
 
 #include <QFocusEvent>
 #include <QTimer>
@@ -118,6 +119,12 @@ void RecordDetails::DeleteRecord()
     steps.shown = [this] { return record(); };
     steps.question = m_editing.deleteQuestion;
     steps.failed = m_editing.deleteFailed;
+    if (m_editing.deleteInUse) {
+        steps.inUseStatus = TW3Lib::twRecordInUse;
+        steps.inUse = [this] {
+            services().tell(m_editing.deleteInUse, PanelServices::Icon::Warning);
+        };
+    }
     deleteShown(steps);
 }
 

@@ -24,9 +24,11 @@ struct RecordEditing
     // a Refresh ("Technique").
     qint32 itemType = 0;
     QString recordName;
-    // Yes or No before a delete, and what a failed delete tells.
+    // Yes or No before a delete, and what a failed delete tells; a record still in use tells
+    // `deleteInUse` instead when the editor has a text of its own for it.
     qint32 deleteQuestion = 0;
     qint32 deleteFailed = 0;
+    qint32 deleteInUse = 0;
     // Yes, No or Cancel about unsaved changes before a copy is saved, and what a failed copy
     // tells.
     qint32 saveAsQuestion = 0;
