@@ -87,6 +87,22 @@ constexpr ShopHeaderPicture kShopHeaderPictures[] = {
     {"flag_hdr", 0, 1}, {"exclamation_hdr", 19, 0}, {"perishable_hdr", 38, 0}};
 constexpr qint32 kShopButtonFace = static_cast<qint32>(0x8000000F);
 
+// What the two page items of the task pane offer while a page shows.
+struct ShopPageItem
+{
+    qint32 text;
+    const char* section;
+};
+struct ShopPageItems
+{
+    const char* shown;
+    ShopPageItem details;
+    ShopPageItem recipes;
+};
+constexpr ShopPageItems kShopPageItems[] = {{"General", {11071, "Ingredients"}, {8143, "Recipes"}},
+                                            {"Ingredients", {9219, "General"}, {8143, "Recipes"}},
+                                            {"Recipes", {9219, "General"}, {11071, "Ingredients"}}};
+
 void showListStep(const char* what, const std::function<void()>& step)
 {
     Platform::guardLoadStep(what, "each step of showing a shopping list goes on after a failure",
@@ -697,33 +713,26 @@ void ShoppingDetails::askPrintType(qint32* typeToPrint, bool* saveIngredients, b
 
 // ---- Sections, the task pane and menus ---------------------------------------------------------
 
-// The two page items always offer the two pages that are not shown.
+// An unknown tag shows no page.
 void ShoppingDetails::ShowSection(const QString& tag)
 {
-    if (tag == QLatin1String("General") || tag == QLatin1String("Ingredients") ||
-        tag == QLatin1String("Recipes"))
-        showSection(tag);
+    showSection(tag);
 }
 
+// The two page items always offer the two pages that are not shown.
 void ShoppingDetails::sectionChanging(const QString& shown)
 {
-    ExplorerBarItem* details = taskItem("barCommon", "itmDetails");
-    ExplorerBarItem* recipes = taskItem("barCommon", "itmRecipes");
-    const auto label = [this](ExplorerBarItem* item, qint32 text, const char* tag) {
-        if (!item)
-            return;
-        item->setText(services().text(text));
-        item->setTag(QLatin1String(tag));
+    const auto label = [this](const char* key, const ShopPageItem& offered) {
+        if (ExplorerBarItem* item = taskItem("barCommon", key)) {
+            item->setText(services().text(offered.text));
+            item->setTag(QLatin1String(offered.section));
+        }
     };
-    if (shown == QLatin1String("General")) {
-        label(details, 11071, "Ingredients");
-        label(recipes, 8143, "Recipes");
-    } else if (shown == QLatin1String("Ingredients")) {
-        label(details, 9219, "General");
-        label(recipes, 8143, "Recipes");
-    } else if (shown == QLatin1String("Recipes")) {
-        label(recipes, 11071, "Ingredients");
-        label(details, 9219, "General");
+    for (const ShopPageItems& page : kShopPageItems) {
+        if (shown == QLatin1String(page.shown)) {
+            label("itmDetails", page.details);
+            label("itmRecipes", page.recipes);
+        }
     }
 }
 
