@@ -5,12 +5,16 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QComboBox;
 namespace TW3Lib {
+class MainRecord;
 class Results;
-}
+} // namespace TW3Lib
 
 namespace Panels {
 
@@ -33,6 +37,65 @@ public:
     {
         qint32 escape = 7103;
         qint32 leave = 46624;
+    };
+
+    // What a save does that is the editor's own. The rest is the same for every editor: the
+    // busy pointer, the guard, released controls shown again, the saving and saved messages,
+    // the host's favourites menu, Info(twSaved), the change marks reset and Done.
+    struct SaveSteps
+    {
+        // A record is bound; nothing is stored without one.
+        std::function<bool()> bound;
+        // Shows the bound record again in released controls.
+        std::function<void()> showAgain;
+        // The text id of what must be mended before anything is written; 0 when nothing.
+        std::function<qint32()> check;
+        // Writes the controls back and stores the record: the record's status.
+        std::function<qint32()> store;
+        // Tells why the record refused the save.
+        std::function<void(qint32)> refused;
+        // After the record was stored (the title, the commands, further steps).
+        std::function<void()> saved;
+        // The status while the panel holds changes it could not store.
+        qint32 notSaved = -100001;
+    };
+    // The status bar texts of a save and the favourites kind the host's menu shows anew after
+    // it (GetTop10Items; 0 for none).
+    struct SaveTexts
+    {
+        qint32 saving = 7523;
+        qint32 saved = 0;
+        qint32 favourites = 0;
+    };
+
+    // How Save As reads and stores the copy, and its texts.
+    struct CopySteps
+    {
+        // The record copied, asked again after each question (a save may bind another).
+        std::function<TW3Lib::MainRecord*()> source;
+        // Application.GetItem's type for the copy, read anew from the stored record.
+        qint32 itemType = 0;
+        // Yes, No or Cancel about unsaved changes first, and what a failed copy tells.
+        qint32 question = 0;
+        qint32 failed = 0;
+        // The list's Results the copy's save reaches (may be none).
+        TW3Lib::Results* results = nullptr;
+        // The editor's own step before the copy is stored (may be empty).
+        std::function<void(TW3Lib::MainRecord&)> prepare;
+    };
+
+    // How Delete asks about the record and what it tells.
+    struct DeleteSteps
+    {
+        std::function<TW3Lib::MainRecord*()> shown;
+        // Yes or No before the delete, with its "%1" (may be none).
+        qint32 question = 0;
+        QVariant questionParameter;
+        // The record's status for a record still in use and how that is told (0 for none).
+        qint32 inUseStatus = 0;
+        std::function<void()> inUse;
+        // What any other failed delete tells.
+        qint32 failed = 0;
     };
 
     DetailsPanel(LibraryContext& library, QWidget* parent = nullptr);
@@ -71,7 +134,23 @@ protected:
     // The panel's commands by menu key, asked once, before the first command runs.
     virtual void declareCommands(ListCommands&) {}
 
+    // The sound every menu command plays before it runs (Application.PlaySound); 0 plays none.
+    void setCommandSound(qint32 sound) { m_commandSound = sound; }
     void setQuestions(Questions questions) { m_questions = questions; }
+    void setSaveTexts(SaveTexts texts) { m_saveTexts = texts; }
+    // Saves the edits through the editor's steps: 0 when saved or unchanged, else the status.
+    // Without `stay` a save raises Done.
+    qint32 saveEdits(bool stay, const SaveSteps& steps);
+    // Save As: saves unsaved changes first when the user says so, asks the copy's name
+    // ("FormSaveAsItem") and stores the copy. The stored copy when the user chose to go to it
+    // ("Goto"), else none; a failed copy is told.
+    std::unique_ptr<TW3Lib::MainRecord> saveCopy(const CopySteps& steps);
+    // New: offers unsaved changes for saving with the question of that text id, then
+    // refreshes without a record.
+    void startNewRecord(qint32 question);
+    // Delete: asks, deletes the record and starts a new one; a cancelled or failed delete
+    // keeps the record shown.
+    void deleteShown(const DeleteSteps& steps);
     const Questions& questions() const { return m_questions; }
     // `help` 0 asks for no help topic; `focus` (may be none) takes the focus.
     void addSection(const QString& name, QWidget* box, qint32 help, QWidget* focus);
@@ -100,6 +179,8 @@ private:
     };
 
     void escapePressed();
+    // The save stored the record: the favourites menu, Info, the saved text and the marks.
+    void announceSaved();
     void watchHost();
     void activePanelChanged(const QString& name);
     void decideRelease();
@@ -107,8 +188,10 @@ private:
     std::vector<Section> m_sections;
     ListCommands m_commands;
     bool m_commandsDeclared = false;
+    qint32 m_commandSound = 0;
     QString m_section;
     Questions m_questions;
+    SaveTexts m_saveTexts;
     QStringList m_companions;
     QString m_activePanel;
     QPointer<QObject> m_watchedHost;

@@ -12,6 +12,7 @@
 #include <Parameters.h>
 #include <Results.h>
 #include <Variant.h>
+#include <twEnums.h>
 
 #include <QFocusEvent>
 #include <QTimer>
@@ -23,7 +24,6 @@ using Platform::MessageRequest;
 
 namespace {
 
-constexpr qint32 kRecordCopyNotSaved = -100002;
 constexpr qint32 kRecordCategoryNotSaved = 2014;
 
 bool recordFocusLeavesForControl(Qt::FocusReason reason)
@@ -110,66 +110,34 @@ void RecordDetails::showOwnRecord(std::unique_ptr<TW3Lib::MainRecord> made)
 
 void RecordDetails::NewRecord()
 {
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield() || !offerSave(questions().leave))
-        return;
-    setUpdatesEnabled(false);
-    Refresh(nullptr);
-    setUpdatesEnabled(true);
+    startNewRecord(questions().leave);
 }
 
 void RecordDetails::DeleteRecord()
 {
-    const Platform::LifeGuard guard(this);
-    if (services().ask(m_editing.deleteQuestion, MessageRequest::Buttons::YesNo) !=
-            MessageAnswer::Yes ||
-        !guard.yield())
-        return;
-    TW3Lib::MainRecord* bound = record();
-    const qint32 status = bound ? bound->Delete() : 0;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(m_editing.deleteFailed, MessageRequest::Icon::Warning);
-        return;
+    DeleteSteps steps;
+    steps.shown = [this] { return record(); };
+    steps.question = m_editing.deleteQuestion;
+    steps.failed = m_editing.deleteFailed;
+    if (m_editing.deleteInUse) {
+        steps.inUseStatus = TW3Lib::twRecordInUse;
+        steps.inUse = [this] {
+            services().tell(m_editing.deleteInUse, PanelServices::Icon::Warning);
+        };
     }
-    emit Info(twDeleted);
-    Refresh(nullptr);
+    deleteShown(steps);
 }
 
 void RecordDetails::SaveRecordAs()
 {
-    const Platform::LifeGuard guard(this);
-    if (hasChanged()) {
-        const MessageAnswer answer =
-            services().ask(m_editing.saveAsQuestion, MessageRequest::Buttons::YesNoCancel);
-        if (!guard.alive() || answer != MessageAnswer::Yes || saveRecord(true) != 0)
-            return;
-    }
-    TW3Lib::MainRecord* bound = record();
-    if (!bound || !guard.alive())
-        return;
-    QPointer<Parameters> bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Name"), bound->Name());
-    if (!raiseForm(QStringLiteral("FormSaveAsItem")) || !guard.alive() || !bag || !record())
-        return;
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::MainRecord> copy(
-        application ? qobject_cast<TW3Lib::MainRecord*>(
-                          application->GetItem(m_editing.itemType, record()->ID()))
-                    : nullptr);
-    // The copy's save reaches the list too.
-    if (copy)
-        copy->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
-    const qint32 status =
-        copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs")))) : kRecordCopyNotSaved;
-    if (!guard.alive())
-        return;
-    if (status != 0) {
-        services().tell(m_editing.saveAsFailed, MessageRequest::Icon::Warning);
-        return;
-    }
-    if (Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
+    CopySteps steps;
+    steps.source = [this] { return record(); };
+    steps.itemType = m_editing.itemType;
+    steps.question = m_editing.saveAsQuestion;
+    steps.failed = m_editing.saveAsFailed;
+    steps.results = qobject_cast<TW3Lib::Results*>(m_results.data());
+    steps.prepare = [this](TW3Lib::MainRecord& copy) { copyPreparing(copy); };
+    if (std::unique_ptr<TW3Lib::MainRecord> copy = saveCopy(steps))
         showOwnRecord(std::move(copy));
 }
 

@@ -24,9 +24,11 @@ struct RecordEditing
     // a Refresh ("Technique").
     qint32 itemType = 0;
     QString recordName;
-    // Yes or No before a delete, and what a failed delete tells.
+    // Yes or No before a delete, and what a failed delete tells; a record still in use tells
+    // `deleteInUse` instead when the editor has a text of its own for it.
     qint32 deleteQuestion = 0;
     qint32 deleteFailed = 0;
+    qint32 deleteInUse = 0;
     // Yes, No or Cancel about unsaved changes before a copy is saved, and what a failed copy
     // tells.
     qint32 saveAsQuestion = 0;
@@ -77,6 +79,9 @@ protected:
     void bind(TW3Lib::MainRecord* shown, bool own);
     // The bound record changes (before the new one is bound).
     virtual void recordChanging(TW3Lib::MainRecord* shown) { Q_UNUSED(shown); }
+    // Save As made the copy and stores it next: the editor's own step before (the meal plan's
+    // date conflict, which the copy's own date is not).
+    virtual void copyPreparing(TW3Lib::MainRecord& copy) { Q_UNUSED(copy); }
     void takeResults(Parameters* parameters);
     // Lets the record and the Results go (on disposal).
     void releaseRecord();

@@ -4,6 +4,7 @@
 #include "IngredientEditing.h"
 #include "IngredientGrids.h"
 #include "LibraryContext.h"
+#include "ListCommands.h"
 #include "PanelControl.h"
 #include "Parameters.h"
 #include "RecordMode.h"
@@ -141,20 +142,16 @@ void IngredientAlternativesSection::showTypeMenu()
                                  QStringLiteral("popAlternativeType"));
 }
 
-bool IngredientAlternativesSection::answerButton(const QString& key)
+void IngredientAlternativesSection::declareCommands(Panels::ListCommands& commands)
 {
-    if (key == QLatin1String("popAlternativeType_Quick"))
-        AddQuickAlternatives();
-    else if (key == QLatin1String("popAlternativeType_Combo"))
-        EditMultipleAlternative(true);
-    else if (key == QLatin1String("popAlternative_Edit")) {
+    commands.add(QStringLiteral("popAlternativeType_Quick"), [this] { AddQuickAlternatives(); });
+    commands.add(QStringLiteral("popAlternativeType_Combo"),
+                 [this] { EditMultipleAlternative(true); });
+    commands.add(QStringLiteral("popAlternative_Edit"), [this] {
         if (m_form.grdAlternatives->SelectedRow() >= 1)
             EditMultipleAlternative(false);
-    } else if (key == QLatin1String("popAlternative_Delete"))
-        removeSelected();
-    else
-        return false;
-    return true;
+    });
+    commands.add(QStringLiteral("popAlternative_Delete"), [this] { removeSelected(); });
 }
 
 // ---- Quick alternatives ----------------------------------------------------------------------

@@ -3,6 +3,9 @@
 #include "IngredientGridSection.h"
 
 class Parameters;
+namespace Panels {
+class ListCommands;
+}
 class vbalGrid;
 namespace TW3Lib {
 class IngredientAlternative;
@@ -26,8 +29,8 @@ public:
     // Moves the selected row one step (-1 up, +1 down) and numbers the order anew.
     void MoveGridRow(vbalGrid* grid, int step);
     void enableCommands() override;
-    // Runs a "popAlternative_" or "popAlternativeType_" popup item; false for any other key.
-    bool answerButton(const QString& key);
+    // The "popAlternative_" and "popAlternativeType_" popup items.
+    void declareCommands(Panels::ListCommands& commands);
     TW3Lib::IngredientAlternative* current() const;
 
 protected:

@@ -37,6 +37,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -80,6 +81,8 @@ IngredientDetails::IngredientDetails(QWidget* parent)
     setObjectName(kDetailsControl);
     resize(kDetailsDesignWidth, kDetailsDesignHeight);
     setCompanionPanels(companionPanels());
+    setCommandSound(TW3Lib::twSoundClickMenu);
+    setSaveTexts({7523, 2561, 0});
     declareSections();
     declareFields();
     IngredientGrids::ApplyLook(m_form.grdMeasures);
@@ -224,27 +227,17 @@ void IngredientDetails::perishableToggled(bool perishable)
 
 // ---- Commands --------------------------------------------------------------------------------
 
-void IngredientDetails::ButtonClick(CommandBarButton* button)
+void IngredientDetails::declareCommands(Panels::ListCommands& commands)
 {
-    if (!button)
-        return;
-    Platform::guardCommand("ingredient menu command", "the panel stays as it was", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickMenu);
-        const QString key = button->Key();
-        if (key == QLatin1String("popIngredientTitle_List")) {
-            OwnParameters()->Clear();
-            emit Task(QStringLiteral("TaskIngredientList"), OwnParameters());
-        } else if (key == QLatin1String("popIngredientTitle_SaveAs")) {
-            SaveIngredientAs();
-        } else if (key == QLatin1String("popIngredientTitle_Add")) {
-            NewIngredient();
-        } else if (key == QLatin1String("popIngredientTitle_Delete")) {
-            DeleteIngredient();
-        } else if (!m_measures->answerButton(key)) {
-            m_alternatives->answerButton(key);
-        }
+    commands.add(QStringLiteral("popIngredientTitle_List"), [this] {
+        OwnParameters()->Clear();
+        emit Task(QStringLiteral("TaskIngredientList"), OwnParameters());
     });
+    commands.add(QStringLiteral("popIngredientTitle_SaveAs"), [this] { SaveIngredientAs(); });
+    commands.add(QStringLiteral("popIngredientTitle_Add"), [this] { NewIngredient(); });
+    commands.add(QStringLiteral("popIngredientTitle_Delete"), [this] { DeleteIngredient(); });
+    m_measures->declareCommands(commands);
+    m_alternatives->declareCommands(commands);
 }
 
 void IngredientDetails::taskItemClicked(ExplorerBarItem* item)
@@ -267,46 +260,45 @@ void IngredientDetails::taskItemClicked(ExplorerBarItem* item)
 // False when the panel went away while the task ran.
 bool IngredientDetails::runTaskItem(const QString& key, ExplorerBarItem* item)
 {
+    using Run = std::function<void(IngredientDetails&, ExplorerBarItem&)>;
+    const auto task = [](const char* name) {
+        return [name](IngredientDetails& panel, ExplorerBarItem&) {
+            emit panel.Task(QLatin1String(name), nullptr);
+        };
+    };
+    const auto section = [](IngredientDetails& panel, ExplorerBarItem& clicked) {
+        panel.ShowSection(clicked.Tag());
+    };
+    static const QHash<QString, Run> items{
+        {QStringLiteral("itmShopList"),
+         [](IngredientDetails& panel, auto&) { panel.m_targets->AddIngredientToShoppingList(); }},
+        {QStringLiteral("itmSupplier"),
+         [](IngredientDetails& panel, auto&) { panel.m_targets->AddIngredientToSupplier(); }},
+        {QStringLiteral("itmAdd"),
+         [](IngredientDetails& panel, auto&) { panel.m_targets->AddIngredientToPantry(); }},
+        {QStringLiteral("itmRemove"),
+         [](IngredientDetails& panel, auto&) { panel.m_targets->RemoveIngredientFromPantry(); }},
+        {QStringLiteral("itmCabinet"), task("TaskCabinetList")},
+        {QStringLiteral("itmInventory"), task("TaskInventoryList")},
+        {QStringLiteral("itmDetails"), section},
+        {QStringLiteral("itmMeasures"), section},
+        {QStringLiteral("itmAlternatives"), section},
+        {QStringLiteral("itmExtra"), section},
+        {QStringLiteral("itmDieting"), section},
+        {QStringLiteral("itmNutrients"),
+         [](IngredientDetails& panel, auto&) { panel.OpenNutrientList(); }},
+        {QStringLiteral("itmGlossary"),
+         [](IngredientDetails& panel, auto&) { panel.ShowGlossary(); }},
+        {QStringLiteral("itmIngredients"), task("TaskIngredientList")}};
     const Platform::LifeGuard guard(this);
-    if (key == QLatin1String("itmShopList"))
-        m_targets->AddIngredientToShoppingList();
-    else if (key == QLatin1String("itmSupplier"))
-        m_targets->AddIngredientToSupplier();
-    else if (key == QLatin1String("itmAdd"))
-        m_targets->AddIngredientToPantry();
-    else if (key == QLatin1String("itmRemove"))
-        m_targets->RemoveIngredientFromPantry();
-    else if (key == QLatin1String("itmCabinet"))
-        emit Task(QStringLiteral("TaskCabinetList"), nullptr);
-    else if (key == QLatin1String("itmInventory"))
-        emit Task(QStringLiteral("TaskInventoryList"), nullptr);
-    else
-        runViewItem(key, item);
+    if (const auto found = items.constFind(key); found != items.constEnd())
+        found.value()(*this, *item);
     return guard.alive();
-}
-
-void IngredientDetails::runViewItem(const QString& key, ExplorerBarItem* item)
-{
-    if (key == QLatin1String("itmDetails") || key == QLatin1String("itmMeasures") ||
-        key == QLatin1String("itmAlternatives") || key == QLatin1String("itmExtra") ||
-        key == QLatin1String("itmDieting"))
-        ShowSection(item->Tag());
-    else if (key == QLatin1String("itmNutrients"))
-        OpenNutrientList();
-    else if (key == QLatin1String("itmGlossary"))
-        ShowGlossary();
-    else if (key == QLatin1String("itmIngredients"))
-        emit Task(QStringLiteral("TaskIngredientList"), nullptr);
 }
 
 void IngredientDetails::NewIngredient()
 {
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield() || !offerSave(2579))
-        return;
-    setUpdatesEnabled(false);
-    Refresh(nullptr);
-    setUpdatesEnabled(true);
+    startNewRecord(2579);
 }
 
 void IngredientDetails::DeleteIngredient()
@@ -314,22 +306,14 @@ void IngredientDetails::DeleteIngredient()
     Ingredient* bound = ingredient();
     if (!bound)
         return;
-    const Platform::LifeGuard guard(this);
-    if (basIngredients::Services().ask(2505, MessageRequest::Buttons::YesNo,
-                                       MessageRequest::Icon::Question,
-                                       bound->Name()) != MessageAnswer::Yes ||
-        !guard.alive())
-        return;
-    const qint32 status = bound->Delete();
-    if (status == kInUse) {
-        basIngredients::Services().tell(2506, MessageRequest::Icon::Information);
-    } else if (status == 0) {
-        emit Info(Panels::twDeleted);
-        Refresh(nullptr);
-    } else {
-        qWarning("pnlIngredients: ingredient %d not deleted (status %d)", bound->ID(), status);
-        basIngredients::Services().tell(kDeleteFailedText, MessageRequest::Icon::Warning);
-    }
+    DeleteSteps steps;
+    steps.shown = [this] { return ingredient(); };
+    steps.question = 2505;
+    steps.questionParameter = bound->Name();
+    steps.inUseStatus = kInUse;
+    steps.inUse = [this] { services().tell(2506, MessageRequest::Icon::Information); };
+    steps.failed = kDeleteFailedText;
+    deleteShown(steps);
 }
 
 // ---- Size ----------------------------------------------------------------------------------

@@ -54,7 +54,6 @@ public:
     // Binds the ingredient of a first parameter named "Ingredient" and shows it; without a
     // bag the panel starts a new ingredient.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
     Q_INVOKABLE void Resize() override;
 
     // Writes the controls back and saves: 0 when saved or unchanged, else the status shown.
@@ -82,6 +81,7 @@ protected:
     qint32 saveRecord(bool stay) override { return SaveIngredient(stay); }
     QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
+    void declareCommands(Panels::ListCommands& commands) override;
     void releaseControls() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -110,7 +110,6 @@ private:
 
     void taskItemClicked(ExplorerBarItem* item);
     bool runTaskItem(const QString& key, ExplorerBarItem* item);
-    void runViewItem(const QString& key, ExplorerBarItem* item);
     void perishableToggled(bool perishable);
 
     void bind(TW3Lib::Ingredient* ingredient, bool own);

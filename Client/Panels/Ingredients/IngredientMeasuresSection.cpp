@@ -4,6 +4,7 @@
 #include "IngredientEditing.h"
 #include "IngredientGrids.h"
 #include "LibraryContext.h"
+#include "ListCommands.h"
 #include "PanelControl.h"
 #include "Parameters.h"
 #include "RecordMode.h"
@@ -108,19 +109,13 @@ void IngredientMeasuresSection::enableCommands()
                       {"popCustomMeasure_Delete", m_form.cmdMeasureRemove->Enabled()}});
 }
 
-bool IngredientMeasuresSection::answerButton(const QString& key)
+void IngredientMeasuresSection::declareCommands(Panels::ListCommands& commands)
 {
-    if (key == QLatin1String("popCustomMeasure_Add"))
-        EditCustomMeasure(true);
-    else if (key == QLatin1String("popCustomMeasure_Edit"))
-        EditCustomMeasure(false);
-    else if (key == QLatin1String("popCustomMeasure_Delete"))
-        removeSelected();
-    else if (key == QLatin1String("popCustomMeasure_Default"))
-        SetDefaultMeasure(m_form.grdMeasures->SelectedRow());
-    else
-        return false;
-    return true;
+    commands.add(QStringLiteral("popCustomMeasure_Add"), [this] { EditCustomMeasure(true); });
+    commands.add(QStringLiteral("popCustomMeasure_Edit"), [this] { EditCustomMeasure(false); });
+    commands.add(QStringLiteral("popCustomMeasure_Delete"), [this] { removeSelected(); });
+    commands.add(QStringLiteral("popCustomMeasure_Default"),
+                 [this] { SetDefaultMeasure(m_form.grdMeasures->SelectedRow()); });
 }
 
 void IngredientMeasuresSection::EditCustomMeasure(bool isNew)

@@ -3,6 +3,9 @@
 #include "IngredientGridSection.h"
 
 class Parameters;
+namespace Panels {
+class ListCommands;
+}
 namespace TW3Lib {
 class IngredientMeasure;
 }
@@ -21,8 +24,8 @@ public:
     // Makes the measure of that grid row the only default; row 0 does nothing.
     void SetDefaultMeasure(int row);
     void enableCommands() override;
-    // Runs a "popCustomMeasure_" popup item; false for any other key.
-    bool answerButton(const QString& key);
+    // The "popCustomMeasure_" popup items.
+    void declareCommands(Panels::ListCommands& commands);
     TW3Lib::IngredientMeasure* current() const;
 
 protected:

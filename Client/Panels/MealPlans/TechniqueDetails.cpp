@@ -35,9 +35,11 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <functional>
 
 PANTRIO_COMPONENT("pnlMealPlans.TechniqueDetails", TechniqueDetails);
 
@@ -83,6 +85,8 @@ TechniqueDetails::TechniqueDetails(QWidget* parent)
     resize(741, 595);
     setUnansweredFormsCancel(true);
     setQuestions({7103, 9438});
+    setCommandSound(TW3Lib::twSoundClickMenu);
+    setSaveTexts({7523, 9419, 0});
     // The print preview shows the technique; the edits stay while it does.
     setCompanionPanels({QStringLiteral("pnlMealPlans_TechniqueDetails"),
                         QStringLiteral("pnlReports_TemplatePreview")});
@@ -337,16 +341,21 @@ void TechniqueDetails::taskItemClicked(ExplorerBarItem* item)
 {
     if (!item)
         return;
+    using Run = std::function<void(TechniqueDetails&, ExplorerBarItem&)>;
+    static const QHash<QString, Run> items{
+        {QStringLiteral("itmDetails"),
+         [](TechniqueDetails& panel, ExplorerBarItem& clicked) {
+             panel.ShowSection(clicked.Tag());
+         }},
+        {QStringLiteral("itmDelete"), [](TechniqueDetails& panel, auto&) { panel.DeleteRecord(); }},
+        {QStringLiteral("itmTechniques"), [](TechniqueDetails& panel, auto&) {
+             emit panel.Task(QStringLiteral("TaskTechniqueList"), nullptr);
+         }}};
     Platform::guardCommand("technique task", "the panel stays as it was", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickTask);
-        const QString key = item->Key();
-        if (key == QLatin1String("itmDetails"))
-            ShowSection(item->Tag());
-        else if (key == QLatin1String("itmDelete"))
-            DeleteRecord();
-        else if (key == QLatin1String("itmTechniques"))
-            emit Task(QStringLiteral("TaskTechniqueList"), nullptr);
+        if (const auto found = items.constFind(item->Key()); found != items.constEnd())
+            found.value()(*this, *item);
     });
 }
 
@@ -373,25 +382,14 @@ void TechniqueDetails::showTitleMenu()
     });
 }
 
-void TechniqueDetails::ButtonClick(CommandBarButton* button)
+void TechniqueDetails::declareCommands(Panels::ListCommands& commands)
 {
-    if (!button)
-        return;
-    Platform::guardCommand("technique menu command", "the panel stays as it was", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickMenu);
-        const QString key = button->Key();
-        if (key == QLatin1String("popTechniqueTitle_GoTo"))
-            emit Task(QStringLiteral("TaskTechniqueList"), nullptr);
-        else if (key == QLatin1String("popTechniqueTitle_SaveAs"))
-            SaveRecordAs();
-        else if (key == QLatin1String("popTechniqueTitle_Add"))
-            NewRecord();
-        else if (key == QLatin1String("popTechniqueTitle_Delete"))
-            DeleteRecord();
-        else
-            m_steps->answerButton(key);
-    });
+    commands.add(QStringLiteral("popTechniqueTitle_GoTo"),
+                 [this] { emit Task(QStringLiteral("TaskTechniqueList"), nullptr); });
+    commands.add(QStringLiteral("popTechniqueTitle_SaveAs"), [this] { SaveRecordAs(); });
+    commands.add(QStringLiteral("popTechniqueTitle_Add"), [this] { NewRecord(); });
+    commands.add(QStringLiteral("popTechniqueTitle_Delete"), [this] { DeleteRecord(); });
+    m_steps->declareCommands(commands);
 }
 
 // ---- Showing, keys and size ------------------------------------------------------------------

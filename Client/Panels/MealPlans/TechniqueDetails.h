@@ -39,7 +39,6 @@ public:
     // Binds the technique of a first parameter named "Technique"; anything else starts a new
     // technique.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
     Q_INVOKABLE void Resize() override;
     // Saves first (a failed save prints nothing) and hands back the technique to print.
     Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
@@ -60,6 +59,7 @@ protected:
     qint32 saveRecord(bool stay) override { return SaveTechnique(stay); }
     QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
+    void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,7 +17,6 @@
 #include <Technique.h>
 #include <TypeAheadCombo.h>
 #include <Variant.h>
-#include <VbControls.h>
 #include <basPanels.h>
 #include <twEnums.h>
 
@@ -33,8 +32,6 @@ namespace {
 constexpr qint32 kTechniqueNotSaved = -100002;
 constexpr qint32 kTechniqueNoName = -1070;
 constexpr qint32 kTechniqueNoCategory = -1071;
-constexpr qint16 kTechniqueSavingIcon = 16028;
-constexpr qint16 kTechniqueSavedIcon = 64;
 constexpr qint32 kTechniqueSaveFailedText = 9418;
 constexpr qint32 kTechniqueCategoryKind = 10;
 
@@ -42,48 +39,21 @@ constexpr qint32 kTechniqueCategoryKind = 10;
 
 qint32 TechniqueDetails::SaveTechnique(bool silent)
 {
-    const Panels::basPanels::BusyPointer busy;
-    const Platform::LifeGuard guard(this);
-    qint32 status = kTechniqueNotSaved;
-    Platform::guardCommand("saving the technique", "the panel keeps what the user typed", [&] {
-        if (!guard.yield())
-            return;
-        // Released controls show the technique again: blanks are never saved.
-        if (controlsReleased() && technique()) {
-            keepControls();
-            showTechnique(*technique());
-            Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-        }
-        Technique* bound = technique();
-        if (!hasChanged()) {
-            status = 0;
-        } else if (bound) {
-            emit Stat(services().text(7523), kTechniqueSavingIcon);
-            if (const qint32 refusal = m_fields.check()) {
-                emit Stat(QString(), -1);
-                services().tell(refusal, MessageRequest::Icon::Warning);
-                return;
-            }
-            m_fields.write(*bound);
-            status = bound->Save();
-            if (!guard.alive())
-                return;
-            if (status != 0) {
-                emit Stat(QString(), -1);
-                showSaveRefusal(status);
-            } else {
-                // Stored: leaving now loses nothing, so the host asks no question.
-                resetChanged();
-                emit Info(Panels::twSaved);
-                emit Stat(services().text(9419), kTechniqueSavedIcon);
-                m_form.chrome.lnkTitle->setText(bound->Name());
-                EnableCommands();
-            }
-        }
-        if (!silent && status == 0 && guard.alive())
-            emit Done();
-    });
-    return status;
+    Panels::DetailsPanel::SaveSteps steps;
+    steps.bound = [this] { return technique() != nullptr; };
+    steps.showAgain = [this] { showTechnique(*technique()); };
+    steps.check = [this] { return m_fields.check(); };
+    steps.store = [this] {
+        m_fields.write(*technique());
+        return technique()->Save();
+    };
+    steps.refused = [this](qint32 status) { showSaveRefusal(status); };
+    steps.saved = [this] {
+        m_form.chrome.lnkTitle->setText(technique()->Name());
+        EnableCommands();
+    };
+    steps.notSaved = kTechniqueNotSaved;
+    return saveEdits(silent, steps);
 }
 
 void TechniqueDetails::showSaveRefusal(qint32 status)

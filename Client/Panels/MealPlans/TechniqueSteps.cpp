@@ -8,6 +8,7 @@
 #include <GridSortObject.h>
 #include <Helper.h>
 #include <LifeGuard.h>
+#include <ListCommands.h>
 #include <PanelControl.h>
 #include <Parameters.h>
 #include <Technique.h>
@@ -130,17 +131,11 @@ int TechniqueSteps::orderOf(int row) const
     return row > 0 ? m_controls.grid->CellItemData(row, column("Order")) : 0;
 }
 
-bool TechniqueSteps::answerButton(const QString& key)
+void TechniqueSteps::declareCommands(Panels::ListCommands& commands)
 {
-    if (key == QLatin1String("popTechniqueText_Add"))
-        EditItem(true, false);
-    else if (key == QLatin1String("popTechniqueText_Insert"))
-        EditItem(true, true);
-    else if (key == QLatin1String("popTechniqueText_Delete"))
-        RemoveSelected();
-    else
-        return false;
-    return true;
+    commands.add(QStringLiteral("popTechniqueText_Add"), [this] { EditItem(true, false); });
+    commands.add(QStringLiteral("popTechniqueText_Insert"), [this] { EditItem(true, true); });
+    commands.add(QStringLiteral("popTechniqueText_Delete"), [this] { RemoveSelected(); });
 }
 
 // ---- Selection and the mouse -----------------------------------------------------------------

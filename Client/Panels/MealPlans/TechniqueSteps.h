@@ -5,6 +5,9 @@
 #include <QString>
 
 class vbalGrid;
+namespace Panels {
+class ListCommands;
+}
 namespace kvcmctl1 {
 class FlatButton;
 }
@@ -44,8 +47,8 @@ public:
     void addColumns(Resource::Helper* helper);
     // One row per step of the bound technique, in the collection's order.
     void fill();
-    // Runs a step command of the panel's menu by key; false for another key.
-    bool answerButton(const QString& key);
+    // The step commands of the panel's menu.
+    void declareCommands(Panels::ListCommands& commands);
 
     void EditItem(bool isNew, bool insert);
     void MoveUp();

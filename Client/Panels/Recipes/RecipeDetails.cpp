@@ -84,6 +84,7 @@ RecipeDetails::RecipeDetails(QWidget* parent)
     setCompanionPanels(relatedPanels());
     // Escape and leaving ask the same question.
     setQuestions({kSaveChangesQuestion, kSaveChangesQuestion});
+    setSaveTexts({7523, 7133, TW3Lib::twRecipe});
     m_imgList16 = new vbalImageList(this);
     m_imgList16->setImageWidth(16);
     m_imgList16->setImageHeight(16);

@@ -100,6 +100,7 @@ public:
     void emailRecipe();
     // Runs the task of a task pane item by its key.
     void taskClicked(ExplorerBarItem* item);
+    void showTaskMenu(ExplorerBarItem& item, const QString& name);
     // 0 flag, 1 complete the next occurrence, 2 add a reminder, 3 clear the flag.
     void flagRecipe(int action);
     // The section pane shown now.
@@ -174,6 +175,7 @@ private:
     bool nameTaken(TW3Lib::Recipe& recipe, const QString& name) const;
     void showSaveRefusal(qint32 status);
     void saved();
+    qint32 storeRecipe(TW3Lib::Recipe& bound);
 
     // The bound recipe's events.
     void retrieveStarted(qint32 kind);

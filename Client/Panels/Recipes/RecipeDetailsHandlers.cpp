@@ -38,12 +38,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 using RecipeDetailsSteps::ignoringErrors;
 using RecipeDetailsSteps::panelLibrary;
@@ -283,37 +285,55 @@ void RecipeDetails::fieldLeft(QLineEdit* edit)
 
 void RecipeDetails::taskClicked(ExplorerBarItem* item)
 {
+    using Run = std::function<void(RecipeDetails&, ExplorerBarItem&)>;
+    const auto section = [](RecipeDetails& panel, ExplorerBarItem& clicked) {
+        panel.showSection(&clicked);
+    };
+    const auto lines = [](RecipeDetails& panel, ExplorerBarItem& clicked) {
+        panel.lineCommand(clicked.Key());
+    };
+    const auto menu = [](const char* name) {
+        return [name](RecipeDetails& panel, ExplorerBarItem& clicked) {
+            panel.showTaskMenu(clicked, QLatin1String(name));
+        };
+    };
+    static const QHash<QString, Run> items{
+        {QStringLiteral("itmDetails"), section},
+        {QStringLiteral("itmMeal"), section},
+        {QStringLiteral("itmIngredients"), section},
+        {QStringLiteral("itmProcedures"), section},
+        {QStringLiteral("itmTechniques"), section},
+        {QStringLiteral("itmDelete"), [](RecipeDetails& panel, auto&) { panel.deleteRecipe(); }},
+        {QStringLiteral("itmCook"), [](RecipeDetails& panel, auto&) { panel.cookRecipe(); }},
+        {QStringLiteral("itmRecipes"),
+         [](RecipeDetails& panel, auto&) {
+             emit panel.Task(QStringLiteral("TaskRecipesList"), nullptr);
+         }},
+        {QStringLiteral("itmEmail"), [](RecipeDetails& panel, auto&) { panel.emailRecipe(); }},
+        {QStringLiteral("itmNutrients"), lines},
+        {QStringLiteral("itmGallery"), lines},
+        {QStringLiteral("itmProperties"), lines},
+        {QStringLiteral("itmLinks"), lines},
+        {QStringLiteral("itmWork"), menu("popRecipeDetailsWork")},
+        {QStringLiteral("itmMore"), menu("popRecipeDetailsMoreTasks")}};
     Platform::guardCommand("taskClicked", "the command ends where it failed", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickTask);
-        const QString key = item ? item->Key() : QString();
-        if (key == QLatin1String("itmDetails") || key == QLatin1String("itmMeal") ||
-            key == QLatin1String("itmIngredients") || key == QLatin1String("itmProcedures") ||
-            key == QLatin1String("itmTechniques"))
-            showSection(item);
-        else if (key == QLatin1String("itmDelete"))
-            deleteRecipe();
-        else if (key == QLatin1String("itmCook"))
-            cookRecipe();
-        else if (key == QLatin1String("itmRecipes"))
-            emit Task(QStringLiteral("TaskRecipesList"), nullptr);
-        else if (key == QLatin1String("itmEmail"))
-            emailRecipe();
-        else if (key == QLatin1String("itmNutrients") || key == QLatin1String("itmGallery") ||
-                 key == QLatin1String("itmProperties") || key == QLatin1String("itmLinks"))
-            lineCommand(key);
-        else if (key == QLatin1String("itmWork") || key == QLatin1String("itmMore")) {
-            vbalCommandBar* menu = services().hostMenu();
-            ExplorerBar* other = m_form.expTasks->Bars()->Item(QStringLiteral("barOther"));
-            if (!menu || !other)
-                return;
-            const int y = m_form.expTasks->y() + other->Top() + item->Top() + 18;
-            Panels::basMenu::ShowPopupAt(this, menu, m_form.expTasks->width(), y,
-                                         key == QLatin1String("itmWork")
-                                             ? QStringLiteral("popRecipeDetailsWork")
-                                             : QStringLiteral("popRecipeDetailsMoreTasks"));
-        }
+        const auto found = item ? items.constFind(item->Key()) : items.constEnd();
+        if (found != items.constEnd())
+            found.value()(*this, *item);
     });
+}
+
+// Beside the item, at the task pane's right edge.
+void RecipeDetails::showTaskMenu(ExplorerBarItem& item, const QString& name)
+{
+    vbalCommandBar* menu = services().hostMenu();
+    ExplorerBar* other = m_form.expTasks->Bars()->Item(QStringLiteral("barOther"));
+    if (!menu || !other)
+        return;
+    const int y = m_form.expTasks->y() + other->Top() + item.Top() + 18;
+    Panels::basMenu::ShowPopupAt(this, menu, m_form.expTasks->width(), y, name);
 }
 
 void RecipeDetails::showTitleMenu()

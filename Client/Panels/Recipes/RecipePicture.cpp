@@ -20,12 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <functional>
 
 using RecipeDetailsSteps::ignoringErrors;
 
@@ -74,18 +76,19 @@ void RecipePicture::connectControls()
 
 bool RecipePicture::run(const QString& key)
 {
-    if (key == QLatin1String("popRecipeDetailsPicture_Open"))
-        choose();
-    else if (key == QLatin1String("popRecipeDetailsPicture_Original"))
-        open();
-    else if (key == QLatin1String("popRecipeDetailsPicture_Remove"))
-        remove();
-    else if (key == QLatin1String("popRecipeDetailsPicture_Save"))
-        save(false);
-    else if (key == QLatin1String("popRecipeDetailsPicture_SaveAs"))
-        save(true);
-    else
+    using Command = std::function<void(RecipePicture&)>;
+    static const QHash<QString, Command> commands{
+        {QStringLiteral("popRecipeDetailsPicture_Open"), &RecipePicture::choose},
+        {QStringLiteral("popRecipeDetailsPicture_Original"), &RecipePicture::open},
+        {QStringLiteral("popRecipeDetailsPicture_Remove"), &RecipePicture::remove},
+        {QStringLiteral("popRecipeDetailsPicture_Save"),
+         [](RecipePicture& picture) { picture.save(false); }},
+        {QStringLiteral("popRecipeDetailsPicture_SaveAs"),
+         [](RecipePicture& picture) { picture.save(true); }}};
+    const auto command = commands.constFind(key);
+    if (command == commands.constEnd())
         return false;
+    command.value()(*this);
     return true;
 }
 

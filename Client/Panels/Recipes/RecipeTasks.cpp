@@ -32,12 +32,14 @@
 #include <vbalGrid.h>
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
 #include <exception>
+#include <functional>
 #include <memory>
 
 using Icon = Platform::MessageRequest::Icon;
@@ -82,36 +84,31 @@ RecipeTasks::RecipeTasks(RecipeEditing& editing, RecipeRequests& requests, Recip
 
 bool RecipeTasks::run(const QString& key)
 {
-    if (key == QLatin1String("popRecipeDetailsTitle_Switch"))
-        ShowPaneView(1, false);
-    else if (key == QLatin1String("popRecipeDetailsTitle_Conversion"))
-        ShowPaneView(2, false);
-    else if (key == QLatin1String("popRecipeDetailsTitle_Nutrition"))
-        ShowPaneView(3, true);
-    else if (key == QLatin1String("popRecipeDetailsPicture_Library"))
-        SelectLibraryPicture();
-    else if (key == QLatin1String("popRecipeDetailsMoreTasks_Scale"))
-        ScaleRecipe();
-    else if (key == QLatin1String("popRecipeDetailsMoreTasks_CalcCost"))
-        CalculateRecipeCost();
-    else if (key == QLatin1String("popRecipeDetailsMoreTasks_CalcProfit"))
-        CalculateRecipePrice();
-    else if (key == QLatin1String("popRecipeDetailsTechnique_Details"))
-        OpenTechnique();
-    else if (key == QLatin1String("popRecipeDetailsItem_Details"))
-        OpenItemDetails();
-    else if (key == QLatin1String("popRecipeDetailsItem_Ingredients"))
-        ViewSubRecipeIngredients();
-    else if (key == QLatin1String("itmNutrients"))
-        ShowNutrients(false);
-    else if (key == QLatin1String("itmProperties"))
-        ShowProperties();
-    else if (key == QLatin1String("itmLinks"))
-        ShowLinks();
-    else if (key == QLatin1String("itmGallery"))
-        OpenIngredientGallery();
-    else
+    using Task = std::function<void(RecipeTasks&)>;
+    static const QHash<QString, Task> tasks{
+        {QStringLiteral("popRecipeDetailsTitle_Switch"),
+         [](RecipeTasks& each) { each.ShowPaneView(1, false); }},
+        {QStringLiteral("popRecipeDetailsTitle_Conversion"),
+         [](RecipeTasks& each) { each.ShowPaneView(2, false); }},
+        {QStringLiteral("popRecipeDetailsTitle_Nutrition"),
+         [](RecipeTasks& each) { each.ShowPaneView(3, true); }},
+        {QStringLiteral("popRecipeDetailsPicture_Library"), &RecipeTasks::SelectLibraryPicture},
+        {QStringLiteral("popRecipeDetailsMoreTasks_Scale"), &RecipeTasks::ScaleRecipe},
+        {QStringLiteral("popRecipeDetailsMoreTasks_CalcCost"), &RecipeTasks::CalculateRecipeCost},
+        {QStringLiteral("popRecipeDetailsMoreTasks_CalcProfit"),
+         &RecipeTasks::CalculateRecipePrice},
+        {QStringLiteral("popRecipeDetailsTechnique_Details"), &RecipeTasks::OpenTechnique},
+        {QStringLiteral("popRecipeDetailsItem_Details"), &RecipeTasks::OpenItemDetails},
+        {QStringLiteral("popRecipeDetailsItem_Ingredients"),
+         &RecipeTasks::ViewSubRecipeIngredients},
+        {QStringLiteral("itmNutrients"), [](RecipeTasks& each) { each.ShowNutrients(false); }},
+        {QStringLiteral("itmProperties"), &RecipeTasks::ShowProperties},
+        {QStringLiteral("itmLinks"), &RecipeTasks::ShowLinks},
+        {QStringLiteral("itmGallery"), &RecipeTasks::OpenIngredientGallery}};
+    const auto task = tasks.constFind(key);
+    if (task == tasks.constEnd())
         return false;
+    task.value()(*this);
     return true;
 }
 

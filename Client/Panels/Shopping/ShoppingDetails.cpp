@@ -46,6 +46,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,22 @@ struct ShopHeaderPicture
 constexpr ShopHeaderPicture kShopHeaderPictures[] = {
     {"flag_hdr", 0, 1}, {"exclamation_hdr", 19, 0}, {"perishable_hdr", 38, 0}};
 constexpr qint32 kShopButtonFace = static_cast<qint32>(0x8000000F);
+
+// What the two page items of the task pane offer while a page shows.
+struct ShopPageItem
+{
+    qint32 text;
+    const char* section;
+};
+struct ShopPageItems
+{
+    const char* shown;
+    ShopPageItem details;
+    ShopPageItem recipes;
+};
+constexpr ShopPageItems kShopPageItems[] = {{"General", {11071, "Ingredients"}, {8143, "Recipes"}},
+                                            {"Ingredients", {9219, "General"}, {8143, "Recipes"}},
+                                            {"Recipes", {9219, "General"}, {11071, "Ingredients"}}};
 
 void showListStep(const char* what, const std::function<void()>& step)
 {
@@ -135,6 +152,8 @@ ShoppingDetails::ShoppingDetails(QWidget* parent)
     resize(741, 595);
     setUnansweredFormsCancel(true);
     setQuestions({47751, 8198});
+    setCommandSound(TW3Lib::twSoundClickMenu);
+    setSaveTexts({47758, 8132, TW3Lib::twShoppingList});
     // The print preview shows the list; the edits stay while it does.
     setCompanionPanels({QStringLiteral("pnlShopping_ShoppingDetails"),
                         QStringLiteral("pnlReports_TemplatePreview")});
@@ -143,6 +162,8 @@ ShoppingDetails::ShoppingDetails(QWidget* parent)
     addSection(QStringLiteral("General"), m_form.pbxDetails, kShopGeneralHelp,
                m_form.cboCategories);
     addSection(QStringLiteral("Recipes"), m_form.pbxRecipes, kShopRecipesHelp, m_form.pbxRecipes);
+    // A change typed into the general details marks the list changed, so Done stores it.
+    declareFields();
     connectControls();
     OwnParameters();
 }
@@ -173,11 +194,6 @@ void ShoppingDetails::connectControls()
     for (QObject* watched : std::initializer_list<QObject*>{
              f.txtName, f.txtNotes, f.txtTemplate, f.pbxIngredients, f.pbxRecipes, f.pbxTotals})
         watched->installEventFilter(this);
-    // A change typed into the general details marks the list changed, so Done stores it.
-    for (QObject* control :
-         std::initializer_list<QObject*>{f.txtName, f.cboCategories, f.chkExclude, f.chkSeparate,
-                                         f.chkFavorite, f.cboPrinting, f.txtTemplate, f.txtNotes})
-        Panels::basPanels::TrackDataChanged(control);
     connect(f.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { SaveList(false); });
     connect(f.chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this,
             &ShoppingDetails::taskItemClicked);
@@ -460,24 +476,7 @@ void ShoppingDetails::fillCategories()
 
 void ShoppingDetails::showList(ShoppingList& shown)
 {
-    ShoppingDetailsForm& f = m_form;
-    showListStep("name", [&] {
-        f.chrome.lnkTitle->setText(shown.Name());
-        f.txtName->setText(shown.Name());
-    });
-    showListStep("category", [&] {
-        const int found = f.cboCategories->findData(shown.CategoryID());
-        f.cboCategories->setCurrentIndex(shown.CategoryID() > 0 ? found : -1);
-        f.cmdRemoveCategory->setEnabledProperty(f.cboCategories->currentIndex() >= 0);
-    });
-    showListStep("choices", [&] {
-        f.chkFavorite->setChecked(shown.IsFavorite());
-        f.chkExclude->setChecked(shown.ExcludeCabinet());
-        f.chkSeparate->setChecked(shown.IsPerishSeparate());
-        f.txtTemplate->setText(shown.Template());
-        f.txtNotes->setPlainText(shown.Notes());
-        f.cboPrinting->setCurrentIndex(qBound(-1, shown.PrintType(), 3));
-    });
+    m_fields.fill(shown);
     showListStep("lines", [&] { m_lines.fill(shown.Ingredients()); });
     showListStep("view", [&] { m_lines.updateViewCaption(viewLineRoom()); });
     showListStep("recipes", [&] { fillRecipes(); });
@@ -714,33 +713,26 @@ void ShoppingDetails::askPrintType(qint32* typeToPrint, bool* saveIngredients, b
 
 // ---- Sections, the task pane and menus ---------------------------------------------------------
 
-// The two page items always offer the two pages that are not shown.
+// An unknown tag shows no page.
 void ShoppingDetails::ShowSection(const QString& tag)
 {
-    if (tag == QLatin1String("General") || tag == QLatin1String("Ingredients") ||
-        tag == QLatin1String("Recipes"))
-        showSection(tag);
+    showSection(tag);
 }
 
+// The two page items always offer the two pages that are not shown.
 void ShoppingDetails::sectionChanging(const QString& shown)
 {
-    ExplorerBarItem* details = taskItem("barCommon", "itmDetails");
-    ExplorerBarItem* recipes = taskItem("barCommon", "itmRecipes");
-    const auto label = [this](ExplorerBarItem* item, qint32 text, const char* tag) {
-        if (!item)
-            return;
-        item->setText(services().text(text));
-        item->setTag(QLatin1String(tag));
+    const auto label = [this](const char* key, const ShopPageItem& offered) {
+        if (ExplorerBarItem* item = taskItem("barCommon", key)) {
+            item->setText(services().text(offered.text));
+            item->setTag(QLatin1String(offered.section));
+        }
     };
-    if (shown == QLatin1String("General")) {
-        label(details, 11071, "Ingredients");
-        label(recipes, 8143, "Recipes");
-    } else if (shown == QLatin1String("Ingredients")) {
-        label(details, 9219, "General");
-        label(recipes, 8143, "Recipes");
-    } else if (shown == QLatin1String("Recipes")) {
-        label(recipes, 11071, "Ingredients");
-        label(details, 9219, "General");
+    for (const ShopPageItems& page : kShopPageItems) {
+        if (shown == QLatin1String(page.shown)) {
+            label("itmDetails", page.details);
+            label("itmRecipes", page.recipes);
+        }
     }
 }
 
@@ -754,32 +746,39 @@ void ShoppingDetails::taskItemClicked(ExplorerBarItem* item)
 {
     if (!item)
         return;
+    using Run = std::function<void(ShoppingDetails&, ExplorerBarItem&)>;
+    const auto task = [](const char* name) {
+        return [name](ShoppingDetails& panel, ExplorerBarItem&) {
+            emit panel.Task(QLatin1String(name), nullptr);
+        };
+    };
+    const auto section = [](ShoppingDetails& panel, ExplorerBarItem& clicked) {
+        panel.ShowSection(clicked.Tag());
+    };
+    static const QHash<QString, Run> items{
+        {QStringLiteral("itmDetails"), section},
+        {QStringLiteral("itmRecipes"), section},
+        {QStringLiteral("itmCombine"), [](ShoppingDetails& panel, auto&) { panel.CombineLines(); }},
+        {QStringLiteral("itmDelete"), [](ShoppingDetails& panel, auto&) { panel.DeleteRecord(); }},
+        {QStringLiteral("itmExport"), [](ShoppingDetails& panel, auto&) { panel.ExportList(); }},
+        {QStringLiteral("itmEmail"), [](ShoppingDetails& panel, auto&) { panel.EmailList(); }},
+        {QStringLiteral("itmScheduler"),
+         [](ShoppingDetails& panel, auto&) { panel.EditSchedule(); }},
+        {QStringLiteral("itmCabinet"), task("TaskCabinetList")},
+        {QStringLiteral("itmInventory"), task("TaskInventoryList")},
+        {QStringLiteral("itmShopList"), task("TaskShoppingList")},
+        {QStringLiteral("itmPerish"),
+         [](ShoppingDetails& panel, ExplorerBarItem& clicked) {
+             panel.showTaskMenu(&clicked, QStringLiteral("popShoppingPerish"));
+         }},
+        {QStringLiteral("itmReconcile"), [](ShoppingDetails& panel, ExplorerBarItem& clicked) {
+             panel.showTaskMenu(&clicked, QStringLiteral("popShoppingReconcile"));
+         }}};
     Platform::guardCommand("shopping list task", "the panel stays as it was", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickTask);
-        const QString key = item->Key();
-        if (key == QLatin1String("itmDetails") || key == QLatin1String("itmRecipes"))
-            ShowSection(item->Tag());
-        else if (key == QLatin1String("itmCombine"))
-            CombineLines();
-        else if (key == QLatin1String("itmDelete"))
-            DeleteRecord();
-        else if (key == QLatin1String("itmExport"))
-            ExportList();
-        else if (key == QLatin1String("itmEmail"))
-            EmailList();
-        else if (key == QLatin1String("itmScheduler"))
-            EditSchedule();
-        else if (key == QLatin1String("itmCabinet"))
-            emit Task(QStringLiteral("TaskCabinetList"), nullptr);
-        else if (key == QLatin1String("itmInventory"))
-            emit Task(QStringLiteral("TaskInventoryList"), nullptr);
-        else if (key == QLatin1String("itmShopList"))
-            emit Task(QStringLiteral("TaskShoppingList"), nullptr);
-        else if (key == QLatin1String("itmPerish"))
-            showTaskMenu(item, QStringLiteral("popShoppingPerish"));
-        else if (key == QLatin1String("itmReconcile"))
-            showTaskMenu(item, QStringLiteral("popShoppingReconcile"));
+        if (const auto found = items.constFind(item->Key()); found != items.constEnd())
+            found.value()(*this, *item);
     });
 }
 
@@ -817,77 +816,68 @@ void ShoppingDetails::showTitleMenu()
     });
 }
 
-void ShoppingDetails::ButtonClick(CommandBarButton* button)
+void ShoppingDetails::declareCommands(Panels::ListCommands& commands)
 {
-    if (!button)
-        return;
-    Platform::guardCommand("shopping list menu command", "the panel stays as it was", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickMenu);
-        const QString key = button->Key();
-        const QString sort = QStringLiteral("popShoppingSort_");
-        const QString view = QStringLiteral("popShoppingView_");
-        if (key == QLatin1String("popShoppingTitle_List"))
-            emit Task(QStringLiteral("TaskShoppingList"), nullptr);
-        else if (key == QLatin1String("popShoppingTitle_SaveAs"))
-            SaveRecordAs();
-        else if (key == QLatin1String("popShoppingTitle_Add"))
-            NewRecord();
-        else if (key == QLatin1String("popShoppingTitle_Delete"))
-            DeleteRecord();
-        else if (key == QLatin1String("popShoppingIngredient_Recipes"))
-            ShowLineRecipes();
-        else if (key == QLatin1String("popShoppingIngredient_Details")) {
-            if (m_ingredient) {
-                OwnParameters()->ClearAndAdd(QStringLiteral("Ingredient"),
-                                             QVariant::fromValue<QObject*>(m_ingredient.data()));
-                emit Task(QStringLiteral("TaskIngredientDetails"), OwnParameters());
-            }
-        } else if (key == QLatin1String("popShoppingIngredient_Supplier"))
-            openLineSupplier(QStringLiteral("TaskSupplierChange"));
-        else if (key == QLatin1String("popShoppingIngredient_Coupons"))
-            openLineSupplier(QStringLiteral("TaskCouponList"));
-        else if (key == QLatin1String("popShoppingRecipe_Details"))
-            ShowRecipeDetails();
-        else if (key == QLatin1String("popShoppingPerish_Save"))
-            SavePerishables();
-        else if (key == QLatin1String("popShoppingIngredient_Aisles"))
-            emit Task(QStringLiteral("TaskAisleList"), nullptr);
-        else if (key == QLatin1String("popShoppingIngredient_Edit"))
-            EditIngredient(2);
-        else if (key == QLatin1String("popShoppingIngredient_Remove"))
-            RemoveLines();
-        else if (key == QLatin1String("popShoppingRecipe_Remove"))
-            RemoveRecipes();
-        else if (key == QLatin1String("popShoppingAdd_Ingredient"))
-            EditIngredient(1);
-        else if (key == QLatin1String("popShoppingAdd_Favorite"))
-            AddFavoriteRecipes();
-        else if (key == QLatin1String("popShoppingAdd_Other"))
-            AddFoundRecipes();
-        else if (key == QLatin1String("popShoppingPerish_Remove"))
-            RemovePerishables();
-        else if (key == QLatin1String("popShoppingPerish_Print"))
-            PrintPerishables();
-        else if (key == QLatin1String("popShoppingReconcile_Quick"))
-            ReconcileList(true);
-        else if (key == QLatin1String("popShoppingReconcile_Advanced"))
-            ReconcileList(false);
-        else if (key == sort + QLatin1String("Asc") || key == sort + QLatin1String("Desc"))
-            SortIngredients(m_lines.sortBy(), key.mid(sort.size()));
-        else if (key.startsWith(sort))
-            SortIngredients(key.mid(sort.size()), m_lines.sortOrder());
-        else if (key.startsWith(view)) {
-            const QString name = key.mid(view.size());
-            if (QStringList{QStringLiteral("All"), QStringLiteral("Invalid"),
-                            QStringLiteral("Perish"), QStringLiteral("Cabinet")}
-                    .contains(name))
-                FilterIngredients(name);
-            else
-                ShowColumns(name);
-        } else if (key.startsWith(QLatin1String("popShopping")))
-            answerNotBuilt(key);
+    const auto task = [this](const char* name) {
+        return [this, name] { emit Task(QLatin1String(name), nullptr); };
+    };
+    commands.add(QStringLiteral("popShoppingTitle_List"), task("TaskShoppingList"));
+    commands.add(QStringLiteral("popShoppingTitle_SaveAs"), [this] { SaveRecordAs(); });
+    commands.add(QStringLiteral("popShoppingTitle_Add"), [this] { NewRecord(); });
+    commands.add(QStringLiteral("popShoppingTitle_Delete"), [this] { DeleteRecord(); });
+    commands.add(QStringLiteral("popShoppingIngredient_Recipes"), [this] { ShowLineRecipes(); });
+    commands.add(QStringLiteral("popShoppingIngredient_Details"), [this] { openLineIngredient(); });
+    commands.add(QStringLiteral("popShoppingIngredient_Supplier"),
+                 [this] { openLineSupplier(QStringLiteral("TaskSupplierChange")); });
+    commands.add(QStringLiteral("popShoppingIngredient_Coupons"),
+                 [this] { openLineSupplier(QStringLiteral("TaskCouponList")); });
+    commands.add(QStringLiteral("popShoppingIngredient_Aisles"), task("TaskAisleList"));
+    commands.add(QStringLiteral("popShoppingIngredient_Edit"), [this] { EditIngredient(2); });
+    commands.add(QStringLiteral("popShoppingIngredient_Remove"), [this] { RemoveLines(); });
+    commands.add(QStringLiteral("popShoppingRecipe_Details"), [this] { ShowRecipeDetails(); });
+    commands.add(QStringLiteral("popShoppingRecipe_Remove"), [this] { RemoveRecipes(); });
+    commands.add(QStringLiteral("popShoppingAdd_Ingredient"), [this] { EditIngredient(1); });
+    commands.add(QStringLiteral("popShoppingAdd_Favorite"), [this] { AddFavoriteRecipes(); });
+    commands.add(QStringLiteral("popShoppingAdd_Other"), [this] { AddFoundRecipes(); });
+    commands.add(QStringLiteral("popShoppingPerish_Save"), [this] { SavePerishables(); });
+    commands.add(QStringLiteral("popShoppingPerish_Remove"), [this] { RemovePerishables(); });
+    commands.add(QStringLiteral("popShoppingPerish_Print"), [this] { PrintPerishables(); });
+    commands.add(QStringLiteral("popShoppingReconcile_Quick"), [this] { ReconcileList(true); });
+    commands.add(QStringLiteral("popShoppingReconcile_Advanced"), [this] { ReconcileList(false); });
+    declareViewCommands(commands);
+    // The commands whose windows other parts of the program bring.
+    commands.addPrefix(QStringLiteral("popShopping"),
+                       [this](CommandBarButton& button) { answerNotBuilt(button.Key()); });
+}
+
+// The sort and view menus: the order keeps the column, a column keeps the order; a view entry
+// that is no filter names the columns shown.
+void ShoppingDetails::declareViewCommands(Panels::ListCommands& commands)
+{
+    const QString sort = QStringLiteral("popShoppingSort_");
+    const QString view = QStringLiteral("popShoppingView_");
+    for (const char* order : {"Asc", "Desc"}) {
+        commands.add(sort + QLatin1String(order),
+                     [this, order] { SortIngredients(m_lines.sortBy(), QLatin1String(order)); });
+    }
+    commands.addPrefix(sort, [this, sort](CommandBarButton& button) {
+        SortIngredients(button.Key().mid(sort.size()), m_lines.sortOrder());
     });
+    for (const char* filter : {"All", "Invalid", "Perish", "Cabinet"})
+        commands.add(view + QLatin1String(filter),
+                     [this, filter] { FilterIngredients(QLatin1String(filter)); });
+    commands.addPrefix(view, [this, view](CommandBarButton& button) {
+        ShowColumns(button.Key().mid(view.size()));
+    });
+}
+
+void ShoppingDetails::openLineIngredient()
+{
+    if (!m_ingredient)
+        return;
+    OwnParameters()->ClearAndAdd(QStringLiteral("Ingredient"),
+                                 QVariant::fromValue<QObject*>(m_ingredient.data()));
+    emit Task(QStringLiteral("TaskIngredientDetails"), OwnParameters());
 }
 
 void ShoppingDetails::SortIngredients(const QString& by, const QString& order)

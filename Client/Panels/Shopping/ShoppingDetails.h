@@ -3,6 +3,7 @@
 #include "ShoppingDetailsForm.h"
 #include "ShoppingLinesGrid.h"
 
+#include <DetailsFields.h>
 #include <RecordDetails.h>
 
 #include <QPointer>
@@ -51,7 +52,6 @@ public:
     // Binds the list of a first parameter named "ShoppingList"; anything else starts a new
     // list with the options' choices.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
     Q_INVOKABLE void Resize() override;
     // Saves first and hands back the list to print; a list that could not be saved prints
     // nothing, since the printout reads the stored lines.
@@ -130,6 +130,7 @@ protected:
     qint32 saveRecord(bool stay) override { return SaveList(stay); }
     QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
+    void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -146,12 +147,13 @@ private:
     void showPopup(const QString& menu, QWidget* below);
     ExplorerBarItem* taskItem(const char* bar, const char* key) const;
 
+    void declareFields();
+    void declareCategoryField();
     void fillCategories();
     void showList(TW3Lib::ShoppingList& list);
     void fillRecipes();
     void layOutRecipeColumns();
     void startNewList();
-    void writeControls(TW3Lib::ShoppingList& list);
     void showSaveRefusal(qint32 status);
     void loadSettings();
     void saveSettings();
@@ -192,10 +194,13 @@ private:
     void removePantryLines();
     void chooseTemplate();
     bool validateCategory();
+    void declareViewCommands(Panels::ListCommands& commands);
     void answerNotBuilt(const QString& key);
+    void openLineIngredient();
     void openLineSupplier(const QString& task);
 
     ShoppingDetailsForm m_form;
+    Panels::DetailsFields<TW3Lib::ShoppingList> m_fields;
     ShoppingLinesGrid m_lines;
     vbalImageList* m_icons = nullptr;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
@@ -212,7 +217,6 @@ private:
     bool m_combining = false;
     bool m_combineBusy = false;
     int m_editRow = 0;
-    qint32 m_saveStatus = 0;
 };
 
 } // namespace pnlShopping

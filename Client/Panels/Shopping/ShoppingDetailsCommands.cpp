@@ -48,13 +48,10 @@ namespace {
 constexpr qint32 kShopNotSaved = -100002;
 constexpr qint32 kShopNoName = -50;
 constexpr qint32 kShopNoLines = -51;
-constexpr qint16 kShopSavingIcon = 16028;
-constexpr qint16 kShopSavedIcon = 64;
 constexpr qint32 kShopSaveFailedText = 8133;
 constexpr qint32 kShopCategoryKind = 7;
 constexpr qint32 kShopNoTemplateText = 47750;
 constexpr qint32 kShopChooseTemplateText = 47756;
-constexpr qint32 kShopSavingText = 47758;
 constexpr qint32 kShopNotBuiltText = 46623;
 constexpr int kShopPrintToScreen = 4;
 
@@ -65,77 +62,29 @@ namespace pnlShopping {
 // ---- Saving
 // --------------------------------------------------------------------------------------
 
-void ShoppingDetails::writeControls(ShoppingList& list)
-{
-    ShoppingDetailsForm& f = m_form;
-    list.setName(f.txtName->text().trimmed());
-    list.setIsFavorite(f.chkFavorite->isChecked());
-    list.setExcludeCabinet(f.chkExclude->isChecked());
-    list.setIsPerishSeparate(f.chkSeparate->isChecked());
-    list.setTemplate(f.txtTemplate->text().trimmed());
-    list.setNotes(f.txtNotes->toPlainText().trimmed());
-    list.setPrintType(qMax(0, f.cboPrinting->currentIndex()));
-    const int chosen = f.cboCategories->shownIndex();
-    const qint32 id = chosen >= 0 ? f.cboCategories->itemData(chosen).toInt() : 0;
-    TW3Lib::Application* application = library().application();
-    QObject* category =
-        id > 0 && application ? application->GetItem(TW3Lib::twItemType::Category, id) : nullptr;
-    if (category)
-        category->setParent(&list); // the list keeps the category it is given
-    list.setCategory(qobject_cast<TW3Lib::Category*>(category));
-}
-
 qint32 ShoppingDetails::SaveList(bool stay)
 {
-    const Panels::basPanels::BusyPointer busy;
     const Platform::LifeGuard guard(this);
-    m_saveStatus = 0;
-    Platform::guardCommand("saving the shopping list", "the panel keeps what the user typed", [&] {
-        if (!guard.yield())
-            return;
-        // Released controls show the list again: blanks are never saved.
-        if (controlsReleased() && shoppingList()) {
-            keepControls();
-            showList(*shoppingList());
-            Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-        }
-        ShoppingList* bound = shoppingList();
-        if (hasChanged() && bound) {
-            emit Stat(services().text(kShopSavingText), kShopSavingIcon);
-            writeControls(*bound);
-            m_saveStatus = bound->Save();
-            if (!guard.alive())
-                return;
-            if (m_saveStatus != 0) {
-                emit Stat(QString(), -1);
-                showSaveRefusal(m_saveStatus);
-                return;
-            }
-            // The main window's favourites menu of shopping lists follows the save.
-            if (QObject* host = Parent();
-                host && host->metaObject()->indexOfMethod("GetTop10Items(int)") >= 0)
-                QMetaObject::invokeMethod(host, "GetTop10Items", Qt::DirectConnection,
-                                          Q_ARG(int, TW3Lib::twShoppingList));
-            if (!guard.alive())
-                return;
-            emit Info(Panels::twSaved);
-            emit Stat(services().text(8132), kShopSavedIcon);
-            Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-            resetChanged();
-            m_form.chrome.lnkTitle->setText(bound->Name());
-            EnableCommands();
-            ShowCouponAdvisor();
-        } else if (hasChanged()) {
-            m_saveStatus = kShopNotSaved;
-        }
-        if (!stay && m_saveStatus == 0 && guard.alive())
-            emit Done();
-    });
+    Panels::DetailsPanel::SaveSteps steps;
+    steps.bound = [this] { return shoppingList() != nullptr; };
+    steps.showAgain = [this] { showList(*shoppingList()); };
+    steps.store = [this] {
+        m_fields.write(*shoppingList());
+        return shoppingList()->Save();
+    };
+    steps.refused = [this](qint32 status) { showSaveRefusal(status); };
+    steps.saved = [this] {
+        m_form.chrome.lnkTitle->setText(shoppingList()->Name());
+        EnableCommands();
+        ShowCouponAdvisor();
+    };
+    steps.notSaved = kShopNotSaved;
+    const qint32 status = saveEdits(stay, steps);
     if (!guard.alive())
-        return m_saveStatus;
+        return status;
     if (ExplorerBarItem* remove = taskItem("barCommon", "itmDelete"))
         remove->setEnabled(shoppingList() && shoppingList()->ID() > 0);
-    return m_saveStatus;
+    return status;
 }
 
 void ShoppingDetails::showSaveRefusal(qint32 status)
@@ -320,10 +269,10 @@ void ShoppingDetails::SavePerishables()
         if (!uses)
             recipes->Remove(position);
     }
-    m_saveStatus = copy->Save();
+    const qint32 status = copy->Save();
     if (!guard.alive())
         return;
-    if (m_saveStatus != 0) {
+    if (status != 0) {
         services().tell(kShopSaveFailedText, MessageRequest::Icon::Warning);
         return;
     }

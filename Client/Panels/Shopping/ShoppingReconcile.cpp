@@ -21,6 +21,7 @@
 #include <Hyperlink.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
+#include <Neobar.h>
 #include <Parameters.h>
 #include <Registry.h>
 #include <ShoppingList.h>

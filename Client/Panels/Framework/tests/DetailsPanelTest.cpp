@@ -244,3 +244,95 @@ TEST_F(DetailsPanelTest, TheHostsAnnouncementReleasesTheControlsOnlyForAnUnrelat
     EXPECT_FALSE(panel->controlsReleased());
     EXPECT_EQ(panel->title->text(), QStringLiteral("Shopping"));
 }
+
+namespace {
+
+// The note panel saving through the kit's steps, its record answering `status`.
+class KitSavedNotePanel : public NotePanel
+{
+public:
+    using NotePanel::NotePanel;
+
+    qint32 save(bool stay) { return saveRecord(stay); }
+    void Refresh(Parameters* parameters = nullptr) override
+    {
+        if (refreshFails)
+            throw std::runtime_error("the refresh failed");
+        NotePanel::Refresh(parameters);
+    }
+    using DetailsPanel::startNewRecord;
+
+    qint32 status = 0;
+    QList<qint32> refusals;
+    bool refreshFails = false;
+
+protected:
+    qint32 saveRecord(bool stay) override
+    {
+        SaveSteps steps;
+        steps.bound = [] { return true; };
+        steps.showAgain = [this] { fields.fill(note); };
+        steps.check = [this] { return fields.check(); };
+        steps.store = [this] {
+            fields.write(note);
+            ++note.saves;
+            return status;
+        };
+        steps.refused = [this](qint32 refused) { refusals << refused; };
+        return saveEdits(stay, steps);
+    }
+};
+
+} // namespace
+
+// A check that fails stores nothing; a record that refuses is told once and keeps the marks;
+// a stored save is announced once, resets the marks and leaves unless asked to stay.
+TEST(DetailsPanelSaving, TheKitsSaveChecksStoresAndAnnouncesOnce)
+{
+    PanelTestHost host;
+    TestSupport::MessageRecorder answers;
+    auto* panel = new KitSavedNotePanel(host.content);
+    panel->note = {QStringLiteral("Shopping"), true, 7};
+    panel->Refresh();
+    host.show();
+    panel->show();
+    QSignalSpy infos(panel, &Panels::PanelControl::Info);
+    QSignalSpy done(panel, &Panels::PanelControl::Done);
+
+    EXPECT_EQ(panel->save(false), 0); // nothing changed: nothing stored, yet it leaves
+    EXPECT_EQ(panel->note.saves, 0);
+    EXPECT_EQ(done.count(), 1);
+
+    panel->title->setText(QStringLiteral(" "));
+    EXPECT_EQ(panel->save(false), -100001);
+    EXPECT_EQ(panel->note.saves, 0);
+    ASSERT_EQ(answers.messages().size(), 1);
+
+    panel->title->setText(QStringLiteral("Market"));
+    panel->status = -5;
+    EXPECT_EQ(panel->save(false), -5);
+    EXPECT_EQ(panel->refusals, QList<qint32>{-5});
+    EXPECT_TRUE(panel->hasChanged());
+    EXPECT_EQ(infos.count(), 0);
+
+    panel->status = 0;
+    EXPECT_EQ(panel->save(true), 0);
+    EXPECT_EQ(panel->note.title, QStringLiteral("Market"));
+    EXPECT_EQ(infos.count(), 1);
+    EXPECT_FALSE(panel->hasChanged());
+    EXPECT_EQ(done.count(), 1); // it stays
+}
+
+// A new record whose refresh fails leaves the panel painting.
+TEST(DetailsPanelSaving, ANewRecordWhoseRefreshFailsStillPaints)
+{
+    PanelTestHost host;
+    TestSupport::MessageRecorder answers;
+    auto* panel = new KitSavedNotePanel(host.content);
+    panel->Refresh();
+    host.show();
+    panel->show();
+    panel->refreshFails = true;
+    panel->startNewRecord(46624);
+    EXPECT_TRUE(panel->updatesEnabled());
+}

@@ -2,6 +2,8 @@
 #include "ShoppingListPanel.h"
 #include "ShoppingPanelFixture.h"
 
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
 #include <Options.h>
@@ -11,6 +13,7 @@
 #include <ShoppingListIngredient.h>
 #include <ShoppingListRecipes.h>
 #include <TypeAheadCombo.h>
+#include <vbalCommandBar.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
@@ -77,6 +80,8 @@ TEST_F(ShoppingDetailsTest, ShowsAStoredListAndStartsANewOne)
         << editor->form().lblTotal->text().toStdString();
     EXPECT_TRUE(editor->IsExportable());
     TestSupport::savePicture(*editor, QStringLiteral("shopping_details.png"));
+    editor->ShowSection(QStringLiteral("General"));
+    TestSupport::savePicture(*editor, QStringLiteral("shopping_details_general.png"));
 
     application().Options()->setShoppingListPrinting(2);
     editor->Refresh(nullptr);
@@ -728,4 +733,38 @@ TEST_F(ShoppingDetailsTest, TheViewLineIsCutAtThePanelsEdge)
     EXPECT_LE(left.x() + view->fontMetrics().horizontalAdvance(cut.chopped(3)), editor->width());
     editor->resize(900, editor->height());
     EXPECT_EQ(view->Text(), whole);
+}
+
+// The sort and view menus: an order keeps the column, a column keeps the order, a filter keeps
+// the columns shown and a set of columns keeps the filter.
+TEST_F(ShoppingDetailsTest, SortAndViewMenusChangeOnlyWhatTheirEntryNames)
+{
+    auto stored =
+        storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk"), QStringLiteral("Bread")});
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    struct Click
+    {
+        const char* key;
+        QStringList view; // sort, order, filter, columns
+    };
+    const Click clicks[] = {
+        {"popShoppingSort_Supplier", {"Supplier", "Asc", "All", "Details"}},
+        {"popShoppingSort_Desc", {"Supplier", "Desc", "All", "Details"}},
+        {"popShoppingSort_Aisle", {"Aisle", "Desc", "All", "Details"}},
+        {"popShoppingView_Perish", {"Aisle", "Desc", "Perish", "Details"}},
+        {"popShoppingView_Costs", {"Aisle", "Desc", "Perish", "Costs"}},
+        {"popShoppingSort_Asc", {"Aisle", "Asc", "Perish", "Costs"}},
+        {"popShoppingView_All", {"Aisle", "Asc", "All", "Costs"}},
+    };
+    for (const Click& click : clicks) {
+        CommandBarButton* button = m_host.menu->Buttons()->Item(QLatin1String(click.key));
+        ASSERT_NE(button, nullptr) << click.key;
+        editor->ButtonClick(button);
+        const auto& lines = editor->lines();
+        EXPECT_EQ(QStringList({lines.sortBy(), lines.sortOrder(), lines.filterName(),
+                               lines.shownColumns()}),
+                  click.view)
+            << click.key;
+    }
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
