@@ -267,6 +267,7 @@ void MealPlanDetails::createContent()
     if (!application)
         throw std::runtime_error("the panel has no server");
     buildTaskPane();
+    declareTasks();
     if (application->Options()->PerformanceFlatCombos()) {
         for (QComboBox* combo : m_form.flatCombos()) {
             auto decoration = std::make_unique<kvcmctl1::FlatControl>();
@@ -523,6 +524,37 @@ void MealPlanDetails::sectionChanging(const QString& section)
     }
 }
 
+void MealPlanDetails::declareTasks()
+{
+    const auto favourites = [this](int kind) {
+        return [this, kind](ExplorerBarItem&) {
+            emit Help(QStringLiteral("Favorites"), kind, nullptr, QString());
+        };
+    };
+    const auto goTo = [this](const char* task) {
+        return [this, task](ExplorerBarItem&) { emit Task(QLatin1String(task), nullptr); };
+    };
+    const auto plain = [](std::function<void()> action) {
+        return [action](ExplorerBarItem&) { action(); };
+    };
+    m_tasks = {
+        {QStringLiteral("itmDetails"), [this](ExplorerBarItem& item) { ShowSection(item.Tag()); }},
+        {QStringLiteral("itmNutrients"), plain([this] { ShowNutrients(false); })},
+        {QStringLiteral("itmDelete"), plain([this] { DeletePlan(); })},
+        {QStringLiteral("itmIngredients"), favourites(TW3Lib::twIngredient)},
+        {QStringLiteral("itmFavorites"), favourites(TW3Lib::twRecipe)},
+        {QStringLiteral("itmWines"), favourites(TW3Lib::twWine)},
+        {QStringLiteral("itmExport"), plain([this] { ExportPlan(); })},
+        {QStringLiteral("itmScheduler"), plain([this] { EditSchedule(); })},
+        {QStringLiteral("itmAddCookbook"), plain([this] { AddPlanToCookbook(); })},
+        {QStringLiteral("itmShopList"), plain([this] { CreateShoppingListFromPlan(); })},
+        {QStringLiteral("itmCreateMenu"), plain([this] { CreateMenuFromPlan(); })},
+        {QStringLiteral("itmMealTypes"), goTo("TaskMealTypeList")},
+        {QStringLiteral("itmCourses"), goTo("TaskCourseList")},
+        {QStringLiteral("itmMealList"), goTo("TaskMealPlanList")},
+    };
+}
+
 void MealPlanDetails::taskItemClicked(ExplorerBarItem* item)
 {
     if (!item)
@@ -530,25 +562,9 @@ void MealPlanDetails::taskItemClicked(ExplorerBarItem* item)
     Platform::guardCommand("meal plan task", "the panel stays as it was", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickTask);
-        const QString key = item->Key();
-        if (key == QLatin1String("itmDetails"))
-            ShowSection(item->Tag());
-        else if (key == QLatin1String("itmDelete"))
-            DeletePlan();
-        else if (key == QLatin1String("itmIngredients"))
-            emit Help(QStringLiteral("Favorites"), TW3Lib::twIngredient, nullptr, QString());
-        else if (key == QLatin1String("itmFavorites"))
-            emit Help(QStringLiteral("Favorites"), TW3Lib::twRecipe, nullptr, QString());
-        else if (key == QLatin1String("itmWines"))
-            emit Help(QStringLiteral("Favorites"), TW3Lib::twWine, nullptr, QString());
-        else if (key == QLatin1String("itmMealTypes"))
-            emit Task(QStringLiteral("TaskMealTypeList"), nullptr);
-        else if (key == QLatin1String("itmCourses"))
-            emit Task(QStringLiteral("TaskCourseList"), nullptr);
-        else if (key == QLatin1String("itmMealList"))
-            emit Task(QStringLiteral("TaskMealPlanList"), nullptr);
-        else
-            runTask(key);
+        const auto task = m_tasks.constFind(item->Key());
+        if (task != m_tasks.constEnd())
+            (*task)(*item);
     });
 }
 
@@ -558,37 +574,30 @@ void MealPlanDetails::ButtonClick(CommandBarButton* button)
 {
     if (!button)
         return;
-    Platform::guardCommand("meal plan menu command", "the panel stays as it was", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickMenu);
-        runCommand(button->Key(), button);
-    });
+    if (TW3Lib::Application* application = library().application())
+        application->PlaySound(TW3Lib::twSoundClickMenu);
+    DetailsPanel::ButtonClick(button);
 }
 
-// False for a key that is no command of this panel.
-bool MealPlanDetails::runCommand(const QString& key, CommandBarButton* button)
+void MealPlanDetails::declareCommands(Panels::ListCommands& commands)
 {
-    if (runLineCommand(key))
-        return true;
-    if (key == QLatin1String("popMealPlanTitle_List"))
-        emit Task(QStringLiteral("TaskMealPlanList"), nullptr);
-    else if (key == QLatin1String("popMealPlanTitle_SaveAs"))
-        SavePlanAs();
-    else if (key == QLatin1String("popMealPlanTitle_Add"))
-        NewPlan();
-    else if (key == QLatin1String("popMealPlanTitle_Delete"))
-        DeletePlan();
-    else if (key == QLatin1String("popMealTypes_More"))
-        SelectMoreGroups(true);
-    else if (key == QLatin1String("popCourses_More"))
-        SelectMoreGroups(false);
-    else if (key.contains(QLatin1String("popCourses")))
-        addGroup(false, button->ItemData(), true);
-    else if (key.contains(QLatin1String("popMealTypes")))
-        addGroup(true, button->ItemData(), true);
-    else if (!runTask(key))
-        return false;
-    return true;
+    commands.add(QStringLiteral("popMealPlanTitle_List"),
+                 [this] { emit Task(QStringLiteral("TaskMealPlanList"), nullptr); });
+    commands.add(QStringLiteral("popMealPlanTitle_SaveAs"), [this] { SavePlanAs(); });
+    commands.add(QStringLiteral("popMealPlanTitle_Add"), [this] { NewPlan(); });
+    commands.add(QStringLiteral("popMealPlanTitle_Delete"), [this] { DeletePlan(); });
+    // The meal types and courses of the add menu carry their ids; "More..." asks for others.
+    commands.add(QStringLiteral("popMealTypes_More"), [this] { SelectMoreGroups(true); });
+    commands.add(QStringLiteral("popCourses_More"), [this] { SelectMoreGroups(false); });
+    commands.addPrefix(QStringLiteral("popMealTypes_"), [this](CommandBarButton& button) {
+        addGroup(true, button.ItemData(), true);
+    });
+    commands.addPrefix(QStringLiteral("popCourses_"), [this](CommandBarButton& button) {
+        addGroup(false, button.ItemData(), true);
+    });
+    commands.add(QStringLiteral("popMealPlanItem_Details"), [this] { OpenItemDetails(); });
+    commands.add(QStringLiteral("popMealPlanItem_Ingredients"), [this] { ViewItemIngredients(); });
+    declareLineCommands(commands);
 }
 
 void MealPlanDetails::showPopup(const char* bar, kvcmctl1::FlatButton* below)

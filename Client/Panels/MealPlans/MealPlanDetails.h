@@ -7,7 +7,9 @@
 #include <MealPlan.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -133,6 +135,7 @@ protected:
     qint32 saveRecord(bool stay) override { return SavePlan(stay, false); }
     QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
+    void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -150,8 +153,9 @@ private:
     void SaveSettings();
     void layout();
 
+    // The task pane's items by key (the item comes along for its tag).
+    void declareTasks();
     void taskItemClicked(ExplorerBarItem* item);
-    bool runCommand(const QString& key, CommandBarButton* button);
     void showTitleMenu();
     void showPopup(const char* bar, kvcmctl1::FlatButton* below);
     void calendarToggled();
@@ -186,7 +190,7 @@ private:
 
     // Lines.
     void connectLineControls();
-    bool runLineCommand(const QString& key);
+    void declareLineCommands(Panels::ListCommands& commands);
     void editText(int row, int lineType);
     void editServings(int row, int kind, int lineType);
     void removeRows(int scope, const MealPlanItemsGrid::RowIds& ids, const QString& key);
@@ -215,7 +219,6 @@ private:
     void refreshCalendar();
 
     // Tasks.
-    bool runTask(const QString& key);
     bool storedForTask();
     bool recalculateNutrients();
     void followCalculation();
@@ -224,6 +227,7 @@ private:
     std::unique_ptr<QObject> selectedLineItem() const;
 
     MealPlanDetailsForm m_form;
+    QHash<QString, std::function<void(ExplorerBarItem&)>> m_tasks;
     MealPlanItemsGrid m_items;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QPointer<TW3Lib::MealPlan> m_plan;

@@ -113,40 +113,31 @@ void MealPlanDetails::connectLineControls()
     });
 }
 
-bool MealPlanDetails::runLineCommand(const QString& key)
+void MealPlanDetails::declareLineCommands(Panels::ListCommands& commands)
 {
-    const bool insert = key.startsWith(QLatin1String("popMealPlanInsert_"));
-    const QString entry = key.section(QLatin1Char('_'), 1);
-    if (insert || key.startsWith(QLatin1String("popMealPlanAdd_"))) {
-        if (entry == QLatin1String("Favorite"))
-            AddFavoriteLines(insert);
-        else if (entry == QLatin1String("Ingredient"))
-            AddIngredientLine(insert);
-        else if (entry == QLatin1String("Other"))
-            AddRecipeLines(insert);
-        else if (entry == QLatin1String("Wine"))
-            AddWineLines(insert);
-        else if (entry == QLatin1String("Header") || entry == QLatin1String("Text"))
-            AddHeaderTextLine(entry == QLatin1String("Header"), insert);
-        else
-            return false;
-    } else if (key == QLatin1String("popMealPlanItem_Edit") ||
-               key == QLatin1String("popMealPlanServings_Other")) {
-        Edit();
-    } else if (key == QLatin1String("popMealPlanServings_Increase")) {
-        ChangeServings(-1, 1, 0, 0);
-    } else if (key == QLatin1String("popMealPlanServings_Decrease")) {
-        ChangeServings(-1, -1, 0, 0);
-    } else if (key == QLatin1String("popMealPlanItem_Remove")) {
-        RemoveLines(-1);
-    } else if (key == QLatin1String("popMealPlanRemoveAll_MealType")) {
-        RemoveLines(1);
-    } else if (key == QLatin1String("popMealPlanRemoveAll_MealPlan")) {
-        RemoveLines(-2);
-    } else {
-        return false;
+    // Add and Insert offer the same lines; an insert puts them below the selected line.
+    for (const bool insert : {false, true}) {
+        const QString menu =
+            insert ? QStringLiteral("popMealPlanInsert_") : QStringLiteral("popMealPlanAdd_");
+        commands.add(menu + QStringLiteral("Favorite"), [this, insert] { AddFavoriteLines(insert); });
+        commands.add(menu + QStringLiteral("Ingredient"),
+                     [this, insert] { AddIngredientLine(insert); });
+        commands.add(menu + QStringLiteral("Other"), [this, insert] { AddRecipeLines(insert); });
+        commands.add(menu + QStringLiteral("Wine"), [this, insert] { AddWineLines(insert); });
+        commands.add(menu + QStringLiteral("Header"),
+                     [this, insert] { AddHeaderTextLine(true, insert); });
+        commands.add(menu + QStringLiteral("Text"),
+                     [this, insert] { AddHeaderTextLine(false, insert); });
     }
-    return true;
+    commands.add(QStringLiteral("popMealPlanItem_Edit"), [this] { Edit(); });
+    commands.add(QStringLiteral("popMealPlanServings_Other"), [this] { Edit(); });
+    commands.add(QStringLiteral("popMealPlanServings_Increase"),
+                 [this] { ChangeServings(-1, 1, 0, 0); });
+    commands.add(QStringLiteral("popMealPlanServings_Decrease"),
+                 [this] { ChangeServings(-1, -1, 0, 0); });
+    commands.add(QStringLiteral("popMealPlanItem_Remove"), [this] { RemoveLines(-1); });
+    commands.add(QStringLiteral("popMealPlanRemoveAll_MealType"), [this] { RemoveLines(1); });
+    commands.add(QStringLiteral("popMealPlanRemoveAll_MealPlan"), [this] { RemoveLines(-2); });
 }
 
 // ---- Editing ----------------------------------------------------------------------------------

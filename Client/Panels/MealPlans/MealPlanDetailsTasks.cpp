@@ -58,30 +58,6 @@ constexpr qint16 kNutrientView = 4;
 
 using namespace MealPlanDetailsTaskParts;
 
-// The task pane's items of the tasks; false for another key.
-bool MealPlanDetails::runTask(const QString& key)
-{
-    if (key == QLatin1String("itmNutrients"))
-        ShowNutrients(false);
-    else if (key == QLatin1String("itmScheduler"))
-        EditSchedule();
-    else if (key == QLatin1String("itmAddCookbook"))
-        AddPlanToCookbook();
-    else if (key == QLatin1String("itmShopList"))
-        CreateShoppingListFromPlan();
-    else if (key == QLatin1String("itmExport"))
-        ExportPlan();
-    else if (key == QLatin1String("itmCreateMenu"))
-        CreateMenuFromPlan();
-    else if (key == QLatin1String("popMealPlanItem_Details"))
-        OpenItemDetails();
-    else if (key == QLatin1String("popMealPlanItem_Ingredients"))
-        ViewItemIngredients();
-    else
-        return false;
-    return true;
-}
-
 void MealPlanDetails::ExportPlan()
 {
     if (!m_plan || m_plan->ID() == 0) {
