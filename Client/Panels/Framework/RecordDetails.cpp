@@ -12,6 +12,7 @@
 #include <Parameters.h>
 #include <Results.h>
 #include <Variant.h>
+#include <twEnums.h>
 
 #include <QFocusEvent>
 #include <QTimer>
@@ -111,11 +112,14 @@ void RecordDetails::showOwnRecord(std::unique_ptr<TW3Lib::MainRecord> made)
 void RecordDetails::NewRecord()
 {
     const Platform::LifeGuard guard(this);
-    if (!guard.yield() || !offerSave(questions().leave))
+    const qint32 question = m_editing.newQuestion ? m_editing.newQuestion : questions().leave;
+    if (!guard.yield() || !offerSave(question))
         return;
     setUpdatesEnabled(false);
     Refresh(nullptr);
-    setUpdatesEnabled(true);
+    // The refresh may serve the event loop.
+    if (guard.alive())
+        setUpdatesEnabled(true);
 }
 
 void RecordDetails::DeleteRecord()
@@ -130,7 +134,9 @@ void RecordDetails::DeleteRecord()
     if (!guard.alive())
         return;
     if (status != 0) {
-        services().tell(m_editing.deleteFailed, MessageRequest::Icon::Warning);
+        const bool inUse = status == TW3Lib::twRecordInUse && m_editing.deleteInUse;
+        services().tell(inUse ? m_editing.deleteInUse : m_editing.deleteFailed,
+                        MessageRequest::Icon::Warning);
         return;
     }
     emit Info(twDeleted);
@@ -159,8 +165,10 @@ void RecordDetails::SaveRecordAs()
                           application->GetItem(m_editing.itemType, record()->ID()))
                     : nullptr);
     // The copy's save reaches the list too.
-    if (copy)
+    if (copy) {
         copy->setResults(qobject_cast<TW3Lib::Results*>(m_results.data()));
+        prepareCopy(*copy);
+    }
     const qint32 status =
         copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs")))) : kRecordCopyNotSaved;
     if (!guard.alive())

@@ -24,9 +24,13 @@ struct RecordEditing
     // a Refresh ("Technique").
     qint32 itemType = 0;
     QString recordName;
-    // Yes or No before a delete, and what a failed delete tells.
+    // Yes, No or Cancel about unsaved changes before a new record (0: the leave question).
+    qint32 newQuestion = 0;
+    // Yes or No before a delete, and what a failed delete tells (for a record still in use,
+    // `deleteInUse` when given).
     qint32 deleteQuestion = 0;
     qint32 deleteFailed = 0;
+    qint32 deleteInUse = 0;
     // Yes, No or Cancel about unsaved changes before a copy is saved, and what a failed copy
     // tells.
     qint32 saveAsQuestion = 0;
@@ -77,7 +81,11 @@ protected:
     void bind(TW3Lib::MainRecord* shown, bool own);
     // The bound record changes (before the new one is bound).
     virtual void recordChanging(TW3Lib::MainRecord* shown) { Q_UNUSED(shown); }
+    // The copy of a Save As, before it is stored.
+    virtual void prepareCopy(TW3Lib::MainRecord& copy) { Q_UNUSED(copy); }
     void takeResults(Parameters* parameters);
+    // For a panel that takes the list's Results itself: the latest handed over.
+    void setListResults(QObject* results) { m_results = results; }
     // Lets the record and the Results go (on disposal).
     void releaseRecord();
     const RecordEditing& editing() const { return m_editing; }

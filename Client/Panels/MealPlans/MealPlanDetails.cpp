@@ -63,6 +63,21 @@ constexpr qint32 kMoreText = 5022;
 constexpr int kCookbookWizard = 7;
 constexpr qint32 kSaveChangesQuestion = 47440;
 
+// The plan's texts of New, Delete and Save As.
+Panels::RecordEditing planEditing()
+{
+    Panels::RecordEditing editing;
+    editing.itemType = TW3Lib::twItemType::MealPlan;
+    editing.recordName = QStringLiteral("MealPlan");
+    editing.newQuestion = 9296;
+    editing.deleteQuestion = 9182;
+    editing.deleteFailed = 9183;
+    editing.deleteInUse = 9700;
+    editing.saveAsQuestion = 7293;
+    editing.saveAsFailed = 9186;
+    return editing;
+}
+
 struct PaneItem
 {
     const char* key;
@@ -138,7 +153,7 @@ const QStringList& MealPlanDetails::companionPanels()
 }
 
 MealPlanDetails::MealPlanDetails(QWidget* parent)
-    : DetailsPanel(basMealPlans::Library(), parent), m_form(this),
+    : RecordDetails(basMealPlans::Library(), planEditing(), parent), m_form(this),
       m_items(m_form.grdItems, basMealPlans::Library())
 {
     setObjectName(kControl);
@@ -146,6 +161,7 @@ MealPlanDetails::MealPlanDetails(QWidget* parent)
     setCompanionPanels(companionPanels());
     setQuestions({kSaveChangesQuestion, kSaveChangesQuestion});
     declareSections();
+    declareFields();
     connectControls();
     connectCalendar();
     Panels::basPanels::SetNumbersOnly(m_form.txtServings, true);
@@ -158,25 +174,9 @@ MealPlanDetails::~MealPlanDetails()
     m_form.grdItems->setOwnerDrawImpl(nullptr); // the drawer goes before the grid
 }
 
-QObject* MealPlanDetails::ActiveObject() const
-{
-    return m_plan.data();
-}
-
 TW3Lib::MealPlan* MealPlanDetails::plan() const
 {
-    return m_plan.data();
-}
-
-bool MealPlanDetails::IsExportable() const
-{
-    return m_plan && m_plan->ID() > 0;
-}
-
-bool MealPlanDetails::IsPrintable() const
-{
-    TW3Lib::Application* application = library().application();
-    return m_plan && application && application->HasWord();
+    return qobject_cast<TW3Lib::MealPlan*>(record());
 }
 
 std::array<qint32, 3> MealPlanDetails::defaultScheme() const
@@ -198,9 +198,6 @@ void MealPlanDetails::connectControls()
         box->installEventFilter(this);
     m_form.cboCategories->installEventFilter(this);
     m_form.pbxGeneral->installEventFilter(this);
-    for (QObject* control : m_form.dataControls())
-        Panels::basPanels::TrackDataChanged(control);
-    m_form.dbxDate->setProperty("DataChanged", false);
     connect(m_form.dbxDate, &kvcmctl1::DateBox::DateChange, this,
             [this] { m_form.dbxDate->setProperty("DataChanged", true); });
     using kvcmctl1::FlatButton;
@@ -383,8 +380,7 @@ void MealPlanDetails::disposeContent()
     SaveSettings();
     m_flatCombos.clear();
     m_items.setPlan(nullptr);
-    m_plan.clear();
-    m_ownPlan.reset();
+    releaseRecord();
 }
 
 // ---- Settings --------------------------------------------------------------------------------
@@ -433,7 +429,7 @@ void MealPlanDetails::SaveSettings()
 
 void MealPlanDetails::showEvent(QShowEvent* event)
 {
-    DetailsPanel::showEvent(event);
+    RecordDetails::showEvent(event);
     const Platform::LifeGuard guard(this);
     if (!guard.yield())
         return;
@@ -443,19 +439,19 @@ void MealPlanDetails::showEvent(QShowEvent* event)
 
 void MealPlanDetails::hideEvent(QHideEvent* event)
 {
-    DetailsPanel::hideEvent(event);
+    RecordDetails::hideEvent(event);
     SaveSettings();
 }
 
 void MealPlanDetails::Resize()
 {
-    DetailsPanel::Resize();
+    RecordDetails::Resize();
     layout();
 }
 
 void MealPlanDetails::resizeEvent(QResizeEvent* event)
 {
-    DetailsPanel::resizeEvent(event);
+    RecordDetails::resizeEvent(event);
     layout();
 }
 
@@ -489,7 +485,7 @@ bool MealPlanDetails::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_form.cboCategories) {
         if (event->type() == QEvent::FocusOut)
             validateCategory();
-        return DetailsPanel::eventFilter(watched, event);
+        return RecordDetails::eventFilter(watched, event);
     }
     if (event->type() == QEvent::FocusIn) {
         // After the click that gave the focus has placed the cursor.
@@ -499,7 +495,7 @@ bool MealPlanDetails::eventFilter(QObject* watched, QEvent* event)
                 Panels::basPanels::SelectText(box);
         });
     }
-    return DetailsPanel::eventFilter(watched, event);
+    return RecordDetails::eventFilter(watched, event);
 }
 
 // ---- Sections and the task pane ----------------------------------------------------------------
@@ -540,7 +536,7 @@ void MealPlanDetails::declareTasks()
     m_tasks = {
         {QStringLiteral("itmDetails"), [this](ExplorerBarItem& item) { ShowSection(item.Tag()); }},
         {QStringLiteral("itmNutrients"), plain([this] { ShowNutrients(false); })},
-        {QStringLiteral("itmDelete"), plain([this] { DeletePlan(); })},
+        {QStringLiteral("itmDelete"), plain([this] { DeleteRecord(); })},
         {QStringLiteral("itmIngredients"), favourites(TW3Lib::twIngredient)},
         {QStringLiteral("itmFavorites"), favourites(TW3Lib::twRecipe)},
         {QStringLiteral("itmWines"), favourites(TW3Lib::twWine)},
@@ -576,16 +572,16 @@ void MealPlanDetails::ButtonClick(CommandBarButton* button)
         return;
     if (TW3Lib::Application* application = library().application())
         application->PlaySound(TW3Lib::twSoundClickMenu);
-    DetailsPanel::ButtonClick(button);
+    RecordDetails::ButtonClick(button);
 }
 
 void MealPlanDetails::declareCommands(Panels::ListCommands& commands)
 {
     commands.add(QStringLiteral("popMealPlanTitle_List"),
                  [this] { emit Task(QStringLiteral("TaskMealPlanList"), nullptr); });
-    commands.add(QStringLiteral("popMealPlanTitle_SaveAs"), [this] { SavePlanAs(); });
-    commands.add(QStringLiteral("popMealPlanTitle_Add"), [this] { NewPlan(); });
-    commands.add(QStringLiteral("popMealPlanTitle_Delete"), [this] { DeletePlan(); });
+    commands.add(QStringLiteral("popMealPlanTitle_SaveAs"), [this] { SaveRecordAs(); });
+    commands.add(QStringLiteral("popMealPlanTitle_Add"), [this] { NewRecord(); });
+    commands.add(QStringLiteral("popMealPlanTitle_Delete"), [this] { DeleteRecord(); });
     // The meal types and courses of the add menu carry their ids; "More..." asks for others.
     commands.add(QStringLiteral("popMealTypes_More"), [this] { SelectMoreGroups(true); });
     commands.add(QStringLiteral("popCourses_More"), [this] { SelectMoreGroups(false); });
@@ -612,7 +608,7 @@ void MealPlanDetails::showTitleMenu()
     if (!menu)
         return;
     if (CommandBarButton* remove = menu->Buttons()->Item(QStringLiteral("popMealPlanTitle_Delete")))
-        remove->setEnabled(m_plan && m_plan->ID() > 0);
+        remove->setEnabled(plan() && plan()->ID() > 0);
     Panels::basMenu::ShowPopupAt(this, menu, m_form.lnkTitle->x(),
                                  m_form.lnkTitle->y() + m_form.lnkTitle->height(),
                                  QStringLiteral("popMealPlanTitle"));

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "DetailsPanel.h"
+#include "DetailsFields.h"
 #include "MealPlanDetailsForm.h"
 #include "MealPlanItemsGrid.h"
+#include "RecordDetails.h"
 
 #include <MealPlan.h>
 
@@ -29,15 +30,11 @@ class Search;
 // course, its general fields, and a strip of three months. Dialogs are raised by name through
 // the task map; the plan is saved through the business library, which tells when another plan
 // lies on the same date, and the panel then asks the user what to do with the two plans.
-class MealPlanDetails : public Panels::DetailsPanel
+class MealPlanDetails : public Panels::RecordDetails
 {
     Q_OBJECT
     Q_PROPERTY(qint32 DataType READ DataType)
-    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
     Q_PROPERTY(bool IsChanged READ hasChanged WRITE setIsChanged)
-    Q_PROPERTY(bool IsExportable READ IsExportable)
-    Q_PROPERTY(bool IsPrintable READ IsPrintable)
-    Q_PROPERTY(bool IsSendable READ IsSendable)
 
 public:
     // The panels during whose visit the plan stays on screen.
@@ -47,10 +44,6 @@ public:
     ~MealPlanDetails() override;
 
     qint32 DataType() const { return 2048; }
-    QObject* ActiveObject() const;
-    bool IsExportable() const;
-    bool IsPrintable() const;
-    bool IsSendable() const { return IsPrintable(); }
 
     // Shows the plan of a first parameter named "MealPlan"; anything else starts a new plan
     // (on the date of "Date" when given).
@@ -64,9 +57,6 @@ public:
     // Writes the controls into the plan and saves it: 0 when stored (or nothing to store).
     // Without `noDone` a stored plan raises Done.
     qint32 SavePlan(bool noDone, bool ignoreDateConflict);
-    void SavePlanAs();
-    void NewPlan();
-    void DeletePlan();
     // "General" or "Extra".
     void ShowSection(const QString& section);
     // Lets the user pick further meal types (or courses) and adds them.
@@ -133,6 +123,8 @@ protected:
     void createContent() override;
     void disposeContent() override;
     qint32 saveRecord(bool stay) override { return SavePlan(stay, false); }
+    // The copy lies on the plan's own date by design: that is no conflict to ask about.
+    void prepareCopy(TW3Lib::MainRecord& copy) override;
     QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
     void declareCommands(Panels::ListCommands& commands) override;
@@ -165,15 +157,21 @@ private:
     void validateCategory();
     void drawGridFrame();
 
+    // The fields, each declared once (MealPlanDetailsFields.cpp).
+    void declareFields();
+    void declareExtraFields();
+
     // Loading.
     void bindNew(const QVariant& date);
     void bindPassed(TW3Lib::MealPlan* plan, Parameters& parameters);
-    void showFields(TW3Lib::MealPlan& plan);
-    void takeResults(Parameters* parameters);
+    // The Results passed go to the plan shown and become the list's; a plan opened without
+    // them changes no list.
+    void takePassedResults(Parameters* parameters);
+    // A plan loaded here becomes the panel's own once Refresh has bound it.
+    void keepShownPlan(std::unique_ptr<TW3Lib::MealPlan> loaded);
     void fillCategories();
 
     // Saving.
-    void writeFields(TW3Lib::MealPlan& plan);
     // The servings typed, rounded to a whole number as the plan stores them.
     qint16 servingsTyped() const;
     qint32 ResolveDateConflict();
@@ -229,11 +227,8 @@ private:
     MealPlanDetailsForm m_form;
     QHash<QString, std::function<void(ExplorerBarItem&)>> m_tasks;
     MealPlanItemsGrid m_items;
+    Panels::DetailsFields<TW3Lib::MealPlan> m_fields;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
-    QPointer<TW3Lib::MealPlan> m_plan;
-    // A plan the panel made or loaded itself (a new one, the plan a merge went into).
-    std::unique_ptr<TW3Lib::MealPlan> m_ownPlan;
-    QPointer<TW3Lib::Results> m_listResults;
     QString m_templateFolder;
     bool m_nutrientsWarning = true;
     bool m_validatingCategory = false;

@@ -203,14 +203,13 @@ void MealPlanDetails::openDayPlan(int row)
     bag->Clear();
     bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(chosen.get()));
     bag->Add(QStringLiteral("Date"), planned);
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_listResults.data()));
+    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(listResults()));
     bag->Add(QStringLiteral("SkipClear"), QStringList{QStringLiteral("chkCalendar")});
     const Platform::LifeGuard guard(this);
     Refresh(bag);
     if (!guard.alive())
         return;
-    if (m_plan == chosen.get())
-        m_ownPlan = std::move(chosen);
+    keepShownPlan(std::move(chosen));
     const QDateTime first = TW3Lib::basServer::toDateTime(planned);
     if (first.isValid()) {
         showMonthsFrom(first);
@@ -225,7 +224,7 @@ void MealPlanDetails::openLinkedPlan()
 {
     const qint32 id = m_form.lnkMealDate->ItemData();
     TW3Lib::Application* application = library().application();
-    if (id <= 0 || (m_plan && m_plan->ID() == id) || !application)
+    if (id <= 0 || (plan() && plan()->ID() == id) || !application)
         return;
     std::unique_ptr<MealPlan> linked = basMealPlans::StoredPlan(application, id);
     if (!linked)
@@ -235,8 +234,8 @@ void MealPlanDetails::openLinkedPlan()
     bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(linked.get()));
     const Platform::LifeGuard guard(this);
     Refresh(bag);
-    if (guard.alive() && m_plan == linked.get())
-        m_ownPlan = std::move(linked);
+    if (guard.alive())
+        keepShownPlan(std::move(linked));
 }
 
 // What every refresh shows of the strip: the plans of the months shown and those of the first

@@ -145,7 +145,7 @@ void MealPlanDetails::declareLineCommands(Panels::ListCommands& commands)
 void MealPlanDetails::Edit()
 {
     const int row = m_form.grdItems->SelectedRow();
-    if (row < 1 || !m_plan)
+    if (row < 1 || !plan())
         return;
     const int kind = m_items.rowKind(row);
     const int lineType = kind == MealPlanItemsGrid::ItemRow ? m_items.lineType(row) : 0;
@@ -368,7 +368,7 @@ void MealPlanDetails::removeRows(int scope, const MealPlanItemsGrid::RowIds& ids
                                  const QString& key)
 {
     vbalGrid* grid = m_form.grdItems;
-    TW3Lib::MealPlanItems* lines = m_plan ? m_plan->Items() : nullptr;
+    TW3Lib::MealPlanItems* lines = plan() ? plan()->Items() : nullptr;
     // Headings are rebuilt afterwards: the rows are worked on ungrouped.
     grid->setColumnIsGrouped(QStringLiteral("MealType"), false);
     grid->setColumnIsGrouped(QStringLiteral("Course"), false);

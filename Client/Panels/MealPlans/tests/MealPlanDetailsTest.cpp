@@ -701,7 +701,7 @@ TEST_F(MealPlanDetailsTest, APlanThatCannotBeStoredIsNotPrintedAndOneNeverStored
     EXPECT_EQ(printed, 0);
     // Deleting a plan never stored fails and says so; the plan stays.
     m_messages.setAnswer(Platform::MessageAnswer::Yes);
-    panel->DeletePlan();
+    panel->DeleteRecord();
     EXPECT_EQ(m_messages.messages().last().text,
               QStringLiteral("The meal plan could not be deleted."));
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("No lines yet"));
@@ -773,11 +773,11 @@ TEST_F(MealPlanDetailsTest, SaveAsStoresACopyUnderTheNewNameAndShowsItWhenAsked)
         answer.Add(QStringLiteral("Goto"), goTo);
         return true;
     };
-    panel->SavePlanAs();
+    panel->SaveRecordAs();
     EXPECT_TRUE(m_messages.messages().isEmpty());
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Weekday"));
     goTo = true;
-    panel->SavePlanAs();
+    panel->SaveRecordAs();
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Weekend"));
     ASSERT_NE(panel->plan(), nullptr);
     EXPECT_NE(panel->plan()->ID(), stored->ID());
