@@ -1,7 +1,10 @@
 #include "MealPlanDetails.h"
 
 #include "LibraryContext.h"
+#include "MealPlanAdding.h"
 #include "MealPlanDetailsLayout.h"
+#include "MealPlanLines.h"
+#include "MealPlanStrip.h"
 #include "Parameters.h"
 #include "TypeAheadCombo.h"
 #include "basMealPlans.h"
@@ -163,7 +166,10 @@ MealPlanDetails::MealPlanDetails(QWidget* parent)
     declareSections();
     declareFields();
     connectControls();
-    connectCalendar();
+    MealPlanEditing& editing = *this;
+    m_lines = std::make_unique<MealPlanLines>(editing);
+    m_adding = std::make_unique<MealPlanAdding>(editing, *m_lines);
+    m_strip = std::make_unique<MealPlanStrip>(editing);
     Panels::basPanels::SetNumbersOnly(m_form.txtServings, true);
     OwnParameters();
 }
@@ -172,11 +178,6 @@ MealPlanDetails::~MealPlanDetails()
 {
     Dispose();
     m_form.grdItems->setOwnerDrawImpl(nullptr); // the drawer goes before the grid
-}
-
-TW3Lib::MealPlan* MealPlanDetails::plan() const
-{
-    return qobject_cast<TW3Lib::MealPlan*>(record());
 }
 
 std::array<qint32, 3> MealPlanDetails::defaultScheme() const
@@ -247,7 +248,6 @@ void MealPlanDetails::connectControls()
     connect(m_form.expTasks, &vbalExplorerBarCtl::ItemClick, this,
             &MealPlanDetails::taskItemClicked);
     connect(m_form.lnkTitle, &kvcmctl1::Hyperlink::Click, this, &MealPlanDetails::showTitleMenu);
-    connectLineControls();
     connect(m_form.dbxDate, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
         services().tellText(services().text(17103, typed) + QStringLiteral("\r\n\r\n") +
                                 services().text(17104),
@@ -465,8 +465,8 @@ void MealPlanDetails::layout()
 void MealPlanDetails::calendarToggled()
 {
     if (m_form.chkCalendar->isChecked()) {
-        showMonthsFrom(QDateTime::currentDateTime());
-        SearchCalendarPlans();
+        m_strip->showMonthsFrom(QDateTime::currentDateTime());
+        m_strip->SearchCalendarPlans();
     }
     layout();
 }
@@ -593,7 +593,25 @@ void MealPlanDetails::declareCommands(Panels::ListCommands& commands)
     });
     commands.add(QStringLiteral("popMealPlanItem_Details"), [this] { OpenItemDetails(); });
     commands.add(QStringLiteral("popMealPlanItem_Ingredients"), [this] { ViewItemIngredients(); });
-    declareLineCommands(commands);
+    m_lines->declareCommands(commands);
+    m_adding->declareCommands(commands);
+}
+
+// ---- Favourites from the favourites pane ------------------------------------------------------
+
+void MealPlanDetails::FavoritesAddStarted(int itemType, bool* cancel)
+{
+    m_adding->FavoritesAddStarted(itemType, cancel);
+}
+
+void MealPlanDetails::FavoritesItemAdded(int itemType, qint32 itemId)
+{
+    m_adding->FavoritesItemAdded(itemType, itemId);
+}
+
+void MealPlanDetails::FavoritesAddEnded(int itemType)
+{
+    m_adding->FavoritesAddEnded(itemType);
 }
 
 void MealPlanDetails::showPopup(const char* bar, kvcmctl1::FlatButton* below)

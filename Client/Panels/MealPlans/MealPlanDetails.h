@@ -2,6 +2,7 @@
 
 #include "DetailsFields.h"
 #include "MealPlanDetailsForm.h"
+#include "MealPlanEditing.h"
 #include "MealPlanItemsGrid.h"
 #include "RecordDetails.h"
 
@@ -15,8 +16,9 @@
 #include <vector>
 
 class ExplorerBarItem;
-class QPainter;
-class MonthView;
+class MealPlanAdding;
+class MealPlanLines;
+class MealPlanStrip;
 namespace kvcmctl1 {
 class FlatControl;
 }
@@ -30,7 +32,7 @@ class Search;
 // course, its general fields, and a strip of three months. Dialogs are raised by name through
 // the task map; the plan is saved through the business library, which tells when another plan
 // lies on the same date, and the panel then asks the user what to do with the two plans.
-class MealPlanDetails : public Panels::RecordDetails
+class MealPlanDetails : public Panels::RecordDetails, private MealPlanEditing
 {
     Q_OBJECT
     Q_PROPERTY(qint32 DataType READ DataType)
@@ -63,28 +65,9 @@ public:
     void SelectMoreGroups(bool mealTypes);
     void UpdateCommands();
 
-    // Lines: editing, moving and removing (MealPlanDetailsLines.cpp).
-    // The selected line through its dialog: header and text lines their text, the others (and
-    // meal type and course headings) their quantity.
-    void Edit();
-    // Scope -1 by the row's kind, 1 its meal type, 2 its course, 3 its line, -2 every row;
-    // mode -1 sets the quantity to `amount`, 0 adds it. Row 0 is the selected row.
-    void ChangeServings(int scope, int amount, int mode, int row);
-    void ChangeLineServings(int row, double amount, int mode);
-    void MoveLine(int direction);
-    // Scope as ChangeServings; asks first.
-    void RemoveLines(int scope);
-    void SelectLine(int row);
-    // The record of the selected ingredient, recipe or wine line; none for other rows.
-    QObject* selectedLineRecord() const { return m_selectedLineRecord.get(); }
-
-    // Adding lines (MealPlanDetailsAdding.cpp); with `insert` the new lines go right below
-    // the selected line, otherwise at the end of its course.
-    void AddFavoriteLines(bool insert = false);
-    void AddIngredientLine(bool insert = false);
-    void AddRecipeLines(bool insert = false);
-    void AddWineLines(bool insert = false);
-    void AddHeaderTextLine(bool header, bool insert = false);
+    // The helpers of the lines, their adding and the calendar strip.
+    MealPlanLines& lines() { return *m_lines; }
+    MealPlanAdding& adding() { return *m_adding; }
 
 public slots:
     // A drop from the favourites pane (ingredients 12, recipes 14, wines 81): started, one
@@ -95,13 +78,6 @@ public slots:
 
 public:
     void UpdateTotalCost();
-
-    // The calendar strip: the plans of the day month view `index` shows; the months paged by
-    // an arrow of view `index`; a day clicked in it; the days with plans marked in every view.
-    void FillDayPlans(int index);
-    void ArrowClicked(int index, int arrow);
-    void DayClicked(int index);
-    void SearchCalendarPlans();
 
     // Tasks on the plan and on the selected line.
     void ExportPlan();
@@ -114,8 +90,8 @@ public:
     void ViewItemIngredients();
 
     const MealPlanDetailsForm& form() const { return m_form; }
-    MealPlanItemsGrid& items() { return m_items; }
-    TW3Lib::MealPlan* plan() const;
+    MealPlanItemsGrid& items() override { return m_items; }
+    TW3Lib::MealPlan* plan() const override { return qobject_cast<TW3Lib::MealPlan*>(record()); }
     bool nutrientsWarning() const { return m_nutrientsWarning; }
     QString templateFolder() const { return m_templateFolder; }
 
@@ -163,12 +139,10 @@ private:
 
     // Loading.
     void bindNew(const QVariant& date);
-    void bindPassed(TW3Lib::MealPlan* plan, Parameters& parameters);
+    void bindPassed(TW3Lib::MealPlan* passed, Parameters& parameters);
     // The Results passed go to the plan shown and become the list's; a plan opened without
     // them changes no list.
     void takePassedResults(Parameters* parameters);
-    // A plan loaded here becomes the panel's own once Refresh has bound it.
-    void keepShownPlan(std::unique_ptr<TW3Lib::MealPlan> loaded);
     void fillCategories();
 
     // Saving.
@@ -186,35 +160,14 @@ private:
     // Lines are added under a course: a meal type without one says how to give it one.
     void hintCourseNeeded(const MealPlanItemsGrid::RowIds& ids);
 
-    // Lines.
-    void connectLineControls();
-    void declareLineCommands(Panels::ListCommands& commands);
-    void editText(int row, int lineType);
-    void editServings(int row, int kind, int lineType);
-    void removeRows(int scope, const MealPlanItemsGrid::RowIds& ids, const QString& key);
-    void pointAtRow(int button, int x, int y);
-    void paintGridMarks(QPainter* painter);
-    void gridKeyDown(int* keyCode);
-    // Adding.
-    struct AddTarget
-    {
-        qint32 mealType = 0;
-        qint32 course = 0;
-        QString afterKey; // an insert: the line the new lines go below
-    };
-    AddTarget beginAdding(bool insert);
-    void placeAdded(AddTarget& target, int row);
-    void endAdding();
-    void addRecords(int lineType, const QList<QObject*>& records, qint32 messageId, bool insert);
-    void setAddedServings(int row);
-    QList<QObject*> returnedRecords();
-    // Calendar strip.
-    void connectCalendar();
-    void showMonthsFrom(const QDateTime& first);
-    void markCalendarPlan(MonthView& view, TW3Lib::Search& search, qint32 position);
-    void openDayPlan(int row);
-    void openLinkedPlan();
-    void refreshCalendar();
+    // What the helpers reach of the panel.
+    Panels::PanelControl& panel() override { return *this; }
+    const MealPlanDetailsForm& controls() const override { return m_form; }
+    void markChanged() override { setIsChanged(true); }
+    void updateCommands() override { UpdateCommands(); }
+    void updateTotalCost() override { UpdateTotalCost(); }
+    bool showLoadedPlan(std::unique_ptr<TW3Lib::MealPlan> loaded) override;
+    QObject* plansOfList() const override { return listResults(); }
 
     // Tasks.
     bool storedForTask();
@@ -232,13 +185,9 @@ private:
     QString m_templateFolder;
     bool m_nutrientsWarning = true;
     bool m_validatingCategory = false;
-    std::unique_ptr<QObject> m_selectedLineRecord;
-    // A drop from the favourites pane.
-    QString m_favoritesMessage;
-    AddTarget m_favoritesTarget;
-    // The running search of the calendar strip and the month view it fills.
-    std::unique_ptr<TW3Lib::Search> m_calendarSearch;
-    int m_fillMonthIndex = 0;
+    std::unique_ptr<MealPlanLines> m_lines;
+    std::unique_ptr<MealPlanAdding> m_adding;
+    std::unique_ptr<MealPlanStrip> m_strip;
     // The plan whose calculation the panel follows.
     QPointer<TW3Lib::MealPlan> m_calculatedPlan;
     bool m_calculating = false;

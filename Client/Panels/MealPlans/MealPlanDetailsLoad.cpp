@@ -2,6 +2,7 @@
 #include "MealPlanDetails.h"
 
 #include "LibraryContext.h"
+#include "MealPlanStrip.h"
 #include "Parameters.h"
 #include "basCombos.h"
 #include "basPanels.h"
@@ -73,7 +74,7 @@ void MealPlanDetails::Refresh(Parameters* parameters)
     m_items.regroupItems(true);
     m_form.lnkMealDate->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
                                 QStringLiteral(" - ") + services().text(4346));
-    refreshCalendar();
+    m_strip->refresh();
     followCalculation();
     if (!guard.yield())
         return;
@@ -139,10 +140,16 @@ void MealPlanDetails::bindPassed(MealPlan* passed, Parameters& parameters)
     m_items.regroupItems(true);
 }
 
-void MealPlanDetails::keepShownPlan(std::unique_ptr<MealPlan> loaded)
+bool MealPlanDetails::showLoadedPlan(std::unique_ptr<MealPlan> loaded)
 {
+    const Platform::LifeGuard guard(this);
+    Refresh(OwnParameters());
+    if (!guard.alive())
+        return false;
+    // The plan shown becomes the panel's own.
     if (loaded && plan() == loaded.get())
         bind(loaded.release(), true);
+    return true;
 }
 
 void MealPlanDetails::takePassedResults(Parameters* parameters)

@@ -182,9 +182,6 @@ qint32 MealPlanDetails::mergeIntoOldPlan(qint32 oldId)
     Parameters* bag = OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(old.get()));
-    const Platform::LifeGuard guard(this);
-    Refresh(bag);
-    if (guard.alive())
-        keepShownPlan(std::move(old));
+    showLoadedPlan(std::move(old));
     return 0;
 }
