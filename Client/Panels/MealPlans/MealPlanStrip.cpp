@@ -39,10 +39,8 @@ namespace MealPlanStripParts {
 constexpr int kMonthViews = 3;
 constexpr int kDayListText = 0x8024;
 constexpr qint32 kPlansText = 4346;
-// Skipped occurrences and deleted plans are not marked.
-const QString kPlansOfMonth =
-    QStringLiteral("SELECT * FROM search_mealplans WHERE mealplans.deleted_yn = FALSE AND "
-                   "calendar.deleted_yn = FALSE AND date >= %1 AND date <= %2");
+// The plans between two dates; skipped occurrences and deleted plans are not marked.
+constexpr qint32 kPlansOfMonth = 40309;
 
 // A day item's tag as the plan id it holds; a tag that is no whole number ends the fill.
 qint32 planIdOf(const DayItem& item)
@@ -153,9 +151,9 @@ void MealPlanStrip::SearchCalendarPlans()
         MonthView* view = form.mvwMonth[m_fillMonthIndex];
         const bool searched = Platform::guardCommand(
             "mark the month's meal plans", "the later months keep their marks", [&] {
-                const QString statement =
-                    kPlansOfMonth.arg(Vb::CStr(basMealPlans::FormatSQLDate(view->FirstDay())),
-                                      Vb::CStr(basMealPlans::FormatSQLDate(view->LastDay())));
+                const QString statement = m_editing.panel().services().text(
+                    kPlansOfMonth, Vb::CStr(basMealPlans::FormatSQLDate(view->FirstDay())),
+                    Vb::CStr(basMealPlans::FormatSQLDate(view->LastDay())));
                 std::unique_ptr<TW3Lib::Search> search(
                     application->NewSearch(TW3Lib::twSearchCustom, statement, true));
                 if (!search)
