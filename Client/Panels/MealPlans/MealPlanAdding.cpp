@@ -3,10 +3,10 @@
 // selected course; an insert puts them right below the selected line.
 #include "MealPlanAdding.h"
 
+#include "ListCommands.h"
 #include "MealPlanDetailsForm.h"
 #include "MealPlanEditing.h"
 #include "MealPlanLines.h"
-#include "ListCommands.h"
 #include "PanelControl.h"
 
 #include "LibraryContext.h"
@@ -73,7 +73,8 @@ void MealPlanAdding::declareCommands(Panels::ListCommands& commands)
     for (const bool insert : {false, true}) {
         const QString menu =
             insert ? QStringLiteral("popMealPlanInsert_") : QStringLiteral("popMealPlanAdd_");
-        commands.add(menu + QStringLiteral("Favorite"), [this, insert] { AddFavoriteLines(insert); });
+        commands.add(menu + QStringLiteral("Favorite"),
+                     [this, insert] { AddFavoriteLines(insert); });
         commands.add(menu + QStringLiteral("Ingredient"),
                      [this, insert] { AddIngredientLine(insert); });
         commands.add(menu + QStringLiteral("Other"), [this, insert] { AddRecipeLines(insert); });
@@ -141,7 +142,7 @@ QList<QObject*> MealPlanAdding::returnedRecords()
 }
 
 void MealPlanAdding::addRecords(int lineType, const QList<QObject*>& records, qint32 messageId,
-                                 bool insert)
+                                bool insert)
 {
     const Panels::basPanels::BusyPointer busy;
     AddTarget target = beginAdding(insert);
@@ -149,8 +150,8 @@ void MealPlanAdding::addRecords(int lineType, const QList<QObject*>& records, qi
     // Added for the plan's servings, so that the cost the plan computes is theirs.
     const double servings = qMax(1.0, Vb::roundHalfEven(Vb::Val(form().txtServings->text())));
     for (QObject* record : records) {
-        const int row = m_editing.items().addLine(lineType, record, skipped, servings, 0, QString(), 0,
-                                        target.mealType, target.course);
+        const int row = m_editing.items().addLine(lineType, record, skipped, servings, 0, QString(),
+                                                  0, target.mealType, target.course);
         if (row <= 0)
             continue;
         setAddedServings(row);
@@ -159,8 +160,9 @@ void MealPlanAdding::addRecords(int lineType, const QList<QObject*>& records, qi
     m_editing.markChanged();
     endAdding();
     if (!skipped.isEmpty())
-        panel().services().tellText(panel().services().text(messageId) + QStringLiteral("\r\n") + skipped,
-                            MessageRequest::Icon::Information);
+        panel().services().tellText(panel().services().text(messageId) + QStringLiteral("\r\n") +
+                                        skipped,
+                                    MessageRequest::Icon::Information);
 }
 
 // ---- The commands ---------------------------------------------------------------------------
@@ -248,8 +250,9 @@ void MealPlanAdding::AddIngredientLine(bool insert)
     m_editing.markChanged();
     endAdding();
     if (!skipped.isEmpty())
-        panel().services().tellText(panel().services().text(kLinesPresent) + QStringLiteral("\r\n") + skipped,
-                            MessageRequest::Icon::Information);
+        panel().services().tellText(panel().services().text(kLinesPresent) +
+                                        QStringLiteral("\r\n") + skipped,
+                                    MessageRequest::Icon::Information);
     m_editing.updateCommands();
 }
 
@@ -260,10 +263,12 @@ void MealPlanAdding::AddHeaderTextLine(bool header, bool insert)
     bag->Clear();
     bag->Add(QStringLiteral("Header"), header);
     const Platform::LifeGuard guard(&panel());
-    const bool answered = panel().raiseForm(QStringLiteral("FormHeaderText"), int(Panels::RecordAdd));
+    const bool answered =
+        panel().raiseForm(QStringLiteral("FormHeaderText"), int(Panels::RecordAdd));
     if (!guard.yield() || !answered)
         return;
-    const QString text = Vb::CStr(panel().OwnParameters()->valueOr(QStringLiteral("Text"), QString()));
+    const QString text =
+        Vb::CStr(panel().OwnParameters()->valueOr(QStringLiteral("Text"), QString()));
     AddTarget target = beginAdding(insert);
     const int row = m_editing.items().addTextLine(header, text, target.mealType, target.course);
     if (row > 0)
@@ -348,9 +353,9 @@ void MealPlanAdding::FavoritesItemAdded(int itemType, qint32 itemId)
     }
     std::unique_ptr<QObject> record(application->GetItem(kind, itemId));
     const double servings = qMax(1.0, Vb::roundHalfEven(Vb::Val(form().txtServings->text())));
-    const int row =
-        m_editing.items().addLine(lineType, record.get(), m_favoritesMessage, servings, 0, QString(), 0,
-                        m_favoritesTarget.mealType, m_favoritesTarget.course);
+    const int row = m_editing.items().addLine(lineType, record.get(), m_favoritesMessage, servings,
+                                              0, QString(), 0, m_favoritesTarget.mealType,
+                                              m_favoritesTarget.course);
     if (row > 0)
         setAddedServings(row);
     m_editing.markChanged();
@@ -362,9 +367,9 @@ void MealPlanAdding::FavoritesAddEnded(int itemType)
         endAdding();
         emit panel().Stat(panel().services().text(dropText(itemType, false)), -1);
         if (!m_favoritesMessage.isEmpty())
-            panel().services().tellText(panel().services().text(kLinesPresent) + QStringLiteral("\r\n") +
-                                    m_favoritesMessage,
-                                MessageRequest::Icon::Information);
+            panel().services().tellText(panel().services().text(kLinesPresent) +
+                                            QStringLiteral("\r\n") + m_favoritesMessage,
+                                        MessageRequest::Icon::Information);
     });
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();

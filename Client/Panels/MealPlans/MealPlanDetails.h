@@ -8,7 +8,6 @@
 
 #include <MealPlan.h>
 
-#include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <functional>
@@ -22,16 +21,12 @@ class MealPlanStrip;
 namespace kvcmctl1 {
 class FlatControl;
 }
-namespace TW3Lib {
-class MealPlan;
-class Results;
-class Search;
-} // namespace TW3Lib
 
 // The meal plan editor: one plan's name, date and servings, its lines grouped by meal type and
-// course, its general fields, and a strip of three months. Dialogs are raised by name through
-// the task map; the plan is saved through the business library, which tells when another plan
-// lies on the same date, and the panel then asks the user what to do with the two plans.
+// course, its general fields, and a strip of three months; the lines, their adding and the
+// strip are helpers behind MealPlanEditing. Dialogs are raised by name through the task map;
+// the plan is saved through the business library, which tells when another plan lies on the
+// same date, and the panel then asks the user what to do with the two plans.
 class MealPlanDetails : public Panels::RecordDetails, private MealPlanEditing
 {
     Q_OBJECT
@@ -65,9 +60,8 @@ public:
     void SelectMoreGroups(bool mealTypes);
     void UpdateCommands();
 
-    // The helpers of the lines, their adding and the calendar strip.
+    // The helper of the lines: editing, moving and removing them.
     MealPlanLines& lines() { return *m_lines; }
-    MealPlanAdding& adding() { return *m_adding; }
 
 public slots:
     // A drop from the favourites pane (ingredients 12, recipes 14, wines 81): started, one

@@ -90,8 +90,8 @@ void MealPlanDetails::declareExtraFields()
             TW3Lib::Application* application = library().application();
             std::unique_ptr<QObject> category;
             if (list->currentIndex() >= 0 && application)
-                category.reset(application->GetItem(TW3Lib::twItemType::Category,
-                                                    Fields::chosenId(list)));
+                category.reset(
+                    application->GetItem(TW3Lib::twItemType::Category, Fields::chosenId(list)));
             plan.setCategory(qobject_cast<TW3Lib::Category*>(category.get()));
         });
     // The names show; the tag holds the id list that goes back.

@@ -8,7 +8,6 @@
 #include "basPanels.h"
 
 #include <Application.h>
-#include <Category.h>
 #include <DateBox.h>
 #include <Hyperlink.h>
 #include <LifeGuard.h>
@@ -20,11 +19,9 @@
 #include <twEnums.h>
 #include <vbalGrid.h>
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <TypeAheadCombo.h>
 
 using TW3Lib::MealPlan;
@@ -79,9 +76,8 @@ void MealPlanDetails::Refresh(Parameters* parameters)
     if (!guard.yield())
         return;
     resetChanged();
-    showStep("nutrition help", [this] {
-        emit Help(QStringLiteral("NutritionInfo"), -1, plan(), kLoadLibrary);
-    });
+    showStep("nutrition help",
+             [this] { emit Help(QStringLiteral("NutritionInfo"), -1, plan(), kLoadLibrary); });
     emit Stat(QString(), -1);
 }
 

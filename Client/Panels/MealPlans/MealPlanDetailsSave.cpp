@@ -8,7 +8,6 @@
 #include "basPanels.h"
 
 #include <Application.h>
-#include <Category.h>
 #include <DateBox.h>
 #include <LifeGuard.h>
 #include <MealPlan.h>
@@ -17,11 +16,7 @@
 #include <VbControls.h>
 #include <twEnums.h>
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <TypeAheadCombo.h>
 #include <memory>
 
 using Platform::MessageAnswer;

@@ -3,9 +3,9 @@
 // plan's lines, which its row keeps, so header and text lines are reached as the others.
 #include "MealPlanLines.h"
 
+#include "ListCommands.h"
 #include "MealPlanDetailsForm.h"
 #include "MealPlanEditing.h"
-#include "ListCommands.h"
 #include "PanelControl.h"
 
 #include "LibraryContext.h"
@@ -167,10 +167,12 @@ void MealPlanLines::editText(int row, int lineType)
     bag->Add(QStringLiteral("Text"), Vb::CStr(grid->CellText(row, QStringLiteral("Item"))));
     bag->Add(QStringLiteral("Header"), lineType == MealPlanItemsGrid::Header);
     const Platform::LifeGuard guard(&panel());
-    const bool answered = panel().raiseForm(QStringLiteral("FormHeaderText"), int(Panels::RecordEdit));
+    const bool answered =
+        panel().raiseForm(QStringLiteral("FormHeaderText"), int(Panels::RecordEdit));
     if (!guard.yield() || !answered)
         return;
-    const QString text = Vb::CStr(panel().OwnParameters()->valueOr(QStringLiteral("Text"), QString()));
+    const QString text =
+        Vb::CStr(panel().OwnParameters()->valueOr(QStringLiteral("Text"), QString()));
     // The dialog served the event loop: the row is found again by its line's key.
     const int shown = m_editing.items().rowOfKey(key);
     if (shown > 0)
@@ -209,7 +211,8 @@ void MealPlanLines::editServings(int row, int kind, int lineType)
         bag->Add(what, Vb::CStr(cell("Item")));
     }
     const Platform::LifeGuard guard(&panel());
-    const bool answered = panel().raiseForm(QStringLiteral("FormServings"), int(Panels::RecordEdit));
+    const bool answered =
+        panel().raiseForm(QStringLiteral("FormServings"), int(Panels::RecordEdit));
     if (!guard.yield() || !answered)
         return;
     bag = panel().OwnParameters();
@@ -346,16 +349,17 @@ void MealPlanLines::RemoveLines(int scope)
         const QString name = ids.row > 0 ? Vb::CStr(grid->CellText(ids.row, column)) : QString();
         const MessageAnswer answer =
             scope == -2 ? panel().services().ask(kRemoveAllQuestion, MessageRequest::Buttons::YesNo,
-                                         MessageRequest::Icon::Question)
+                                                 MessageRequest::Icon::Question)
                         : panel().services().askText(panel().services().text(kRemoveQuestion, name),
-                                             MessageRequest::Buttons::YesNo,
-                                             MessageRequest::Icon::Question);
+                                                     MessageRequest::Buttons::YesNo,
+                                                     MessageRequest::Icon::Question);
         if (!guard.alive())
             return;
         if (answer == MessageAnswer::Yes) {
             grid->setRedraw(false);
-            Platform::guardCommand("remove meal plan lines", "what was removed stays removed",
-                                   [&] { removeRows(scope, ids, m_editing.items().keyOf(ids.row)); });
+            Platform::guardCommand("remove meal plan lines", "what was removed stays removed", [&] {
+                removeRows(scope, ids, m_editing.items().keyOf(ids.row));
+            });
             m_editing.updateTotalCost();
             m_editing.items().regroupItems(true);
             m_editing.markChanged();
@@ -367,8 +371,7 @@ void MealPlanLines::RemoveLines(int scope)
 
 // Removes the rows and the plan's lines of the scope; a meal type or course left without rows
 // keeps an empty row, so that it stays in view.
-void MealPlanLines::removeRows(int scope, const MealPlanItemsGrid::RowIds& ids,
-                                 const QString& key)
+void MealPlanLines::removeRows(int scope, const MealPlanItemsGrid::RowIds& ids, const QString& key)
 {
     vbalGrid* grid = form().grdItems;
     TW3Lib::MealPlanItems* lines = m_editing.plan() ? m_editing.plan()->Items() : nullptr;
@@ -432,8 +435,9 @@ void MealPlanLines::SelectLine(int row)
     m_editing.updateCommands();
     m_selectedLineRecord.reset();
     TW3Lib::Application* application = panel().library().application();
-    const int lineType =
-        m_editing.items().rowKind(row) == MealPlanItemsGrid::ItemRow && row > 0 ? m_editing.items().lineType(row) : 0;
+    const int lineType = m_editing.items().rowKind(row) == MealPlanItemsGrid::ItemRow && row > 0
+                             ? m_editing.items().lineType(row)
+                             : 0;
     const qint32 itemId = row > 0 && row <= form().grdItems->Rows()
                               ? form().grdItems->CellItemData(row, "ItemID")
                               : 0;
@@ -456,7 +460,8 @@ void MealPlanLines::SelectLine(int row)
     if (!m_selectedLineRecord)
         return;
     if (QObject* nutrients = m_selectedLineRecord->property("Nutrients").value<QObject*>())
-        emit panel().Help(QStringLiteral("NutritionInfo"), -1, nutrients, QStringLiteral("pnlMealPlans"));
+        emit panel().Help(QStringLiteral("NutritionInfo"), -1, nutrients,
+                          QStringLiteral("pnlMealPlans"));
     const bool ingredient = lineType == MealPlanItemsGrid::Ingredient;
     if (details)
         details->setCaption(panel().services().text(ingredient ? 1031 : 5035));
