@@ -75,6 +75,12 @@ void RecordDetails::bind(TW3Lib::MainRecord* shown, bool own)
     if (m_record != shown)
         recordChanging(shown);
     m_record = shown;
+    // A record let go may still be in other hands until this turn of the event loop ends: the
+    // help pane shows its figures, a command of it may be running.
+    if (previous.get() == shown)
+        previous.release();
+    else if (previous)
+        previous.release()->deleteLater();
 }
 
 // The Results handed over with the first record stay for every record shown later.
