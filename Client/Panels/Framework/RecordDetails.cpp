@@ -74,6 +74,12 @@ void RecordDetails::bind(TW3Lib::MainRecord* shown, bool own)
     if (m_record != shown)
         recordChanging(shown);
     m_record = shown;
+    // A record let go may still be in other hands until this turn of the event loop ends: the
+    // help pane shows its figures, a command of it may be running.
+    if (previous.get() == shown)
+        previous.release();
+    else if (previous)
+        previous.release()->deleteLater();
 }
 
 // The Results handed over with the first record stay for every record shown later.
@@ -110,7 +116,7 @@ void RecordDetails::showOwnRecord(std::unique_ptr<TW3Lib::MainRecord> made)
 
 void RecordDetails::NewRecord()
 {
-    startNewRecord(questions().leave);
+    startNewRecord(m_editing.newQuestion ? m_editing.newQuestion : questions().leave);
 }
 
 void RecordDetails::DeleteRecord()

@@ -24,6 +24,8 @@ struct RecordEditing
     // a Refresh ("Technique").
     qint32 itemType = 0;
     QString recordName;
+    // Yes, No or Cancel about unsaved changes before a new record (0: the leave question).
+    qint32 newQuestion = 0;
     // Yes or No before a delete, and what a failed delete tells; a record still in use tells
     // `deleteInUse` instead when the editor has a text of its own for it.
     qint32 deleteQuestion = 0;
@@ -83,6 +85,8 @@ protected:
     // date conflict, which the copy's own date is not).
     virtual void copyPreparing(TW3Lib::MainRecord& copy) { Q_UNUSED(copy); }
     void takeResults(Parameters* parameters);
+    // For a panel that takes the list's Results itself: the latest handed over.
+    void setListResults(QObject* results) { m_results = results; }
     // Lets the record and the Results go (on disposal).
     void releaseRecord();
     const RecordEditing& editing() const { return m_editing; }

@@ -1,7 +1,10 @@
 #include "MealPlanDetails.h"
 
 #include "LibraryContext.h"
+#include "MealPlanAdding.h"
 #include "MealPlanDetailsLayout.h"
+#include "MealPlanLines.h"
+#include "MealPlanStrip.h"
 #include "Parameters.h"
 #include "TypeAheadCombo.h"
 #include "basMealPlans.h"
@@ -62,6 +65,21 @@ constexpr qint32 kLinkColour = 11886889;
 constexpr qint32 kMoreText = 5022;
 constexpr int kCookbookWizard = 7;
 constexpr qint32 kSaveChangesQuestion = 47440;
+
+// The plan's texts of New, Delete and Save As.
+Panels::RecordEditing planEditing()
+{
+    Panels::RecordEditing editing;
+    editing.itemType = TW3Lib::twItemType::MealPlan;
+    editing.recordName = QStringLiteral("MealPlan");
+    editing.newQuestion = 9296;
+    editing.deleteQuestion = 9182;
+    editing.deleteFailed = 9183;
+    editing.deleteInUse = 9700;
+    editing.saveAsQuestion = 7293;
+    editing.saveAsFailed = 9186;
+    return editing;
+}
 
 struct PaneItem
 {
@@ -138,7 +156,7 @@ const QStringList& MealPlanDetails::companionPanels()
 }
 
 MealPlanDetails::MealPlanDetails(QWidget* parent)
-    : DetailsPanel(basMealPlans::Library(), parent), m_form(this),
+    : RecordDetails(basMealPlans::Library(), planEditing(), parent), m_form(this),
       m_items(m_form.grdItems, basMealPlans::Library())
 {
     setObjectName(kControl);
@@ -146,8 +164,12 @@ MealPlanDetails::MealPlanDetails(QWidget* parent)
     setCompanionPanels(companionPanels());
     setQuestions({kSaveChangesQuestion, kSaveChangesQuestion});
     declareSections();
+    declareFields();
     connectControls();
-    connectCalendar();
+    MealPlanEditing& editing = *this;
+    m_lines = std::make_unique<MealPlanLines>(editing);
+    m_adding = std::make_unique<MealPlanAdding>(editing, *m_lines);
+    m_strip = std::make_unique<MealPlanStrip>(editing);
     Panels::basPanels::SetNumbersOnly(m_form.txtServings, true);
     OwnParameters();
 }
@@ -156,27 +178,6 @@ MealPlanDetails::~MealPlanDetails()
 {
     Dispose();
     m_form.grdItems->setOwnerDrawImpl(nullptr); // the drawer goes before the grid
-}
-
-QObject* MealPlanDetails::ActiveObject() const
-{
-    return m_plan.data();
-}
-
-TW3Lib::MealPlan* MealPlanDetails::plan() const
-{
-    return m_plan.data();
-}
-
-bool MealPlanDetails::IsExportable() const
-{
-    return m_plan && m_plan->ID() > 0;
-}
-
-bool MealPlanDetails::IsPrintable() const
-{
-    TW3Lib::Application* application = library().application();
-    return m_plan && application && application->HasWord();
 }
 
 std::array<qint32, 3> MealPlanDetails::defaultScheme() const
@@ -198,9 +199,6 @@ void MealPlanDetails::connectControls()
         box->installEventFilter(this);
     m_form.cboCategories->installEventFilter(this);
     m_form.pbxGeneral->installEventFilter(this);
-    for (QObject* control : m_form.dataControls())
-        Panels::basPanels::TrackDataChanged(control);
-    m_form.dbxDate->setProperty("DataChanged", false);
     connect(m_form.dbxDate, &kvcmctl1::DateBox::DateChange, this,
             [this] { m_form.dbxDate->setProperty("DataChanged", true); });
     using kvcmctl1::FlatButton;
@@ -250,7 +248,6 @@ void MealPlanDetails::connectControls()
     connect(m_form.expTasks, &vbalExplorerBarCtl::ItemClick, this,
             &MealPlanDetails::taskItemClicked);
     connect(m_form.lnkTitle, &kvcmctl1::Hyperlink::Click, this, &MealPlanDetails::showTitleMenu);
-    connectLineControls();
     connect(m_form.dbxDate, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
         services().tellText(services().text(17103, typed) + QStringLiteral("\r\n\r\n") +
                                 services().text(17104),
@@ -267,6 +264,7 @@ void MealPlanDetails::createContent()
     if (!application)
         throw std::runtime_error("the panel has no server");
     buildTaskPane();
+    declareTasks();
     if (application->Options()->PerformanceFlatCombos()) {
         for (QComboBox* combo : m_form.flatCombos()) {
             auto decoration = std::make_unique<kvcmctl1::FlatControl>();
@@ -382,8 +380,7 @@ void MealPlanDetails::disposeContent()
     SaveSettings();
     m_flatCombos.clear();
     m_items.setPlan(nullptr);
-    m_plan.clear();
-    m_ownPlan.reset();
+    releaseRecord();
 }
 
 // ---- Settings --------------------------------------------------------------------------------
@@ -432,7 +429,7 @@ void MealPlanDetails::SaveSettings()
 
 void MealPlanDetails::showEvent(QShowEvent* event)
 {
-    DetailsPanel::showEvent(event);
+    RecordDetails::showEvent(event);
     const Platform::LifeGuard guard(this);
     if (!guard.yield())
         return;
@@ -442,19 +439,19 @@ void MealPlanDetails::showEvent(QShowEvent* event)
 
 void MealPlanDetails::hideEvent(QHideEvent* event)
 {
-    DetailsPanel::hideEvent(event);
+    RecordDetails::hideEvent(event);
     SaveSettings();
 }
 
 void MealPlanDetails::Resize()
 {
-    DetailsPanel::Resize();
+    RecordDetails::Resize();
     layout();
 }
 
 void MealPlanDetails::resizeEvent(QResizeEvent* event)
 {
-    DetailsPanel::resizeEvent(event);
+    RecordDetails::resizeEvent(event);
     layout();
 }
 
@@ -468,8 +465,8 @@ void MealPlanDetails::layout()
 void MealPlanDetails::calendarToggled()
 {
     if (m_form.chkCalendar->isChecked()) {
-        showMonthsFrom(QDateTime::currentDateTime());
-        SearchCalendarPlans();
+        m_strip->showMonthsFrom(QDateTime::currentDateTime());
+        m_strip->SearchCalendarPlans();
     }
     layout();
 }
@@ -488,7 +485,7 @@ bool MealPlanDetails::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_form.cboCategories) {
         if (event->type() == QEvent::FocusOut)
             validateCategory();
-        return DetailsPanel::eventFilter(watched, event);
+        return RecordDetails::eventFilter(watched, event);
     }
     if (event->type() == QEvent::FocusIn) {
         // After the click that gave the focus has placed the cursor.
@@ -498,7 +495,7 @@ bool MealPlanDetails::eventFilter(QObject* watched, QEvent* event)
                 Panels::basPanels::SelectText(box);
         });
     }
-    return DetailsPanel::eventFilter(watched, event);
+    return RecordDetails::eventFilter(watched, event);
 }
 
 // ---- Sections and the task pane ----------------------------------------------------------------
@@ -523,6 +520,37 @@ void MealPlanDetails::sectionChanging(const QString& section)
     }
 }
 
+void MealPlanDetails::declareTasks()
+{
+    const auto favourites = [this](int kind) {
+        return [this, kind](ExplorerBarItem&) {
+            emit Help(QStringLiteral("Favorites"), kind, nullptr, QString());
+        };
+    };
+    const auto goTo = [this](const char* task) {
+        return [this, task](ExplorerBarItem&) { emit Task(QLatin1String(task), nullptr); };
+    };
+    const auto plain = [](std::function<void()> action) {
+        return [action](ExplorerBarItem&) { action(); };
+    };
+    m_tasks = {
+        {QStringLiteral("itmDetails"), [this](ExplorerBarItem& item) { ShowSection(item.Tag()); }},
+        {QStringLiteral("itmNutrients"), plain([this] { ShowNutrients(false); })},
+        {QStringLiteral("itmDelete"), plain([this] { DeleteRecord(); })},
+        {QStringLiteral("itmIngredients"), favourites(TW3Lib::twIngredient)},
+        {QStringLiteral("itmFavorites"), favourites(TW3Lib::twRecipe)},
+        {QStringLiteral("itmWines"), favourites(TW3Lib::twWine)},
+        {QStringLiteral("itmExport"), plain([this] { ExportPlan(); })},
+        {QStringLiteral("itmScheduler"), plain([this] { EditSchedule(); })},
+        {QStringLiteral("itmAddCookbook"), plain([this] { AddPlanToCookbook(); })},
+        {QStringLiteral("itmShopList"), plain([this] { CreateShoppingListFromPlan(); })},
+        {QStringLiteral("itmCreateMenu"), plain([this] { CreateMenuFromPlan(); })},
+        {QStringLiteral("itmMealTypes"), goTo("TaskMealTypeList")},
+        {QStringLiteral("itmCourses"), goTo("TaskCourseList")},
+        {QStringLiteral("itmMealList"), goTo("TaskMealPlanList")},
+    };
+}
+
 void MealPlanDetails::taskItemClicked(ExplorerBarItem* item)
 {
     if (!item)
@@ -530,25 +558,9 @@ void MealPlanDetails::taskItemClicked(ExplorerBarItem* item)
     Platform::guardCommand("meal plan task", "the panel stays as it was", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickTask);
-        const QString key = item->Key();
-        if (key == QLatin1String("itmDetails"))
-            ShowSection(item->Tag());
-        else if (key == QLatin1String("itmDelete"))
-            DeletePlan();
-        else if (key == QLatin1String("itmIngredients"))
-            emit Help(QStringLiteral("Favorites"), TW3Lib::twIngredient, nullptr, QString());
-        else if (key == QLatin1String("itmFavorites"))
-            emit Help(QStringLiteral("Favorites"), TW3Lib::twRecipe, nullptr, QString());
-        else if (key == QLatin1String("itmWines"))
-            emit Help(QStringLiteral("Favorites"), TW3Lib::twWine, nullptr, QString());
-        else if (key == QLatin1String("itmMealTypes"))
-            emit Task(QStringLiteral("TaskMealTypeList"), nullptr);
-        else if (key == QLatin1String("itmCourses"))
-            emit Task(QStringLiteral("TaskCourseList"), nullptr);
-        else if (key == QLatin1String("itmMealList"))
-            emit Task(QStringLiteral("TaskMealPlanList"), nullptr);
-        else
-            runTask(key);
+        const auto task = m_tasks.constFind(item->Key());
+        if (task != m_tasks.constEnd())
+            (*task)(*item);
     });
 }
 
@@ -558,37 +570,48 @@ void MealPlanDetails::ButtonClick(CommandBarButton* button)
 {
     if (!button)
         return;
-    Platform::guardCommand("meal plan menu command", "the panel stays as it was", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickMenu);
-        runCommand(button->Key(), button);
-    });
+    if (TW3Lib::Application* application = library().application())
+        application->PlaySound(TW3Lib::twSoundClickMenu);
+    RecordDetails::ButtonClick(button);
 }
 
-// False for a key that is no command of this panel.
-bool MealPlanDetails::runCommand(const QString& key, CommandBarButton* button)
+void MealPlanDetails::declareCommands(Panels::ListCommands& commands)
 {
-    if (runLineCommand(key))
-        return true;
-    if (key == QLatin1String("popMealPlanTitle_List"))
-        emit Task(QStringLiteral("TaskMealPlanList"), nullptr);
-    else if (key == QLatin1String("popMealPlanTitle_SaveAs"))
-        SavePlanAs();
-    else if (key == QLatin1String("popMealPlanTitle_Add"))
-        NewPlan();
-    else if (key == QLatin1String("popMealPlanTitle_Delete"))
-        DeletePlan();
-    else if (key == QLatin1String("popMealTypes_More"))
-        SelectMoreGroups(true);
-    else if (key == QLatin1String("popCourses_More"))
-        SelectMoreGroups(false);
-    else if (key.contains(QLatin1String("popCourses")))
-        addGroup(false, button->ItemData(), true);
-    else if (key.contains(QLatin1String("popMealTypes")))
-        addGroup(true, button->ItemData(), true);
-    else if (!runTask(key))
-        return false;
-    return true;
+    commands.add(QStringLiteral("popMealPlanTitle_List"),
+                 [this] { emit Task(QStringLiteral("TaskMealPlanList"), nullptr); });
+    commands.add(QStringLiteral("popMealPlanTitle_SaveAs"), [this] { SaveRecordAs(); });
+    commands.add(QStringLiteral("popMealPlanTitle_Add"), [this] { NewRecord(); });
+    commands.add(QStringLiteral("popMealPlanTitle_Delete"), [this] { DeleteRecord(); });
+    // The meal types and courses of the add menu carry their ids; "More..." asks for others.
+    commands.add(QStringLiteral("popMealTypes_More"), [this] { SelectMoreGroups(true); });
+    commands.add(QStringLiteral("popCourses_More"), [this] { SelectMoreGroups(false); });
+    commands.addPrefix(QStringLiteral("popMealTypes_"), [this](CommandBarButton& button) {
+        addGroup(true, button.ItemData(), true);
+    });
+    commands.addPrefix(QStringLiteral("popCourses_"), [this](CommandBarButton& button) {
+        addGroup(false, button.ItemData(), true);
+    });
+    commands.add(QStringLiteral("popMealPlanItem_Details"), [this] { OpenItemDetails(); });
+    commands.add(QStringLiteral("popMealPlanItem_Ingredients"), [this] { ViewItemIngredients(); });
+    m_lines->declareCommands(commands);
+    m_adding->declareCommands(commands);
+}
+
+// ---- Favourites from the favourites pane ------------------------------------------------------
+
+void MealPlanDetails::FavoritesAddStarted(int itemType, bool* cancel)
+{
+    m_adding->FavoritesAddStarted(itemType, cancel);
+}
+
+void MealPlanDetails::FavoritesItemAdded(int itemType, qint32 itemId)
+{
+    m_adding->FavoritesItemAdded(itemType, itemId);
+}
+
+void MealPlanDetails::FavoritesAddEnded(int itemType)
+{
+    m_adding->FavoritesAddEnded(itemType);
 }
 
 void MealPlanDetails::showPopup(const char* bar, kvcmctl1::FlatButton* below)
@@ -603,7 +626,7 @@ void MealPlanDetails::showTitleMenu()
     if (!menu)
         return;
     if (CommandBarButton* remove = menu->Buttons()->Item(QStringLiteral("popMealPlanTitle_Delete")))
-        remove->setEnabled(m_plan && m_plan->ID() > 0);
+        remove->setEnabled(plan() && plan()->ID() > 0);
     Panels::basMenu::ShowPopupAt(this, menu, m_form.lnkTitle->x(),
                                  m_form.lnkTitle->y() + m_form.lnkTitle->height(),
                                  QStringLiteral("popMealPlanTitle"));

@@ -1,5 +1,5 @@
 // The editor's commands: their enabled states, the add menu's meal types and courses, adding
-// lines, save-as, a new plan, deletion, printing and the small commands of the fields.
+// lines, printing and the small commands of the fields.
 #include "MealPlanDetails.h"
 
 #include "LibraryContext.h"
@@ -71,7 +71,7 @@ void MealPlanDetails::UpdateCommands()
 {
     if (ExplorerBar* common = m_form.expTasks->Bars()->Item(QStringLiteral("barCommon"))) {
         if (ExplorerBarItem* remove = common->Items()->Item(QStringLiteral("itmDelete")))
-            remove->setEnabled(m_plan && m_plan->ID() > 0);
+            remove->setEnabled(plan() && plan()->ID() > 0);
     }
     const int selected = m_form.grdItems->SelectedRow();
     const int kind = m_items.rowKind(selected);
@@ -228,79 +228,7 @@ void MealPlanDetails::SelectMoreGroups(bool mealTypes)
         addGroup(mealTypes, Vb::CLng(bag->Item(index).Value()), index == count);
 }
 
-// ---- The plan as a whole -----------------------------------------------------------------------
-
-void MealPlanDetails::SavePlanAs()
-{
-    MealPlan* shown = plan();
-    if (!shown)
-        return;
-    const Platform::LifeGuard guard(this);
-    if (hasChanged()) {
-        if (services().ask(7293, MessageRequest::Buttons::YesNoCancel,
-                           MessageRequest::Icon::Question) != MessageAnswer::Yes ||
-            !guard.alive() || SavePlan(true, false) != 0 || !guard.alive())
-            return;
-    }
-    Parameters* bag = OwnParameters();
-    bag->Clear();
-    bag->Add(QStringLiteral("Name"), shown->Name());
-    const bool answered = raiseForm(QStringLiteral("FormSaveAsItem"));
-    if (!guard.yield() || !answered)
-        return;
-    bag = OwnParameters();
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<MealPlan> copy(application ? qobject_cast<MealPlan*>(application->GetItem(
-                                                     TW3Lib::twItemType::MealPlan, shown->ID()))
-                                               : nullptr);
-    // The copy lies on the plan's own date by design: that is no conflict to ask about.
-    if (copy)
-        copy->setIgnoreDateConflict(true);
-    const qint32 status =
-        copy ? copy->SaveAs(Vb::CStr(bag->valueOr(QStringLiteral("SaveAs"), QString()))) : -1;
-    if (status != 0) {
-        services().tell(9186, MessageRequest::Icon::Warning);
-        return;
-    }
-    if (!Vb::CBool(bag->valueOr(QStringLiteral("Goto"), false)))
-        return;
-    bag->Clear();
-    bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(copy.get()));
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_listResults.data()));
-    Refresh(bag);
-    if (guard.alive() && m_plan == copy.get())
-        m_ownPlan = std::move(copy);
-}
-
-void MealPlanDetails::NewPlan()
-{
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield() || !offerSave(9296))
-        return;
-    setUpdatesEnabled(false);
-    Refresh(nullptr);
-    if (guard.alive())
-        setUpdatesEnabled(true);
-}
-
-void MealPlanDetails::DeletePlan()
-{
-    const Platform::LifeGuard guard(this);
-    if (services().ask(9182, MessageRequest::Buttons::YesNo, MessageRequest::Icon::Question) !=
-            MessageAnswer::Yes ||
-        !guard.alive())
-        return;
-    MealPlan* shown = plan();
-    const qint32 status = shown ? shown->Delete() : 0;
-    if (status == TW3Lib::twRecordInUse) {
-        services().tell(9700, MessageRequest::Icon::Warning);
-    } else if (status != 0) {
-        services().tell(9183, MessageRequest::Icon::Warning);
-    } else {
-        emit Info(Panels::twDeleted);
-        Refresh(nullptr);
-    }
-}
+// ---- Printing ----------------------------------------------------------------------------------
 
 QObject* MealPlanDetails::PrintTo(const QVariant&)
 {
@@ -321,11 +249,11 @@ QObject* MealPlanDetails::PrintTo(const QVariant&)
         return nullptr;
     }
     // The print reads the stored plan: a plan that could not be stored is not printed.
-    if (SavePlan(true, false) != 0 || !guard.alive() || !m_plan)
+    if (SavePlan(true, false) != 0 || !guard.alive() || !plan())
         return nullptr;
-    m_plan->setTemplate(chosen);
+    plan()->setTemplate(chosen);
     emit Info(Panels::twPrinted);
-    return m_plan.data();
+    return plan();
 }
 
 // ---- Commands of the fields ---------------------------------------------------------------------
@@ -417,12 +345,12 @@ void MealPlanDetails::drawGridFrame()
 
 void MealPlanDetails::calculateNutrients()
 {
-    if (!m_plan)
+    if (!plan())
         return;
     Platform::guardCommand("calculate the meal plan's nutrients", "the values stay as they were",
                            [&] {
-                               m_plan->setNutrientOrigin(0);
-                               m_plan->setServings(servingsTyped());
-                               m_plan->CalculateNutrients(1, 0, 0, 0, 0);
+                               plan()->setNutrientOrigin(0);
+                               plan()->setServings(servingsTyped());
+                               plan()->CalculateNutrients(1, 0, 0, 0, 0);
                            });
 }

@@ -2,12 +2,12 @@
 #include "MealPlanDetails.h"
 
 #include "LibraryContext.h"
+#include "MealPlanStrip.h"
 #include "Parameters.h"
 #include "basCombos.h"
 #include "basPanels.h"
 
 #include <Application.h>
-#include <Category.h>
 #include <DateBox.h>
 #include <Hyperlink.h>
 #include <LifeGuard.h>
@@ -19,11 +19,9 @@
 #include <twEnums.h>
 #include <vbalGrid.h>
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <TypeAheadCombo.h>
 
 using TW3Lib::MealPlan;
@@ -40,11 +38,6 @@ const QStringList kKeptControls{QStringLiteral("chkCalendar")};
 template <typename Step> void showStep(const char* what, Step&& step)
 {
     Platform::guardLoadStep(what, "its controls keep what they showed", std::forward<Step>(step));
-}
-
-void selectItemData(QComboBox* box, qint32 value)
-{
-    box->setCurrentIndex(box->findData(value));
 }
 
 } // namespace MealPlanDetailsLoadParts
@@ -73,19 +66,18 @@ void MealPlanDetails::Refresh(Parameters* parameters)
         bindPassed(passed, *parameters);
     else
         bindNew(parameters ? parameters->valueOr(QStringLiteral("Date")) : QVariant());
-    takeResults(parameters);
+    takePassedResults(parameters);
     UpdateCommands();
     m_items.regroupItems(true);
     m_form.lnkMealDate->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
                                 QStringLiteral(" - ") + services().text(4346));
-    refreshCalendar();
+    m_strip->refresh();
     followCalculation();
     if (!guard.yield())
         return;
     resetChanged();
-    showStep("nutrition help", [this] {
-        emit Help(QStringLiteral("NutritionInfo"), -1, m_plan.data(), kLoadLibrary);
-    });
+    showStep("nutrition help",
+             [this] { emit Help(QStringLiteral("NutritionInfo"), -1, plan(), kLoadLibrary); });
     emit Stat(QString(), -1);
 }
 
@@ -108,10 +100,7 @@ void MealPlanDetails::bindNew(const QVariant& date)
     auto* made =
         application ? qobject_cast<MealPlan*>(application->CreateItem(TW3Lib::twItemType::MealPlan))
                     : nullptr;
-    if (m_ownPlan)
-        m_ownPlan.release()->deleteLater(); // a command of it may still be running
-    m_ownPlan.reset(made);
-    m_plan = made;
+    bind(made, true);
     m_items.setPlan(made);
     m_items.addDefaultMealTypes();
     m_items.regroupItems(true);
@@ -127,10 +116,10 @@ void MealPlanDetails::bindNew(const QVariant& date)
         m_form.txtName->setFocus();
 }
 
-void MealPlanDetails::bindPassed(MealPlan* plan, Parameters& parameters)
+void MealPlanDetails::bindPassed(MealPlan* passed, Parameters& parameters)
 {
     // Another plan than the one shown starts from empty controls, but for those named.
-    if (m_plan && m_plan->ID() != plan->ID()) {
+    if (plan() && plan()->ID() != passed->ID()) {
         QStringList skip;
         showStep("controls to keep", [&] {
             if (parameters.contains(QStringLiteral("SkipClear")))
@@ -139,51 +128,27 @@ void MealPlanDetails::bindPassed(MealPlan* plan, Parameters& parameters)
         Panels::basPanels::ClearPanelControls(VbControls::controls(this), true,
                                               skip + kKeptControls);
     }
-    // The plan made here may still be in a caller's hands (a save that merged it away).
-    if (m_ownPlan && m_ownPlan.get() != plan)
-        m_ownPlan.release()->deleteLater();
-    m_plan = plan;
-    m_items.setPlan(plan);
-    showFields(*plan);
-    showStep("meal plan lines", [&] { m_items.showLines(*plan); });
+    bind(passed, false);
+    m_items.setPlan(passed);
+    m_fields.fill(*passed);
+    showStep("meal plan lines", [&] { m_items.showLines(*passed); });
     UpdateTotalCost();
     m_items.regroupItems(true);
 }
 
-void MealPlanDetails::showFields(MealPlan& plan)
+bool MealPlanDetails::showLoadedPlan(std::unique_ptr<MealPlan> loaded)
 {
-    showStep("name and date", [&] {
-        m_form.lnkTitle->setText(plan.Name());
-        m_form.txtName->setText(plan.Name());
-        m_form.dbxDate->setValue(plan.DatePlanned());
-        m_form.txtServings->setText(QString::number(plan.Servings()));
-    });
-    showStep("flags", [&] {
-        m_form.chkFavorite->setChecked(plan.IsFavorite());
-        m_form.chkUpdate->setChecked(plan.IsCabinetUpdateable());
-        m_form.chkHealthy->setChecked(plan.IsHealthy());
-        m_form.txtDays->setText(QString::number(plan.UpdateDays()));
-    });
-    showStep("categories", [&] {
-        TW3Lib::Category* category = plan.Category();
-        selectItemData(m_form.cboCategories, category ? category->ID() : 0);
-        m_form.txtCategories->setText(plan.GetCategoryNames());
-        VbControls::setTag(m_form.txtCategories, plan.Categories());
-    });
-    showStep("texts", [&] {
-        selectItemData(m_form.cboRating, plan.Rating());
-        m_form.txtAuthor->setText(plan.Author());
-        m_form.txtSource->setText(plan.Source());
-        m_form.txtWebsite->setText(plan.WebSite());
-        m_form.txtTemplate->setText(plan.Template());
-        m_form.txtNotes->setPlainText(plan.Notes());
-        m_form.txtTips->setPlainText(plan.Tips());
-    });
+    const Platform::LifeGuard guard(this);
+    Refresh(OwnParameters());
+    if (!guard.alive())
+        return false;
+    // The plan shown becomes the panel's own.
+    if (loaded && plan() == loaded.get())
+        bind(loaded.release(), true);
+    return true;
 }
 
-// The list's results go with every plan opened from the list, so that its saves and deletes
-// reach the list; a plan opened without them changes no list.
-void MealPlanDetails::takeResults(Parameters* parameters)
+void MealPlanDetails::takePassedResults(Parameters* parameters)
 {
     showStep("list results", [&] {
         QPointer<TW3Lib::Results> passed;
@@ -191,9 +156,9 @@ void MealPlanDetails::takeResults(Parameters* parameters)
             passed = qobject_cast<TW3Lib::Results*>(
                 parameters->Item(QStringLiteral("Results")).Value().value<QObject*>());
         if (passed)
-            m_listResults = passed;
-        if (m_plan)
-            m_plan->setResults(passed.data());
+            setListResults(passed);
+        if (plan())
+            plan()->setResults(passed.data());
     });
 }
 

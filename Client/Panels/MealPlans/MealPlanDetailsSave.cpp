@@ -1,5 +1,4 @@
-// Storing a meal plan: the save with its date conflicts, save-as, a new plan, deletion and
-// printing.
+// Storing a meal plan: the save with its date conflicts.
 #include "MealPlanDetails.h"
 
 #include "LibraryContext.h"
@@ -9,7 +8,6 @@
 #include "basPanels.h"
 
 #include <Application.h>
-#include <Category.h>
 #include <DateBox.h>
 #include <LifeGuard.h>
 #include <MealPlan.h>
@@ -18,11 +16,7 @@
 #include <VbControls.h>
 #include <twEnums.h>
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <TypeAheadCombo.h>
 #include <memory>
 
 using Platform::MessageAnswer;
@@ -37,11 +31,6 @@ constexpr int kDoNotSave = 0;
 constexpr int kDeleteOld = 1;
 constexpr int kMerge = 2;
 constexpr int kAddAnyway = 3;
-
-qint16 roundedNumber(const QString& text)
-{
-    return static_cast<qint16>(Vb::roundHalfEven(Vb::Val(text)));
-}
 
 } // namespace MealPlanDetailsSaveParts
 
@@ -59,7 +48,7 @@ qint32 MealPlanDetails::SavePlan(bool noDone, bool ignoreDateConflict)
     MealPlan* shown = plan();
     // Released controls show the plan again: blanks are never saved.
     if (controlsReleased() && shown) {
-        showFields(*shown);
+        m_fields.fill(*shown);
         m_items.showLines(*shown);
         m_items.regroupItems(true);
         UpdateTotalCost();
@@ -68,7 +57,7 @@ qint32 MealPlanDetails::SavePlan(bool noDone, bool ignoreDateConflict)
     if (hasChanged() && shown) {
         emit Stat(services().text(7523), 16028);
         Platform::guardCommand("write the meal plan", "the plan is not saved", [&] {
-            writeFields(*shown);
+            m_fields.write(*shown);
             shown->setIgnoreDateConflict(ignoreDateConflict);
             status = shown->Save();
         });
@@ -95,6 +84,12 @@ qint32 MealPlanDetails::SavePlan(bool noDone, bool ignoreDateConflict)
     return status;
 }
 
+void MealPlanDetails::copyPreparing(TW3Lib::MainRecord& copy)
+{
+    if (auto* copied = qobject_cast<MealPlan*>(&copy))
+        copied->setIgnoreDateConflict(true);
+}
+
 void MealPlanDetails::tellSaveRefusal(qint32 status)
 {
     emit Stat(QString(), 1);
@@ -113,39 +108,6 @@ void MealPlanDetails::tellSaveRefusal(qint32 status)
         services().tell(9186, MessageRequest::Icon::Warning);
         break;
     }
-}
-
-qint16 MealPlanDetails::servingsTyped() const
-{
-    return roundedNumber(m_form.txtServings->text());
-}
-
-void MealPlanDetails::writeFields(MealPlan& plan)
-{
-    plan.setName(m_form.txtName->text().trimmed());
-    plan.setDatePlanned(m_form.dbxDate->Value());
-    plan.setServings(servingsTyped());
-    plan.setIsFavorite(m_form.chkFavorite->isChecked());
-    plan.setIsCabinetUpdateable(m_form.chkUpdate->isChecked());
-    plan.setIsHealthy(m_form.chkHealthy->isChecked());
-    plan.setUpdateDays(roundedNumber(m_form.txtDays->text()));
-    plan.setAuthor(m_form.txtAuthor->text().trimmed());
-    plan.setSource(m_form.txtSource->text().trimmed());
-    plan.setWebSite(m_form.txtWebsite->text().trimmed());
-    plan.setTemplate(m_form.txtTemplate->text().trimmed());
-    plan.setNotes(m_form.txtNotes->toPlainText().trimmed());
-    plan.setTips(m_form.txtTips->toPlainText().trimmed());
-    const int chosen = m_form.cboCategories->currentIndex();
-    TW3Lib::Application* application = library().application();
-    std::unique_ptr<QObject> category;
-    if (chosen >= 0 && application)
-        category.reset(application->GetItem(TW3Lib::twItemType::Category,
-                                            m_form.cboCategories->itemData(chosen).toInt()));
-    plan.setCategory(qobject_cast<TW3Lib::Category*>(category.get()));
-    plan.setCategories(VbControls::tag(m_form.txtCategories));
-    const int rating = m_form.cboRating->currentIndex();
-    plan.setRating(
-        static_cast<quint8>(rating >= 0 ? m_form.cboRating->itemData(rating).toInt() : 0));
 }
 
 // ---- Date conflicts ---------------------------------------------------------------------------
@@ -215,9 +177,6 @@ qint32 MealPlanDetails::mergeIntoOldPlan(qint32 oldId)
     Parameters* bag = OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(old.get()));
-    const Platform::LifeGuard guard(this);
-    Refresh(bag);
-    if (guard.alive() && m_plan == old.get())
-        m_ownPlan = std::move(old);
+    showLoadedPlan(std::move(old));
     return 0;
 }

@@ -58,40 +58,16 @@ constexpr qint16 kNutrientView = 4;
 
 using namespace MealPlanDetailsTaskParts;
 
-// The task pane's items of the tasks; false for another key.
-bool MealPlanDetails::runTask(const QString& key)
-{
-    if (key == QLatin1String("itmNutrients"))
-        ShowNutrients(false);
-    else if (key == QLatin1String("itmScheduler"))
-        EditSchedule();
-    else if (key == QLatin1String("itmAddCookbook"))
-        AddPlanToCookbook();
-    else if (key == QLatin1String("itmShopList"))
-        CreateShoppingListFromPlan();
-    else if (key == QLatin1String("itmExport"))
-        ExportPlan();
-    else if (key == QLatin1String("itmCreateMenu"))
-        CreateMenuFromPlan();
-    else if (key == QLatin1String("popMealPlanItem_Details"))
-        OpenItemDetails();
-    else if (key == QLatin1String("popMealPlanItem_Ingredients"))
-        ViewItemIngredients();
-    else
-        return false;
-    return true;
-}
-
 void MealPlanDetails::ExportPlan()
 {
-    if (!m_plan || m_plan->ID() == 0) {
+    if (!plan() || plan()->ID() == 0) {
         services().tell(kNotExported, MessageRequest::Icon::Information);
         return;
     }
     Parameters* bag = OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("Caller"), QStringLiteral("MealPlanDetails"));
-    bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(m_plan.data()));
+    bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(plan()));
     raiseForm(QStringLiteral("FormMealPlanExport"));
 }
 
@@ -99,7 +75,7 @@ void MealPlanDetails::ExportPlan()
 // agrees. False when the task ends here.
 bool MealPlanDetails::storedForTask()
 {
-    if (!m_plan || m_plan->ID() <= 0) {
+    if (!plan() || plan()->ID() <= 0) {
         services().tell(kNotStoredYet, MessageRequest::Icon::Information);
         return false;
     }
@@ -110,14 +86,14 @@ bool MealPlanDetails::storedForTask()
                        MessageRequest::Icon::Question) != MessageAnswer::Yes ||
         !guard.alive())
         return false;
-    return SavePlan(true, false) == 0 && guard.alive() && m_plan;
+    return SavePlan(true, false) == 0 && guard.alive() && plan();
 }
 
 void MealPlanDetails::CreateMenuFromPlan()
 {
     if (!storedForTask() || m_form.grdItems->Rows() == 0)
         return;
-    const QPointer<MealPlan> shown = m_plan;
+    const QPointer<MealPlan> shown = plan();
     Parameters* bag = OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("DefaultName"), shown->Name());
@@ -142,11 +118,11 @@ void MealPlanDetails::CreateMenuFromPlan()
 // changed, and a cancel keeps the mark the plan had.
 void MealPlanDetails::EditSchedule()
 {
-    if (!m_plan)
+    if (!plan())
         return;
     Parameters* bag = OwnParameters();
     bag->Clear();
-    bag->Add(QStringLiteral("Scheduler"), QVariant::fromValue<QObject*>(m_plan->Scheduler()));
+    bag->Add(QStringLiteral("Scheduler"), QVariant::fromValue<QObject*>(plan()->Scheduler()));
     bag->Add(QStringLiteral("Caller"), QStringLiteral("MealPlan"));
     // The dialog starts its pattern on a date: the plan's, or today while the box is empty.
     const QVariant planned = m_form.dbxDate->Value();
@@ -163,9 +139,9 @@ void MealPlanDetails::EditSchedule()
 // first. With `calculate` they are worked out anew, after a warning when the user typed them.
 bool MealPlanDetails::ShowNutrients(bool calculate)
 {
-    if (!m_plan)
+    if (!plan())
         return false;
-    const QPointer<MealPlan> shown = m_plan;
+    const QPointer<MealPlan> shown = plan();
     const Platform::LifeGuard guard(this);
     const bool shownList = Platform::guardCommand(
         "show the meal plan's nutrients", "the nutrient list is not shown", [&] {
@@ -192,8 +168,8 @@ bool MealPlanDetails::ShowNutrients(bool calculate)
 // false when the warning was cancelled.
 bool MealPlanDetails::recalculateNutrients()
 {
-    TW3Lib::Nutrients* values = m_plan->Nutrients();
-    if (m_plan->NutrientOrigin() == 3 && values && !values->IsZero() && m_nutrientsWarning) {
+    TW3Lib::Nutrients* values = plan()->Nutrients();
+    if (plan()->NutrientOrigin() == 3 && values && !values->IsZero() && m_nutrientsWarning) {
         Parameters* bag = OwnParameters();
         bag->Clear();
         bag->Add(QStringLiteral("Caption"), services().text(7271));
@@ -203,20 +179,20 @@ bool MealPlanDetails::recalculateNutrients()
         bag->Add(QStringLiteral("Icon"), 32514);
         const Platform::LifeGuard guard(this);
         const bool answered = raiseForm(QStringLiteral("FormMsgBoxCheck"));
-        if (!guard.alive() || !answered || !m_plan)
+        if (!guard.alive() || !answered || !plan())
             return false;
         m_nutrientsWarning = Vb::CLng(OwnParameters()->valueOr(QStringLiteral("Value"), 1)) == 0;
-        values = m_plan->Nutrients();
+        values = plan()->Nutrients();
     }
     if (values)
         values->setIsSilent(true);
-    m_plan->setNutrientOrigin(0);
+    plan()->setNutrientOrigin(0);
     {
         // The caller shows the nutrients itself: the calculation's end does not show them twice.
-        const QSignalBlocker quiet(m_plan.data());
-        m_plan->CalculateNutrients(1, 0, 0, 0, 0);
+        const QSignalBlocker quiet(plan());
+        plan()->CalculateNutrients(1, 0, 0, 0, 0);
     }
-    if (values && m_plan)
+    if (values && plan())
         values->setIsSilent(false);
     setIsChanged(true);
     return true;
@@ -225,15 +201,15 @@ bool MealPlanDetails::recalculateNutrients()
 // The calculation of the plan shown reports its start and end to the panel.
 void MealPlanDetails::followCalculation()
 {
-    if (m_calculatedPlan == m_plan)
+    if (m_calculatedPlan == plan())
         return;
     if (m_calculatedPlan)
         disconnect(m_calculatedPlan, nullptr, this, nullptr);
-    m_calculatedPlan = m_plan;
-    if (!m_plan)
+    m_calculatedPlan = plan();
+    if (!plan())
         return;
-    connect(m_plan, &MealPlan::CalculateStarted, this, &MealPlanDetails::calculationStarted);
-    connect(m_plan, &MealPlan::CalculateEnded, this, &MealPlanDetails::calculationEnded);
+    connect(plan(), &MealPlan::CalculateStarted, this, &MealPlanDetails::calculationStarted);
+    connect(plan(), &MealPlan::CalculateEnded, this, &MealPlanDetails::calculationEnded);
 }
 
 void MealPlanDetails::calculationStarted()
@@ -267,18 +243,18 @@ void MealPlanDetails::calculationEnded(qint32 status)
 // The list is proposed for the day before the plan; a plan without a real date takes today.
 void MealPlanDetails::CreateShoppingListFromPlan()
 {
-    if (!m_plan) {
+    if (!plan()) {
         services().tell(kNotStoredYet, MessageRequest::Icon::Information);
         return;
     }
     Platform::guardLoadStep("date the plan", "the plan keeps its date", [&] {
-        const QDateTime planned = TW3Lib::basServer::toDateTime(m_plan->DatePlanned());
+        const QDateTime planned = TW3Lib::basServer::toDateTime(plan()->DatePlanned());
         if (planned.isValid() && planned.date().year() == 1900)
-            m_plan->setDatePlanned(QDate::currentDate());
+            plan()->setDatePlanned(QDate::currentDate());
     });
     if (!storedForTask() || m_form.grdItems->Rows() == 0)
         return;
-    const QPointer<MealPlan> shown = m_plan;
+    const QPointer<MealPlan> shown = plan();
     const QDateTime planned = TW3Lib::basServer::toDateTime(shown->DatePlanned());
     Parameters* bag = OwnParameters();
     bag->Clear();
@@ -307,9 +283,9 @@ void MealPlanDetails::CreateShoppingListFromPlan()
 
 void MealPlanDetails::AddPlanToCookbook()
 {
-    if (!m_plan)
+    if (!plan())
         return;
-    if (m_plan->ID() <= 0) {
+    if (plan()->ID() <= 0) {
         services().tell(kNoCookbookPlan, MessageRequest::Icon::Information);
         return;
     }
@@ -325,7 +301,7 @@ void MealPlanDetails::AddPlanToCookbook()
         if (!wizard->setProperty("Application",
                                  QVariant::fromValue<QObject*>(library().application())) ||
             !wizard->setProperty("Language", QVariant::fromValue<QObject*>(library().helper())) ||
-            !wizard->setProperty("Item", QVariant::fromValue<QObject*>(m_plan.data())) ||
+            !wizard->setProperty("Item", QVariant::fromValue<QObject*>(plan())) ||
             !QMetaObject::invokeMethod(wizard.get(), "LoadMe"))
             throw std::runtime_error("the cookbook wizard refused the plan");
     });

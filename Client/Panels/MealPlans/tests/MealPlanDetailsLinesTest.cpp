@@ -1,4 +1,5 @@
 #include "MealPlanDetails.h"
+#include "MealPlanLines.h"
 #include "PanelTestHost.h"
 #include "PanelTestSupport.h"
 #include "Parameters.h"
@@ -126,7 +127,7 @@ protected:
         const int row = rowOf(column, text);
         ASSERT_GT(row, 0) << text.toStdString();
         grid()->setSelectedRow(row);
-        panel().SelectLine(row); // as a click on the row does
+        panel().lines().SelectLine(row); // as a click on the row does
     }
 
     // Headings and lines as they read: "# meal type", "## course", "line".
@@ -234,19 +235,19 @@ TEST_F(MealPlanLinesTest, HeaderAndTextLinesAreEditedMovedAndRemovedAndStoredAsS
     select("Item", QStringLiteral("Hot things"));
     EXPECT_TRUE(panel().form().cmdEdit->Enabled());
     answerText(QStringLiteral("Warm things"));
-    panel().Edit();
+    panel().lines().Edit();
     EXPECT_EQ(m_forms.last(), QStringLiteral("FormHeaderText"));
     // Move the text line up twice: above Toast, then above the header.
     select("Item", QStringLiteral("Serve at seven"));
-    panel().MoveLine(-1);
-    panel().MoveLine(-1);
+    panel().lines().MoveLine(-1);
+    panel().lines().MoveLine(-1);
     EXPECT_EQ(grid()->CellText(grid()->SelectedRow(), "Item").toString(),
               QStringLiteral("Serve at seven"));
     EXPECT_TRUE(grid()->CellFont(rowOf("Item", QStringLiteral("Warm things")), "Item").bold());
     EXPECT_FALSE(grid()->CellFont(rowOf("Item", QStringLiteral("Serve at seven")), "Item").bold());
     // Remove the header.
     select("Item", QStringLiteral("Warm things"));
-    panel().RemoveLines(-1);
+    panel().lines().RemoveLines(-1);
     EXPECT_EQ(lastMessage(), QStringLiteral("Remove \"Warm things\" from the meal plan?"));
     const QStringList shown{"# Dinner", "## Main Course", "Soup", "Serve at seven", "Toast"};
     EXPECT_EQ(outline(), shown);
@@ -263,7 +264,7 @@ TEST_F(MealPlanLinesTest, HeaderAndTextLinesAreEditedMovedAndRemovedAndStoredAsS
     EXPECT_EQ(outline(), shown);
     // Moving again after the reload reaches the stored lines.
     select("Item", QStringLiteral("Toast"));
-    panel().MoveLine(-1);
+    panel().lines().MoveLine(-1);
     EXPECT_EQ(planLines(*stored), QStringList({"Soup@1", "Toast@2", "Serve at seven@3"}));
 }
 
@@ -287,20 +288,20 @@ TEST_F(MealPlanLinesTest, AMoveStaysInsideItsCourseAndTheFirstAndLastLinesStay)
 {
     dinnerWithFourLines();
     select("Item", QStringLiteral("Hot things"));
-    panel().RemoveLines(-1); // Soup 1, Toast 3, Serve at seven 4
+    panel().lines().RemoveLines(-1); // Soup 1, Toast 3, Serve at seven 4
     select("Item", QStringLiteral("Soup"));
     EXPECT_FALSE(panel().form().cmdMoveUp->Enabled());
-    panel().MoveLine(-1);
+    panel().lines().MoveLine(-1);
     select("Item", QStringLiteral("Serve at seven"));
     EXPECT_FALSE(panel().form().cmdMoveDown->Enabled());
     EXPECT_TRUE(panel().form().cmdMoveUp->Enabled()); // across the gap the removal left
-    panel().MoveLine(1);
+    panel().lines().MoveLine(1);
     EXPECT_EQ(outline(),
               QStringList({"# Dinner", "## Main Course", "Soup", "Toast", "Serve at seven"}));
     EXPECT_EQ(planLines(*panel().plan()), QStringList({"Soup@1", "Toast@3", "Serve at seven@4"}));
     // A move numbers the course's lines anew before it swaps.
     select("Item", QStringLiteral("Serve at seven"));
-    panel().MoveLine(-1);
+    panel().lines().MoveLine(-1);
     EXPECT_EQ(outline(),
               QStringList({"# Dinner", "## Main Course", "Soup", "Serve at seven", "Toast"}));
     EXPECT_EQ(planLines(*panel().plan()), QStringList({"Soup@1", "Serve at seven@2", "Toast@3"}));
@@ -382,7 +383,7 @@ TEST_F(MealPlanLinesTest, AnIngredientIsAddedAndEditedWithTheDialogsQuantityAndC
         bag.Add(QStringLiteral("Unit"), 0);
         return true;
     };
-    panel().Edit();
+    panel().lines().Edit();
     const int edited = rowOf("Item", QStringLiteral("Leek"));
     EXPECT_EQ(grid()->CellText(edited, "Servings").toString(), QStringLiteral("4 leeks"));
     int leeks = 0;
@@ -403,10 +404,10 @@ TEST_F(MealPlanLinesTest, RemovalsKeepEmptyCoursesInViewAndNoChangesNothing)
     dinnerWithFourLines();
     m_messages.setAnswer(Platform::MessageAnswer::No);
     select("Course", QStringLiteral("Main Course"));
-    panel().RemoveLines(-1);
+    panel().lines().RemoveLines(-1);
     EXPECT_EQ(outline().size(), 6);
     m_messages.setAnswer(Platform::MessageAnswer::Yes);
-    panel().RemoveLines(-1);
+    panel().lines().RemoveLines(-1);
     EXPECT_EQ(outline(), QStringList({"# Dinner", "## (no course)", "(empty)"}));
     EXPECT_EQ(planLines(*panel().plan()), QStringList());
     // The last line of a course leaves the course's empty row.
@@ -416,7 +417,7 @@ TEST_F(MealPlanLinesTest, RemovalsKeepEmptyCoursesInViewAndNoChangesNothing)
     answerRecipes({m_soup});
     click(QStringLiteral("popMealPlanAdd_Favorite"));
     select("Item", QStringLiteral("Soup"));
-    panel().RemoveLines(-1);
+    panel().lines().RemoveLines(-1);
     EXPECT_EQ(outline(), QStringList({"# Dinner", "## Starter", "(empty)"}));
     // The whole plan, with nothing selected.
     grid()->setSelectedRow(0);
@@ -441,14 +442,14 @@ TEST_F(MealPlanLinesTest, TheGridsKeysAndClicksActOnTheLineUnderThem)
                      });
     select("Item", QStringLiteral("Hot things"));
     EXPECT_TRUE(nutrition.isEmpty());
-    EXPECT_EQ(panel().selectedLineRecord(), nullptr);
+    EXPECT_EQ(panel().lines().selectedLineRecord(), nullptr);
     EXPECT_FALSE(
         m_host.menu->Buttons()->Item(QStringLiteral("popMealPlanItem_Details"))->isEnabled());
     answerText(QStringLiteral("Warm things"));
     QTest::keyClick(grid(), Qt::Key_Return);
     EXPECT_GT(rowOf("Item", QStringLiteral("Warm things")), 0);
     select("Item", QStringLiteral("Toast"));
-    auto* recipe = qobject_cast<TW3Lib::Recipe*>(panel().selectedLineRecord());
+    auto* recipe = qobject_cast<TW3Lib::Recipe*>(panel().lines().selectedLineRecord());
     ASSERT_NE(recipe, nullptr);
     EXPECT_EQ(recipe->ID(), m_toast);
     ASSERT_EQ(nutrition.size(), 1);

@@ -701,10 +701,39 @@ TEST_F(MealPlanDetailsTest, APlanThatCannotBeStoredIsNotPrintedAndOneNeverStored
     EXPECT_EQ(printed, 0);
     // Deleting a plan never stored fails and says so; the plan stays.
     m_messages.setAnswer(Platform::MessageAnswer::Yes);
-    panel->DeletePlan();
+    panel->DeleteRecord();
     EXPECT_EQ(m_messages.messages().last().text,
               QStringLiteral("The meal plan could not be deleted."));
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("No lines yet"));
+}
+
+// New asks with the plan's own question; a plan a cookbook holds is not deleted, says why and
+// stays shown.
+TEST_F(MealPlanDetailsTest, NewAndDeleteSpeakOfThePlan)
+{
+    std::unique_ptr<TW3Lib::Ingredient> kale = storedIngredient(QStringLiteral("Kale"));
+    std::unique_ptr<MealPlan> held = storedPlan(QStringLiteral("Held"), QDate(2027, 6, 3), *kale);
+    ASSERT_TRUE(application().Session()->Database()->ExecuteSQL(
+        QStringLiteral("INSERT INTO cookbooks_items (\"type\", mealplan_id) VALUES (2, %1)")
+            .arg(held->ID())));
+    MealPlanDetails* panel = makePanel();
+    Parameters bag;
+    bag.Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(held.get()));
+    panel->Refresh(&bag);
+    panel->DeleteRecord();
+    EXPECT_EQ(m_messages.messages().last().text,
+              QStringLiteral("The meal plan is used by a cookbook or a diet plan and cannot be "
+                             "deleted."));
+    EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Held"));
+    EXPECT_FALSE(reload(held->ID())->IsDeleted());
+
+    panel->form().txtName->setText(QStringLiteral("Held still"));
+    m_messages.setAnswer(Platform::MessageAnswer::No);
+    panel->NewRecord();
+    EXPECT_EQ(m_messages.messages().last().text,
+              QStringLiteral("The meal plan has changed. Save the changes first?"));
+    EXPECT_TRUE(panel->form().txtName->text().isEmpty());
+    EXPECT_EQ(reload(held->ID())->Name(), QStringLiteral("Held"));
 }
 
 TEST_F(MealPlanDetailsTest, EveryPlanOpenedFromAListKeepsThatListsResults)
@@ -773,11 +802,11 @@ TEST_F(MealPlanDetailsTest, SaveAsStoresACopyUnderTheNewNameAndShowsItWhenAsked)
         answer.Add(QStringLiteral("Goto"), goTo);
         return true;
     };
-    panel->SavePlanAs();
+    panel->SaveRecordAs();
     EXPECT_TRUE(m_messages.messages().isEmpty());
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Weekday"));
     goTo = true;
-    panel->SavePlanAs();
+    panel->SaveRecordAs();
     EXPECT_EQ(panel->form().txtName->text(), QStringLiteral("Weekend"));
     ASSERT_NE(panel->plan(), nullptr);
     EXPECT_NE(panel->plan()->ID(), stored->ID());

@@ -1,7 +1,12 @@
 // The editor's lines: editing a line or a heading, quantities, moving and removing lines, and
 // how the item grid answers clicks and keys. Every line is reached through its key in the
 // plan's lines, which its row keeps, so header and text lines are reached as the others.
-#include "MealPlanDetails.h"
+#include "MealPlanLines.h"
+
+#include "ListCommands.h"
+#include "MealPlanDetailsForm.h"
+#include "MealPlanEditing.h"
+#include "PanelControl.h"
 
 #include "LibraryContext.h"
 #include "Parameters.h"
@@ -33,7 +38,7 @@ using Platform::MessageAnswer;
 using Platform::MessageRequest;
 
 // The file's own helpers (a named namespace keeps them apart in a unity build).
-namespace MealPlanDetailsLineParts {
+namespace MealPlanLinesParts {
 
 constexpr int kLineLeftCell = 0x8024;
 constexpr int kLineRightCell = 0x8026;
@@ -74,23 +79,23 @@ QString forKind(int kind, int lineType)
     }
 }
 
-} // namespace MealPlanDetailsLineParts
+} // namespace MealPlanLinesParts
 
-using namespace MealPlanDetailsLineParts;
+using namespace MealPlanLinesParts;
 
 // ---- Controls ---------------------------------------------------------------------------------
 
-void MealPlanDetails::connectLineControls()
+MealPlanLines::MealPlanLines(MealPlanEditing& editing) : m_editing(editing)
 {
     using kvcmctl1::FlatButton;
-    vbalGrid* grid = m_form.grdItems;
-    connect(m_form.cmdEdit, &FlatButton::Click, this, [this] { Edit(); });
-    connect(m_form.cmdMoveUp, &FlatButton::Click, this, [this] { MoveLine(-1); });
-    connect(m_form.cmdMoveDown, &FlatButton::Click, this, [this] { MoveLine(1); });
-    connect(m_form.cmdRemove, &FlatButton::Click, this, [this] { RemoveLines(-1); });
+    vbalGrid* grid = form().grdItems;
+    connect(form().cmdEdit, &FlatButton::Click, this, [this] { Edit(); });
+    connect(form().cmdMoveUp, &FlatButton::Click, this, [this] { MoveLine(-1); });
+    connect(form().cmdMoveDown, &FlatButton::Click, this, [this] { MoveLine(1); });
+    connect(form().cmdRemove, &FlatButton::Click, this, [this] { RemoveLines(-1); });
     connect(grid, &vbalGrid::SelectionChange, this, [this](int row, int) { SelectLine(row); });
     connect(grid, &vbalGrid::DblClick, this, [this] {
-        if (m_form.cmdEdit->Enabled())
+        if (form().cmdEdit->Enabled())
             Edit();
     });
     connect(grid, &vbalGrid::KeyDown, this,
@@ -113,91 +118,82 @@ void MealPlanDetails::connectLineControls()
     });
 }
 
-bool MealPlanDetails::runLineCommand(const QString& key)
+MealPlanLines::~MealPlanLines() = default;
+
+void MealPlanLines::declareCommands(Panels::ListCommands& commands)
 {
-    const bool insert = key.startsWith(QLatin1String("popMealPlanInsert_"));
-    const QString entry = key.section(QLatin1Char('_'), 1);
-    if (insert || key.startsWith(QLatin1String("popMealPlanAdd_"))) {
-        if (entry == QLatin1String("Favorite"))
-            AddFavoriteLines(insert);
-        else if (entry == QLatin1String("Ingredient"))
-            AddIngredientLine(insert);
-        else if (entry == QLatin1String("Other"))
-            AddRecipeLines(insert);
-        else if (entry == QLatin1String("Wine"))
-            AddWineLines(insert);
-        else if (entry == QLatin1String("Header") || entry == QLatin1String("Text"))
-            AddHeaderTextLine(entry == QLatin1String("Header"), insert);
-        else
-            return false;
-    } else if (key == QLatin1String("popMealPlanItem_Edit") ||
-               key == QLatin1String("popMealPlanServings_Other")) {
-        Edit();
-    } else if (key == QLatin1String("popMealPlanServings_Increase")) {
-        ChangeServings(-1, 1, 0, 0);
-    } else if (key == QLatin1String("popMealPlanServings_Decrease")) {
-        ChangeServings(-1, -1, 0, 0);
-    } else if (key == QLatin1String("popMealPlanItem_Remove")) {
-        RemoveLines(-1);
-    } else if (key == QLatin1String("popMealPlanRemoveAll_MealType")) {
-        RemoveLines(1);
-    } else if (key == QLatin1String("popMealPlanRemoveAll_MealPlan")) {
-        RemoveLines(-2);
-    } else {
-        return false;
-    }
-    return true;
+    commands.add(QStringLiteral("popMealPlanItem_Edit"), [this] { Edit(); });
+    commands.add(QStringLiteral("popMealPlanServings_Other"), [this] { Edit(); });
+    commands.add(QStringLiteral("popMealPlanServings_Increase"),
+                 [this] { ChangeServings(-1, 1, 0, 0); });
+    commands.add(QStringLiteral("popMealPlanServings_Decrease"),
+                 [this] { ChangeServings(-1, -1, 0, 0); });
+    commands.add(QStringLiteral("popMealPlanItem_Remove"), [this] { RemoveLines(-1); });
+    commands.add(QStringLiteral("popMealPlanRemoveAll_MealType"), [this] { RemoveLines(1); });
+    commands.add(QStringLiteral("popMealPlanRemoveAll_MealPlan"), [this] { RemoveLines(-2); });
+}
+
+Panels::PanelControl& MealPlanLines::panel() const
+{
+    return m_editing.panel();
+}
+
+const MealPlanDetailsForm& MealPlanLines::form() const
+{
+    return m_editing.controls();
 }
 
 // ---- Editing ----------------------------------------------------------------------------------
 
-void MealPlanDetails::Edit()
+void MealPlanLines::Edit()
 {
-    const int row = m_form.grdItems->SelectedRow();
-    if (row < 1 || !m_plan)
+    const int row = form().grdItems->SelectedRow();
+    if (row < 1 || !m_editing.plan())
         return;
-    const int kind = m_items.rowKind(row);
-    const int lineType = kind == MealPlanItemsGrid::ItemRow ? m_items.lineType(row) : 0;
+    const int kind = m_editing.items().rowKind(row);
+    const int lineType = kind == MealPlanItemsGrid::ItemRow ? m_editing.items().lineType(row) : 0;
     if (lineType == MealPlanItemsGrid::Header || lineType == MealPlanItemsGrid::Text)
         editText(row, lineType);
     else
         editServings(row, kind, lineType);
 }
 
-void MealPlanDetails::editText(int row, int lineType)
+void MealPlanLines::editText(int row, int lineType)
 {
-    vbalGrid* grid = m_form.grdItems;
-    const QString key = m_items.keyOf(row);
-    Parameters* bag = OwnParameters();
+    vbalGrid* grid = form().grdItems;
+    const QString key = m_editing.items().keyOf(row);
+    Parameters* bag = panel().OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("Text"), Vb::CStr(grid->CellText(row, QStringLiteral("Item"))));
     bag->Add(QStringLiteral("Header"), lineType == MealPlanItemsGrid::Header);
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormHeaderText"), int(Panels::RecordEdit));
+    const Platform::LifeGuard guard(&panel());
+    const bool answered =
+        panel().raiseForm(QStringLiteral("FormHeaderText"), int(Panels::RecordEdit));
     if (!guard.yield() || !answered)
         return;
-    const QString text = Vb::CStr(OwnParameters()->valueOr(QStringLiteral("Text"), QString()));
+    const QString text =
+        Vb::CStr(panel().OwnParameters()->valueOr(QStringLiteral("Text"), QString()));
     // The dialog served the event loop: the row is found again by its line's key.
-    const int shown = m_items.rowOfKey(key);
+    const int shown = m_editing.items().rowOfKey(key);
     if (shown > 0)
         grid->setCellText(shown, QStringLiteral("Item"), text);
-    if (TW3Lib::MealPlanItem* line = m_items.lineOf(shown)) {
+    if (TW3Lib::MealPlanItem* line = m_editing.items().lineOf(shown)) {
         line->setText(text);
         line->setIsChanged(true); // the text alone does not mark the line
     }
-    setIsChanged(true);
+    m_editing.markChanged();
 }
 
-void MealPlanDetails::editServings(int row, int kind, int lineType)
+void MealPlanLines::editServings(int row, int kind, int lineType)
 {
-    vbalGrid* grid = m_form.grdItems;
-    const QString key = m_items.keyOf(row);
+    vbalGrid* grid = form().grdItems;
+    const QString key = m_editing.items().keyOf(row);
     const QString what = forKind(kind, lineType);
     const auto cell = [grid, row](const char* column) {
         return grid->CellText(row, QLatin1String(column));
     };
     const QVariant cost = cell("Cost");
-    Parameters* bag = OwnParameters();
+    Parameters* bag = panel().OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("For"), what);
     bag->Add(QStringLiteral("Serves"), Vb::CStr(cell("Qty")));
@@ -214,11 +210,12 @@ void MealPlanDetails::editServings(int row, int kind, int lineType)
     } else if (!what.isEmpty()) {
         bag->Add(what, Vb::CStr(cell("Item")));
     }
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormServings"), int(Panels::RecordEdit));
+    const Platform::LifeGuard guard(&panel());
+    const bool answered =
+        panel().raiseForm(QStringLiteral("FormServings"), int(Panels::RecordEdit));
     if (!guard.yield() || !answered)
         return;
-    bag = OwnParameters();
+    bag = panel().OwnParameters();
     // An ingredient the dialog chose is the caller's to let go.
     std::unique_ptr<QObject> chosen;
     if (bag->contains(QStringLiteral("Ingredient"))) {
@@ -232,7 +229,7 @@ void MealPlanDetails::editServings(int row, int kind, int lineType)
         ChangeServings(kind == MealPlanItemsGrid::MealTypeRow ? 1 : 2, amount, -1, 0);
         return;
     }
-    const int shown = m_items.rowOfKey(key);
+    const int shown = m_editing.items().rowOfKey(key);
     if (shown <= 0)
         return;
     const double newCost = Vb::CDbl(bag->valueOr(QStringLiteral("Cost"), 0.0));
@@ -243,26 +240,26 @@ void MealPlanDetails::editServings(int row, int kind, int lineType)
     grid->CellDetails(shown, QStringLiteral("UnitID"), grid->CellText(shown, "UnitID"),
                       kLineHiddenCell, -1, -1, -1, nullptr, 0, -1, unit);
     grid->CellDetails(shown, QStringLiteral("Cost"), newCost, kLineRightCell);
-    if (TW3Lib::MealPlanItem* line = m_items.lineOf(shown)) {
+    if (TW3Lib::MealPlanItem* line = m_editing.items().lineOf(shown)) {
         line->setServings(serves);
         line->setUnitID(unit);
         line->setDisplayAs(display);
         line->setCost(newCost); // the cost typed in the dialog stands
     }
-    UpdateTotalCost();
-    m_items.regroupItems(true);
-    setIsChanged(true);
+    m_editing.updateTotalCost();
+    m_editing.items().regroupItems(true);
+    m_editing.markChanged();
 }
 
-void MealPlanDetails::ChangeServings(int scope, int amount, int mode, int row)
+void MealPlanLines::ChangeServings(int scope, int amount, int mode, int row)
 {
-    vbalGrid* grid = m_form.grdItems;
+    vbalGrid* grid = form().grdItems;
     const int at = row == 0 ? grid->SelectedRow() : row;
     if (row == 0)
         grid->setRedraw(false);
     if (scope == -1)
-        scope = m_items.rowKind(at);
-    const MealPlanItemsGrid::RowIds ids = m_items.rowIds(at);
+        scope = m_editing.items().rowKind(at);
+    const MealPlanItemsGrid::RowIds ids = m_editing.items().rowIds(at);
     if (at > 0) {
         if (scope == 3) {
             ChangeLineServings(ids.row, amount, mode);
@@ -276,18 +273,18 @@ void MealPlanDetails::ChangeServings(int scope, int amount, int mode, int row)
                     ChangeLineServings(each, amount, mode);
             }
         }
-        setIsChanged(true);
+        m_editing.markChanged();
     }
     if (row == 0)
         grid->setRedraw(true);
 }
 
-void MealPlanDetails::ChangeLineServings(int row, double amount, int mode)
+void MealPlanLines::ChangeLineServings(int row, double amount, int mode)
 {
-    vbalGrid* grid = m_form.grdItems;
+    vbalGrid* grid = form().grdItems;
     if (row <= 0 || row > grid->Rows() || grid->RowIsGroup(row))
         return;
-    const int lineType = m_items.lineType(row);
+    const int lineType = m_editing.items().lineType(row);
     if (lineType == MealPlanItemsGrid::Header || lineType == MealPlanItemsGrid::Text)
         return;
     const double old = leadingQuantity(Vb::CStr(grid->CellText(row, QStringLiteral("Qty"))));
@@ -296,9 +293,9 @@ void MealPlanDetails::ChangeLineServings(int row, double amount, int mode)
         quantity = 1;
     QString word;
     const qint32 unitId = grid->CellItemData(row, QStringLiteral("UnitID"));
-    TW3Lib::Application* application = library().application();
+    TW3Lib::Application* application = panel().library().application();
     if (unitId < 1) {
-        word = services().text(quantity == 1 ? kOneServing : kServings);
+        word = panel().services().text(quantity == 1 ? kOneServing : kServings);
     } else if (application) {
         std::unique_ptr<QObject> found(
             application->GetItem(TW3Lib::twItemType::Conversion, unitId));
@@ -310,74 +307,74 @@ void MealPlanDetails::ChangeLineServings(int row, double amount, int mode)
     grid->setCellText(row, QStringLiteral("Servings"), display);
     grid->Refresh();
     // Costs stay as they are; an empty course row has no line.
-    if (TW3Lib::MealPlanItem* line = m_items.lineOf(row)) {
+    if (TW3Lib::MealPlanItem* line = m_editing.items().lineOf(row)) {
         line->setServings(quantity);
         line->setDisplayAs(display);
-        setIsChanged(true);
+        m_editing.markChanged();
     }
 }
 
 // ---- Moving and removing ------------------------------------------------------------------------
 
-void MealPlanDetails::MoveLine(int direction)
+void MealPlanLines::MoveLine(int direction)
 {
-    vbalGrid* grid = m_form.grdItems;
+    vbalGrid* grid = form().grdItems;
     const int row = grid->SelectedRow();
     if (row <= 0)
         return;
     grid->setRedraw(false);
     int moved = 0;
     Platform::guardCommand("move a meal plan line", "the lines stay where they were",
-                           [&] { moved = m_items.moveLine(row, direction); });
+                           [&] { moved = m_editing.items().moveLine(row, direction); });
     grid->setRedraw(true);
     if (moved <= 0)
         return;
     grid->setSelectedRow(moved);
-    UpdateCommands();
-    setIsChanged(true);
+    m_editing.updateCommands();
+    m_editing.markChanged();
 }
 
-void MealPlanDetails::RemoveLines(int scope)
+void MealPlanLines::RemoveLines(int scope)
 {
-    const Platform::LifeGuard guard(this);
+    const Platform::LifeGuard guard(&panel());
     if (!guard.yield())
         return;
-    vbalGrid* grid = m_form.grdItems;
+    vbalGrid* grid = form().grdItems;
     const int selected = grid->SelectedRow();
     if (scope == -1)
-        scope = m_items.rowKind(selected);
-    const MealPlanItemsGrid::RowIds ids = m_items.rowIds(selected);
+        scope = m_editing.items().rowKind(selected);
+    const MealPlanItemsGrid::RowIds ids = m_editing.items().rowIds(selected);
     if ((ids.row > 0 && scope > 0) || scope == -2) {
         const char* column = scope == 1 ? "MealType" : scope == 2 ? "Course" : "Item";
         const QString name = ids.row > 0 ? Vb::CStr(grid->CellText(ids.row, column)) : QString();
         const MessageAnswer answer =
-            scope == -2 ? services().ask(kRemoveAllQuestion, MessageRequest::Buttons::YesNo,
-                                         MessageRequest::Icon::Question)
-                        : services().askText(services().text(kRemoveQuestion, name),
-                                             MessageRequest::Buttons::YesNo,
-                                             MessageRequest::Icon::Question);
+            scope == -2 ? panel().services().ask(kRemoveAllQuestion, MessageRequest::Buttons::YesNo,
+                                                 MessageRequest::Icon::Question)
+                        : panel().services().askText(panel().services().text(kRemoveQuestion, name),
+                                                     MessageRequest::Buttons::YesNo,
+                                                     MessageRequest::Icon::Question);
         if (!guard.alive())
             return;
         if (answer == MessageAnswer::Yes) {
             grid->setRedraw(false);
-            Platform::guardCommand("remove meal plan lines", "what was removed stays removed",
-                                   [&] { removeRows(scope, ids, m_items.keyOf(ids.row)); });
-            UpdateTotalCost();
-            m_items.regroupItems(true);
-            setIsChanged(true);
+            Platform::guardCommand("remove meal plan lines", "what was removed stays removed", [&] {
+                removeRows(scope, ids, m_editing.items().keyOf(ids.row));
+            });
+            m_editing.updateTotalCost();
+            m_editing.items().regroupItems(true);
+            m_editing.markChanged();
         }
     }
     grid->setRedraw(true);
-    UpdateCommands();
+    m_editing.updateCommands();
 }
 
 // Removes the rows and the plan's lines of the scope; a meal type or course left without rows
 // keeps an empty row, so that it stays in view.
-void MealPlanDetails::removeRows(int scope, const MealPlanItemsGrid::RowIds& ids,
-                                 const QString& key)
+void MealPlanLines::removeRows(int scope, const MealPlanItemsGrid::RowIds& ids, const QString& key)
 {
-    vbalGrid* grid = m_form.grdItems;
-    TW3Lib::MealPlanItems* lines = m_plan ? m_plan->Items() : nullptr;
+    vbalGrid* grid = form().grdItems;
+    TW3Lib::MealPlanItems* lines = m_editing.plan() ? m_editing.plan()->Items() : nullptr;
     // Headings are rebuilt afterwards: the rows are worked on ungrouped.
     grid->setColumnIsGrouped(QStringLiteral("MealType"), false);
     grid->setColumnIsGrouped(QStringLiteral("Course"), false);
@@ -410,16 +407,16 @@ void MealPlanDetails::removeRows(int scope, const MealPlanItemsGrid::RowIds& ids
         if (lines)
             lines->RemoveByCourseID(ids.mealType, ids.course);
     } else if (scope == 3) {
-        const int row = m_items.rowOfKey(key);
+        const int row = m_editing.items().rowOfKey(key);
         if (row <= 0)
             return; // a placeholder holds no line
         grid->RemoveRow(row);
         if (lines && !key.isEmpty())
             lines->Remove(key);
     }
-    if (!m_items.usesMealType(ids.mealType))
-        m_items.addMealType(ids.mealType, false);
-    if (scope == 3 && !m_items.usesCourse(ids.mealType, ids.course)) {
+    if (!m_editing.items().usesMealType(ids.mealType))
+        m_editing.items().addMealType(ids.mealType, false);
+    if (scope == 3 && !m_editing.items().usesCourse(ids.mealType, ids.course)) {
         // The empty course row belongs to the removed line's meal type.
         for (int row = 1; row <= grid->Rows(); ++row) {
             if (ofType(row)) {
@@ -427,21 +424,22 @@ void MealPlanDetails::removeRows(int scope, const MealPlanItemsGrid::RowIds& ids
                 break;
             }
         }
-        m_items.addCourse(ids.course, false);
+        m_editing.items().addCourse(ids.course, false);
     }
 }
 
 // ---- The grid's clicks, keys and marks ----------------------------------------------------------
 
-void MealPlanDetails::SelectLine(int row)
+void MealPlanLines::SelectLine(int row)
 {
-    UpdateCommands();
+    m_editing.updateCommands();
     m_selectedLineRecord.reset();
-    TW3Lib::Application* application = library().application();
-    const int lineType =
-        m_items.rowKind(row) == MealPlanItemsGrid::ItemRow && row > 0 ? m_items.lineType(row) : 0;
-    const qint32 itemId = row > 0 && row <= m_form.grdItems->Rows()
-                              ? m_form.grdItems->CellItemData(row, "ItemID")
+    TW3Lib::Application* application = panel().library().application();
+    const int lineType = m_editing.items().rowKind(row) == MealPlanItemsGrid::ItemRow && row > 0
+                             ? m_editing.items().lineType(row)
+                             : 0;
+    const qint32 itemId = row > 0 && row <= form().grdItems->Rows()
+                              ? form().grdItems->CellItemData(row, "ItemID")
                               : 0;
     if (application && itemId > 0) {
         if (lineType == MealPlanItemsGrid::Ingredient)
@@ -452,7 +450,7 @@ void MealPlanDetails::SelectLine(int row)
         else if (lineType == MealPlanItemsGrid::Wine)
             m_selectedLineRecord.reset(application->GetItem(TW3Lib::twItemType::Wine, itemId));
     }
-    vbalCommandBar* menu = services().hostMenu();
+    vbalCommandBar* menu = panel().services().hostMenu();
     CommandBarButton* details =
         menu ? menu->Buttons()->Item(QStringLiteral("popMealPlanItem_Details")) : nullptr;
     CommandBarButton* ingredients =
@@ -462,30 +460,31 @@ void MealPlanDetails::SelectLine(int row)
     if (!m_selectedLineRecord)
         return;
     if (QObject* nutrients = m_selectedLineRecord->property("Nutrients").value<QObject*>())
-        emit Help(QStringLiteral("NutritionInfo"), -1, nutrients, QStringLiteral("pnlMealPlans"));
+        emit panel().Help(QStringLiteral("NutritionInfo"), -1, nutrients,
+                          QStringLiteral("pnlMealPlans"));
     const bool ingredient = lineType == MealPlanItemsGrid::Ingredient;
     if (details)
-        details->setCaption(services().text(ingredient ? 1031 : 5035));
+        details->setCaption(panel().services().text(ingredient ? 1031 : 5035));
     if (ingredients)
         ingredients->setVisible(!ingredient);
 }
 
-void MealPlanDetails::gridKeyDown(int* keyCode)
+void MealPlanLines::gridKeyDown(int* keyCode)
 {
-    if (!keyCode || m_form.grdItems->SelectedRow() <= 0)
+    if (!keyCode || form().grdItems->SelectedRow() <= 0)
         return;
-    if (*keyCode == kDeleteKey && m_form.cmdRemove->Enabled()) {
+    if (*keyCode == kDeleteKey && form().cmdRemove->Enabled()) {
         *keyCode = 0;
         RemoveLines(-1);
-    } else if (*keyCode == kEnterKey && m_form.cmdEdit->Enabled()) {
+    } else if (*keyCode == kEnterKey && form().cmdEdit->Enabled()) {
         *keyCode = 0;
         Edit();
     }
 }
 
-void MealPlanDetails::pointAtRow(int button, int x, int y)
+void MealPlanLines::pointAtRow(int button, int x, int y)
 {
-    vbalGrid* grid = m_form.grdItems;
+    vbalGrid* grid = form().grdItems;
     const int scale = grid->ScaleMode();
     int row = 0;
     int column = 0;
@@ -498,15 +497,15 @@ void MealPlanDetails::pointAtRow(int button, int x, int y)
     }
     if (button != kRightButton)
         return;
-    UpdateCommands();
-    Panels::basMenu::ShowPopupAt(grid, services().hostMenu(), x, y,
+    m_editing.updateCommands();
+    Panels::basMenu::ShowPopupAt(grid, panel().services().hostMenu(), x, y,
                                  QStringLiteral("popMealPlanItem"));
 }
 
 // The header's corner, and two lines that mark where the cost column begins.
-void MealPlanDetails::paintGridMarks(QPainter* painter)
+void MealPlanLines::paintGridMarks(QPainter* painter)
 {
-    vbalGrid* grid = m_form.grdItems;
+    vbalGrid* grid = form().grdItems;
     if (!painter)
         return;
     // The corner takes no room from the first header that shows a text.

@@ -1,8 +1,12 @@
 // The calendar strip under the lines: three consecutive months with the days that hold a plan
 // in bold, the list of one day's plans, and the date link that names that day.
-#include "MealPlanDetails.h"
+#include "MealPlanStrip.h"
 
 #include "LibraryContext.h"
+#include "MealPlanDetailsForm.h"
+#include "MealPlanEditing.h"
+#include "PanelControl.h"
+
 #include "Parameters.h"
 #include "basMealPlans.h"
 
@@ -30,15 +34,13 @@
 using TW3Lib::MealPlan;
 
 // The file's own helpers (a named namespace keeps them apart in a unity build).
-namespace MealPlanDetailsCalendarParts {
+namespace MealPlanStripParts {
 
 constexpr int kMonthViews = 3;
 constexpr int kDayListText = 0x8024;
 constexpr qint32 kPlansText = 4346;
-// Skipped occurrences and deleted plans are not marked.
-const QString kPlansOfMonth =
-    QStringLiteral("SELECT * FROM search_mealplans WHERE mealplans.deleted_yn = FALSE AND "
-                   "calendar.deleted_yn = FALSE AND date >= %1 AND date <= %2");
+// The plans between two dates; skipped occurrences and deleted plans are not marked.
+constexpr qint32 kPlansOfMonth = 40309;
 
 // A day item's tag as the plan id it holds; a tag that is no whole number ends the fill.
 qint32 planIdOf(const DayItem& item)
@@ -50,34 +52,37 @@ qint32 planIdOf(const DayItem& item)
     return id;
 }
 
-} // namespace MealPlanDetailsCalendarParts
+} // namespace MealPlanStripParts
 
-using namespace MealPlanDetailsCalendarParts;
+using namespace MealPlanStripParts;
 
-void MealPlanDetails::connectCalendar()
+MealPlanStrip::MealPlanStrip(MealPlanEditing& editing) : m_editing(editing)
 {
+    const MealPlanDetailsForm& form = m_editing.controls();
     for (int index = 0; index < kMonthViews; ++index) {
-        MonthView* view = m_form.mvwMonth[index];
+        MonthView* view = form.mvwMonth[index];
         connect(view, &MonthView::ArrowClicked, this,
                 [this, index](int arrow) { ArrowClicked(index, arrow); });
         connect(view, &MonthView::DayClicked, this, [this, index] { DayClicked(index); });
     }
-    connect(m_form.grdMeal, &vbalGrid::DblClick, this, [this](int row, int) { openDayPlan(row); });
-    connect(m_form.lnkMealDate, &kvcmctl1::Hyperlink::Click, this,
-            &MealPlanDetails::openLinkedPlan);
+    connect(form.grdMeal, &vbalGrid::DblClick, this, [this](int row, int) { openDayPlan(row); });
+    connect(form.lnkMealDate, &kvcmctl1::Hyperlink::Click, this, &MealPlanStrip::openLinkedPlan);
 }
 
+MealPlanStrip::~MealPlanStrip() = default;
+
 // The plans of the date month view `index` shows, one row each, in the order of its day items.
-void MealPlanDetails::FillDayPlans(int index)
+void MealPlanStrip::FillDayPlans(int index)
 {
+    const MealPlanDetailsForm& form = m_editing.controls();
     if (index < 0 || index >= kMonthViews)
         return;
-    vbalGrid* list = m_form.grdMeal;
+    vbalGrid* list = form.grdMeal;
     list->setRedraw(false);
     list->Clear(false);
-    m_form.lnkMealDate->setItemData(0);
+    form.lnkMealDate->setItemData(0);
     Platform::guardCommand("list the day's meal plans", "the rows listed so far stay", [&] {
-        MonthView* view = m_form.mvwMonth[index];
+        MonthView* view = form.mvwMonth[index];
         DayItems* items = view->DateItems(view->Value());
         if (!items)
             return;
@@ -89,38 +94,41 @@ void MealPlanDetails::FillDayPlans(int index)
         }
         // A day of one plan: the date link opens it.
         if (list->Rows() == 1)
-            m_form.lnkMealDate->setItemData(list->CellItemData(1, 1));
+            form.lnkMealDate->setItemData(list->CellItemData(1, 1));
     });
     list->setRedraw(true);
 }
 
 // The views stay consecutive: the one whose arrow was clicked moves a month, the others follow.
-void MealPlanDetails::ArrowClicked(int index, int arrow)
+void MealPlanStrip::ArrowClicked(int index, int arrow)
 {
+    const MealPlanDetailsForm& form = m_editing.controls();
     if (index < 0 || index >= kMonthViews)
         return;
     const int step = arrow == kvcalctl::ArrowLeft ? -1 : 1;
-    const QDateTime moved = m_form.mvwMonth[index]->Value().addMonths(step);
+    const QDateTime moved = form.mvwMonth[index]->Value().addMonths(step);
     showMonthsFrom(moved.addMonths(-index));
     SearchCalendarPlans();
 }
 
 // View 0 on the month of `first`, the others on the two months after it; the day of the month
 // is kept where the month has it, else the month's last day is taken.
-void MealPlanDetails::showMonthsFrom(const QDateTime& first)
+void MealPlanStrip::showMonthsFrom(const QDateTime& first)
 {
+    const MealPlanDetailsForm& form = m_editing.controls();
     for (int index = 0; index < kMonthViews; ++index)
-        m_form.mvwMonth[index]->setValue(first.addMonths(index));
+        form.mvwMonth[index]->setValue(first.addMonths(index));
 }
 
-void MealPlanDetails::DayClicked(int index)
+void MealPlanStrip::DayClicked(int index)
 {
+    const MealPlanDetailsForm& form = m_editing.controls();
     for (int other = 0; other < kMonthViews; ++other) {
-        MonthView* view = m_form.mvwMonth[other];
+        MonthView* view = form.mvwMonth[other];
         if (other == index) {
-            m_form.lnkMealDate->setText(
+            form.lnkMealDate->setText(
                 QLocale().toString(view->Value().date(), QLocale::ShortFormat) +
-                QStringLiteral(" - ") + services().text(kPlansText));
+                QStringLiteral(" - ") + m_editing.panel().services().text(kPlansText));
             FillDayPlans(index);
         } else {
             view->setRedraw(false);
@@ -133,18 +141,19 @@ void MealPlanDetails::DayClicked(int index)
 // Each view in turn, hidden ones too: its days with a plan in bold, the plans kept as hidden
 // day items that the day list reads. A view whose search fails keeps its marks and ends the
 // searches.
-void MealPlanDetails::SearchCalendarPlans()
+void MealPlanStrip::SearchCalendarPlans()
 {
-    TW3Lib::Application* application = library().application();
+    const MealPlanDetailsForm& form = m_editing.controls();
+    TW3Lib::Application* application = m_editing.panel().library().application();
     if (!application)
         return;
     for (m_fillMonthIndex = 0; m_fillMonthIndex < kMonthViews; ++m_fillMonthIndex) {
-        MonthView* view = m_form.mvwMonth[m_fillMonthIndex];
+        MonthView* view = form.mvwMonth[m_fillMonthIndex];
         const bool searched = Platform::guardCommand(
             "mark the month's meal plans", "the later months keep their marks", [&] {
-                const QString statement =
-                    kPlansOfMonth.arg(Vb::CStr(basMealPlans::FormatSQLDate(view->FirstDay())),
-                                      Vb::CStr(basMealPlans::FormatSQLDate(view->LastDay())));
+                const QString statement = m_editing.panel().services().text(
+                    kPlansOfMonth, Vb::CStr(basMealPlans::FormatSQLDate(view->FirstDay())),
+                    Vb::CStr(basMealPlans::FormatSQLDate(view->LastDay())));
                 std::unique_ptr<TW3Lib::Search> search(
                     application->NewSearch(TW3Lib::twSearchCustom, statement, true));
                 if (!search)
@@ -163,13 +172,13 @@ void MealPlanDetails::SearchCalendarPlans()
                 m_calendarSearch = std::move(search);
                 m_calendarSearch->StartSearch(true, true);
             });
-        m_form.mvwMonth[m_fillMonthIndex]->setRedraw(true);
+        form.mvwMonth[m_fillMonthIndex]->setRedraw(true);
         if (!searched)
             break;
     }
 }
 
-void MealPlanDetails::markCalendarPlan(MonthView& view, TW3Lib::Search& search, qint32 position)
+void MealPlanStrip::markCalendarPlan(MonthView& view, TW3Lib::Search& search, qint32 position)
 {
     Platform::guardLoadStep("mark a meal plan's day", "the day stays as it was", [&] {
         const TW3Lib::ResultRow row = TW3Lib::ResultRow::at(search.Results(), position);
@@ -188,63 +197,59 @@ void MealPlanDetails::markCalendarPlan(MonthView& view, TW3Lib::Search& search, 
 
 // The plan of a day list row takes the panel; the months then start at its date. The calendar
 // box keeps its state although the refresh empties the controls.
-void MealPlanDetails::openDayPlan(int row)
+void MealPlanStrip::openDayPlan(int row)
 {
-    TW3Lib::Application* application = library().application();
-    if (row <= 0 || row > m_form.grdMeal->Rows() || !application)
+    const MealPlanDetailsForm& form = m_editing.controls();
+    TW3Lib::Application* application = m_editing.panel().library().application();
+    if (row <= 0 || row > form.grdMeal->Rows() || !application)
         return;
     std::unique_ptr<MealPlan> chosen =
-        basMealPlans::StoredPlan(application, m_form.grdMeal->CellItemData(row, 1));
+        basMealPlans::StoredPlan(application, form.grdMeal->CellItemData(row, 1));
     if (!chosen)
         return;
-    const bool calendarShown = m_form.chkCalendar->isChecked();
+    const bool calendarShown = form.chkCalendar->isChecked();
     const QVariant planned = chosen->DatePlanned();
-    Parameters* bag = OwnParameters();
+    Parameters* bag = m_editing.panel().OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(chosen.get()));
     bag->Add(QStringLiteral("Date"), planned);
-    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_listResults.data()));
+    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(m_editing.plansOfList()));
     bag->Add(QStringLiteral("SkipClear"), QStringList{QStringLiteral("chkCalendar")});
-    const Platform::LifeGuard guard(this);
-    Refresh(bag);
-    if (!guard.alive())
+    if (!m_editing.showLoadedPlan(std::move(chosen)))
         return;
-    if (m_plan == chosen.get())
-        m_ownPlan = std::move(chosen);
     const QDateTime first = TW3Lib::basServer::toDateTime(planned);
     if (first.isValid()) {
         showMonthsFrom(first);
         SearchCalendarPlans();
     }
-    if (m_form.chkCalendar->isChecked() != calendarShown)
-        m_form.chkCalendar->setChecked(calendarShown);
+    if (form.chkCalendar->isChecked() != calendarShown)
+        form.chkCalendar->setChecked(calendarShown);
 }
 
 // The date link of a day with a single plan opens that plan.
-void MealPlanDetails::openLinkedPlan()
+void MealPlanStrip::openLinkedPlan()
 {
-    const qint32 id = m_form.lnkMealDate->ItemData();
-    TW3Lib::Application* application = library().application();
-    if (id <= 0 || (m_plan && m_plan->ID() == id) || !application)
+    const MealPlanDetailsForm& form = m_editing.controls();
+    const qint32 id = form.lnkMealDate->ItemData();
+    TW3Lib::Application* application = m_editing.panel().library().application();
+    if (id <= 0 || (m_editing.plan() && m_editing.plan()->ID() == id) || !application)
         return;
     std::unique_ptr<MealPlan> linked = basMealPlans::StoredPlan(application, id);
     if (!linked)
         return;
-    Parameters* bag = OwnParameters();
+    Parameters* bag = m_editing.panel().OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("MealPlan"), QVariant::fromValue<QObject*>(linked.get()));
-    const Platform::LifeGuard guard(this);
-    Refresh(bag);
-    if (guard.alive() && m_plan == linked.get())
-        m_ownPlan = std::move(linked);
+    m_editing.showLoadedPlan(std::move(linked));
 }
 
 // What every refresh shows of the strip: the plans of the months shown and those of the first
 // view's date. The date link names today: it opens only a plan of today.
-void MealPlanDetails::refreshCalendar()
+void MealPlanStrip::refresh()
 {
+    const MealPlanDetailsForm& form = m_editing.controls();
     SearchCalendarPlans();
     FillDayPlans(0);
-    if (m_form.mvwMonth[0]->Value().date() != QDate::currentDate())
-        m_form.lnkMealDate->setItemData(0);
+    if (form.mvwMonth[0]->Value().date() != QDate::currentDate())
+        form.lnkMealDate->setItemData(0);
 }

@@ -1,7 +1,13 @@
 // Adding lines to the plan: favourite recipes, an ingredient, recipes found, wines, header and
 // text lines, and the favourites the user sends from the favourites pane. Lines go under the
 // selected course; an insert puts them right below the selected line.
-#include "MealPlanDetails.h"
+#include "MealPlanAdding.h"
+
+#include "ListCommands.h"
+#include "MealPlanDetailsForm.h"
+#include "MealPlanEditing.h"
+#include "MealPlanLines.h"
+#include "PanelControl.h"
 
 #include "LibraryContext.h"
 #include "Parameters.h"
@@ -23,7 +29,7 @@
 using Platform::MessageRequest;
 
 // The file's own helpers (a named namespace keeps them apart in a unity build).
-namespace MealPlanDetailsAddingParts {
+namespace MealPlanAddingParts {
 
 constexpr qint32 kRecipesPresent = 9178;
 constexpr qint32 kLinesPresent = 9176;
@@ -40,21 +46,57 @@ qint32 dropText(int itemType, bool start)
     return 9299;
 }
 
-} // namespace MealPlanDetailsAddingParts
+} // namespace MealPlanAddingParts
 
-using namespace MealPlanDetailsAddingParts;
+using namespace MealPlanAddingParts;
+
+MealPlanAdding::MealPlanAdding(MealPlanEditing& editing, MealPlanLines& lines)
+    : m_editing(editing), m_lines(lines)
+{
+}
+
+MealPlanAdding::~MealPlanAdding() = default;
+
+Panels::PanelControl& MealPlanAdding::panel() const
+{
+    return m_editing.panel();
+}
+
+const MealPlanDetailsForm& MealPlanAdding::form() const
+{
+    return m_editing.controls();
+}
+
+void MealPlanAdding::declareCommands(Panels::ListCommands& commands)
+{
+    // Add and Insert offer the same lines; an insert puts them below the selected line.
+    for (const bool insert : {false, true}) {
+        const QString menu =
+            insert ? QStringLiteral("popMealPlanInsert_") : QStringLiteral("popMealPlanAdd_");
+        commands.add(menu + QStringLiteral("Favorite"),
+                     [this, insert] { AddFavoriteLines(insert); });
+        commands.add(menu + QStringLiteral("Ingredient"),
+                     [this, insert] { AddIngredientLine(insert); });
+        commands.add(menu + QStringLiteral("Other"), [this, insert] { AddRecipeLines(insert); });
+        commands.add(menu + QStringLiteral("Wine"), [this, insert] { AddWineLines(insert); });
+        commands.add(menu + QStringLiteral("Header"),
+                     [this, insert] { AddHeaderTextLine(true, insert); });
+        commands.add(menu + QStringLiteral("Text"),
+                     [this, insert] { AddHeaderTextLine(false, insert); });
+    }
+}
 
 // ---- The common course -------------------------------------------------------------------------
 
 // Reads the target from the selection while the grid is still grouped, then ungroups it: rows
 // are added ungrouped and the headings rebuilt once at the end.
-MealPlanDetails::AddTarget MealPlanDetails::beginAdding(bool insert)
+MealPlanAdding::AddTarget MealPlanAdding::beginAdding(bool insert)
 {
-    vbalGrid* grid = m_form.grdItems;
-    const MealPlanItemsGrid::RowIds ids = m_items.selectedIds();
+    vbalGrid* grid = form().grdItems;
+    const MealPlanItemsGrid::RowIds ids = m_editing.items().selectedIds();
     AddTarget target{ids.mealType, ids.course, QString()};
     if (insert)
-        target.afterKey = m_items.keyOf(grid->SelectedRow());
+        target.afterKey = m_editing.items().keyOf(grid->SelectedRow());
     grid->setRedraw(false);
     grid->setColumnIsGrouped(QStringLiteral("MealType"), false);
     grid->setColumnIsGrouped(QStringLiteral("Course"), false);
@@ -65,33 +107,33 @@ MealPlanDetails::AddTarget MealPlanDetails::beginAdding(bool insert)
 
 // An inserted line goes right below the line the insert started from (or below the line
 // inserted before it), and the course's lines are numbered anew.
-void MealPlanDetails::placeAdded(AddTarget& target, int row)
+void MealPlanAdding::placeAdded(AddTarget& target, int row)
 {
     if (row <= 0 || target.afterKey.isEmpty())
         return;
-    const QString key = m_items.keyOf(row);
-    m_items.renumberCourse(target.mealType, target.course, key, target.afterKey);
+    const QString key = m_editing.items().keyOf(row);
+    m_editing.items().renumberCourse(target.mealType, target.course, key, target.afterKey);
     target.afterKey = key;
 }
 
-void MealPlanDetails::endAdding()
+void MealPlanAdding::endAdding()
 {
-    m_items.regroupItems(true);
-    m_form.grdItems->setRedraw(true);
-    UpdateTotalCost();
+    m_editing.items().regroupItems(true);
+    form().grdItems->setRedraw(true);
+    m_editing.updateTotalCost();
 }
 
 // A recipe or wine line is planned for as many as the plan serves.
-void MealPlanDetails::setAddedServings(int row)
+void MealPlanAdding::setAddedServings(int row)
 {
-    const double servings = Vb::roundHalfEven(Vb::Val(m_form.txtServings->text()));
-    ChangeServings(3, static_cast<int>(qMax(1.0, servings)), -1, row);
+    const double servings = Vb::roundHalfEven(Vb::Val(form().txtServings->text()));
+    m_lines.ChangeServings(3, static_cast<int>(qMax(1.0, servings)), -1, row);
 }
 
-QList<QObject*> MealPlanDetails::returnedRecords()
+QList<QObject*> MealPlanAdding::returnedRecords()
 {
     QList<QObject*> records;
-    Parameters* bag = OwnParameters();
+    Parameters* bag = panel().OwnParameters();
     for (int index = 1; index <= bag->Count(); ++index) {
         if (QObject* record = bag->Item(index).Value().value<QObject*>())
             records << record;
@@ -99,67 +141,68 @@ QList<QObject*> MealPlanDetails::returnedRecords()
     return records;
 }
 
-void MealPlanDetails::addRecords(int lineType, const QList<QObject*>& records, qint32 messageId,
-                                 bool insert)
+void MealPlanAdding::addRecords(int lineType, const QList<QObject*>& records, qint32 messageId,
+                                bool insert)
 {
     const Panels::basPanels::BusyPointer busy;
     AddTarget target = beginAdding(insert);
     QString skipped;
     // Added for the plan's servings, so that the cost the plan computes is theirs.
-    const double servings = qMax(1.0, Vb::roundHalfEven(Vb::Val(m_form.txtServings->text())));
+    const double servings = qMax(1.0, Vb::roundHalfEven(Vb::Val(form().txtServings->text())));
     for (QObject* record : records) {
-        const int row = m_items.addLine(lineType, record, skipped, servings, 0, QString(), 0,
-                                        target.mealType, target.course);
+        const int row = m_editing.items().addLine(lineType, record, skipped, servings, 0, QString(),
+                                                  0, target.mealType, target.course);
         if (row <= 0)
             continue;
         setAddedServings(row);
         placeAdded(target, row);
     }
-    setIsChanged(true);
+    m_editing.markChanged();
     endAdding();
     if (!skipped.isEmpty())
-        services().tellText(services().text(messageId) + QStringLiteral("\r\n") + skipped,
-                            MessageRequest::Icon::Information);
+        panel().services().tellText(panel().services().text(messageId) + QStringLiteral("\r\n") +
+                                        skipped,
+                                    MessageRequest::Icon::Information);
 }
 
 // ---- The commands ---------------------------------------------------------------------------
 
-void MealPlanDetails::AddFavoriteLines(bool insert)
+void MealPlanAdding::AddFavoriteLines(bool insert)
 {
-    OwnParameters()->Clear();
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormSelectFavorite"));
+    panel().OwnParameters()->Clear();
+    const Platform::LifeGuard guard(&panel());
+    const bool answered = panel().raiseForm(QStringLiteral("FormSelectFavorite"));
     if (!guard.yield())
         return;
     if (answered)
         addRecords(MealPlanItemsGrid::Recipe, returnedRecords(), kRecipesPresent, insert);
-    UpdateCommands();
+    m_editing.updateCommands();
 }
 
-void MealPlanDetails::AddWineLines(bool insert)
+void MealPlanAdding::AddWineLines(bool insert)
 {
-    OwnParameters()->Clear();
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormSelectWine"));
+    panel().OwnParameters()->Clear();
+    const Platform::LifeGuard guard(&panel());
+    const bool answered = panel().raiseForm(QStringLiteral("FormSelectWine"));
     if (!guard.yield())
         return;
     if (answered)
         addRecords(MealPlanItemsGrid::Wine, returnedRecords(), kWinesPresent, insert);
-    UpdateCommands();
+    m_editing.updateCommands();
 }
 
 // Recipes found with the recipe find dialog; only its one "SearchResultsSubset" is an answer.
-void MealPlanDetails::AddRecipeLines(bool insert)
+void MealPlanAdding::AddRecipeLines(bool insert)
 {
-    TW3Lib::Application* application = library().application();
-    OwnParameters()->Clear();
-    const Platform::LifeGuard guard(this);
+    TW3Lib::Application* application = panel().library().application();
+    panel().OwnParameters()->Clear();
+    const Platform::LifeGuard guard(&panel());
     const bool answered =
-        raiseForm(QStringLiteral("FormFindRecipes"), int(Panels::ListFindReturnSubset));
+        panel().raiseForm(QStringLiteral("FormFindRecipes"), int(Panels::ListFindReturnSubset));
     if (!guard.yield())
         return;
     const QList<qint32> ids = answered && application
-                                  ? Panels::basPanels::ChosenSearchIds(OwnParameters())
+                                  ? Panels::basPanels::ChosenSearchIds(panel().OwnParameters())
                                   : QList<qint32>();
     if (!ids.isEmpty()) {
         std::vector<std::unique_ptr<QObject>> recipes;
@@ -170,26 +213,26 @@ void MealPlanDetails::AddRecipeLines(bool insert)
         }
         addRecords(MealPlanItemsGrid::Recipe, records, kRecipesPresent, insert);
     }
-    UpdateCommands();
+    m_editing.updateCommands();
 }
 
 // One ingredient with the quantity, unit, display text and cost typed in the servings dialog.
-void MealPlanDetails::AddIngredientLine(bool insert)
+void MealPlanAdding::AddIngredientLine(bool insert)
 {
-    TW3Lib::Application* application = library().application();
-    Parameters* bag = OwnParameters();
+    TW3Lib::Application* application = panel().library().application();
+    Parameters* bag = panel().OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("For"), QStringLiteral("Ingredient"));
-    bag->Add(QStringLiteral("Serves"), m_form.txtServings->text());
+    bag->Add(QStringLiteral("Serves"), form().txtServings->text());
     bag->Add(QStringLiteral("Ingredients"),
              QVariant::fromValue<QObject*>(application ? application->Ingredients() : nullptr));
     bag->Add(QStringLiteral("MeasureSystem"), 1);
     bag->Add(QStringLiteral("Caller"), QStringLiteral("MealPlan"));
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormServings"), int(Panels::RecordAdd));
+    const Platform::LifeGuard guard(&panel());
+    const bool answered = panel().raiseForm(QStringLiteral("FormServings"), int(Panels::RecordAdd));
     if (!guard.yield() || !answered)
         return;
-    bag = OwnParameters();
+    bag = panel().OwnParameters();
     if (bag->Count() == 0 || bag->Item(1).Name() != QLatin1String("Ingredient"))
         return;
     // The dialog hands the ingredient it chose over to its caller.
@@ -198,56 +241,59 @@ void MealPlanDetails::AddIngredientLine(bool insert)
     const Panels::basPanels::BusyPointer busy;
     AddTarget target = beginAdding(insert);
     QString skipped;
-    const int row = m_items.addLine(
+    const int row = m_editing.items().addLine(
         MealPlanItemsGrid::Ingredient, chosen, skipped, bag->valueOr(QStringLiteral("Serves")),
         Vb::CLng(bag->valueOr(QStringLiteral("Unit"), 0)),
         Vb::CStr(bag->valueOr(QStringLiteral("Display"), QString())),
         Vb::CDbl(bag->valueOr(QStringLiteral("Cost"), 0.0)), target.mealType, target.course);
     placeAdded(target, row);
-    setIsChanged(true);
+    m_editing.markChanged();
     endAdding();
     if (!skipped.isEmpty())
-        services().tellText(services().text(kLinesPresent) + QStringLiteral("\r\n") + skipped,
-                            MessageRequest::Icon::Information);
-    UpdateCommands();
+        panel().services().tellText(panel().services().text(kLinesPresent) +
+                                        QStringLiteral("\r\n") + skipped,
+                                    MessageRequest::Icon::Information);
+    m_editing.updateCommands();
 }
 
 // A header line (bold) or a text line with the text typed; such lines are never merged.
-void MealPlanDetails::AddHeaderTextLine(bool header, bool insert)
+void MealPlanAdding::AddHeaderTextLine(bool header, bool insert)
 {
-    Parameters* bag = OwnParameters();
+    Parameters* bag = panel().OwnParameters();
     bag->Clear();
     bag->Add(QStringLiteral("Header"), header);
-    const Platform::LifeGuard guard(this);
-    const bool answered = raiseForm(QStringLiteral("FormHeaderText"), int(Panels::RecordAdd));
+    const Platform::LifeGuard guard(&panel());
+    const bool answered =
+        panel().raiseForm(QStringLiteral("FormHeaderText"), int(Panels::RecordAdd));
     if (!guard.yield() || !answered)
         return;
-    const QString text = Vb::CStr(OwnParameters()->valueOr(QStringLiteral("Text"), QString()));
+    const QString text =
+        Vb::CStr(panel().OwnParameters()->valueOr(QStringLiteral("Text"), QString()));
     AddTarget target = beginAdding(insert);
-    const int row = m_items.addTextLine(header, text, target.mealType, target.course);
+    const int row = m_editing.items().addTextLine(header, text, target.mealType, target.course);
     if (row > 0)
-        setIsChanged(true);
+        m_editing.markChanged();
     placeAdded(target, row);
     endAdding();
-    UpdateCommands();
+    m_editing.updateCommands();
 }
 
 // ---- Favourites from the favourites pane
 // ----------------------------------------------------------
 
-void MealPlanDetails::FavoritesAddStarted(int itemType, bool* cancel)
+void MealPlanAdding::FavoritesAddStarted(int itemType, bool* cancel)
 {
     bool cancelled = false;
     m_favoritesMessage.clear();
-    emit Stat(services().text(dropText(itemType, true)), -1);
-    vbalGrid* grid = m_form.grdItems;
+    emit panel().Stat(panel().services().text(dropText(itemType, true)), -1);
+    vbalGrid* grid = form().grdItems;
     if (grid->SelectedRow() > 0) {
-        const MealPlanItemsGrid::RowIds ids = m_items.selectedIds();
+        const MealPlanItemsGrid::RowIds ids = m_editing.items().selectedIds();
         m_favoritesTarget = {ids.mealType, ids.course, QString()};
     }
     // Without a course to add to, the user chooses one of those the plan shows.
     if (m_favoritesTarget.mealType == 0 || m_favoritesTarget.course == 0) {
-        Parameters* bag = OwnParameters();
+        Parameters* bag = panel().OwnParameters();
         bag->Clear();
         for (int row = 1; row <= grid->Rows(); ++row) {
             const qint32 mealType = grid->CellItemData(row, QStringLiteral("MealTypeID"));
@@ -259,16 +305,16 @@ void MealPlanDetails::FavoritesAddStarted(int itemType, bool* cancel)
             bag->Add(pair, pair);
         }
         if (bag->Count() == 0) {
-            services().tell(kNoCourseToAddTo, MessageRequest::Icon::Information);
+            panel().services().tell(kNoCourseToAddTo, MessageRequest::Icon::Information);
             cancelled = true;
         } else {
-            const Platform::LifeGuard guard(this);
-            const bool answered = raiseForm(QStringLiteral("FormMealTypeCourse"));
+            const Platform::LifeGuard guard(&panel());
+            const bool answered = panel().raiseForm(QStringLiteral("FormMealTypeCourse"));
             if (!guard.yield())
                 return;
             cancelled = !answered;
             if (answered) {
-                bag = OwnParameters();
+                bag = panel().OwnParameters();
                 m_favoritesTarget = {Vb::CLng(bag->valueOr(QStringLiteral("MealType"), 0)),
                                      Vb::CLng(bag->valueOr(QStringLiteral("Course"), 0)),
                                      QString()};
@@ -287,9 +333,9 @@ void MealPlanDetails::FavoritesAddStarted(int itemType, bool* cancel)
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void MealPlanDetails::FavoritesItemAdded(int itemType, qint32 itemId)
+void MealPlanAdding::FavoritesItemAdded(int itemType, qint32 itemId)
 {
-    TW3Lib::Application* application = library().application();
+    TW3Lib::Application* application = panel().library().application();
     if (!application)
         return;
     int lineType = 0;
@@ -306,26 +352,26 @@ void MealPlanDetails::FavoritesItemAdded(int itemType, qint32 itemId)
         return;
     }
     std::unique_ptr<QObject> record(application->GetItem(kind, itemId));
-    const double servings = qMax(1.0, Vb::roundHalfEven(Vb::Val(m_form.txtServings->text())));
-    const int row =
-        m_items.addLine(lineType, record.get(), m_favoritesMessage, servings, 0, QString(), 0,
-                        m_favoritesTarget.mealType, m_favoritesTarget.course);
+    const double servings = qMax(1.0, Vb::roundHalfEven(Vb::Val(form().txtServings->text())));
+    const int row = m_editing.items().addLine(lineType, record.get(), m_favoritesMessage, servings,
+                                              0, QString(), 0, m_favoritesTarget.mealType,
+                                              m_favoritesTarget.course);
     if (row > 0)
         setAddedServings(row);
-    setIsChanged(true);
+    m_editing.markChanged();
 }
 
-void MealPlanDetails::FavoritesAddEnded(int itemType)
+void MealPlanAdding::FavoritesAddEnded(int itemType)
 {
     Platform::guardCommand("finish adding favourites", "the grid shows what was added", [&] {
         endAdding();
-        emit Stat(services().text(dropText(itemType, false)), -1);
+        emit panel().Stat(panel().services().text(dropText(itemType, false)), -1);
         if (!m_favoritesMessage.isEmpty())
-            services().tellText(services().text(kLinesPresent) + QStringLiteral("\r\n") +
-                                    m_favoritesMessage,
-                                MessageRequest::Icon::Information);
+            panel().services().tellText(panel().services().text(kLinesPresent) +
+                                            QStringLiteral("\r\n") + m_favoritesMessage,
+                                        MessageRequest::Icon::Information);
     });
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    UpdateCommands();
+    m_editing.updateCommands();
 }
