@@ -180,6 +180,9 @@ private:
     qint16 m_selectedDay = 0;
     qint16 m_selectedMonthDay = 0;
     qint32 m_dayPlanId = 0;
+    // The plan under the pointer when a calendar's menu opened (-1: no menu open): its
+    // commands act on it even when the pointer has left the entry since.
+    qint32 m_menuPlanId = -1;
     std::unique_ptr<QObject> m_report; // the last report handed out to print
     int m_viewMode = 0;                // no view before the first refresh
     int m_keptViewMode = ViewMonth;    // the view the settings keep

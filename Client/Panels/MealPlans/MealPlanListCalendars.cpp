@@ -11,6 +11,8 @@
 #include "basMenu.h"
 
 #include <Application.h>
+#include <CommandBar.h>
+#include <CommandBars.h>
 #include <DateBox.h>
 #include <DayItem.h>
 #include <DayItems.h>
@@ -32,7 +34,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QTableView>
+#include <QTimer>
 #include <memory>
 
 // The file's own helpers (a named namespace keeps them apart in a unity build).
@@ -212,6 +216,7 @@ void MealPlanList::showOnly(QWidget* view, int mode)
     if (view)
         view->show();
     m_calendarPlan.reset();
+    m_menuPlanId = -1;
     m_viewMode = mode;
 }
 
@@ -416,8 +421,18 @@ void MealPlanList::dateChosen(const QDateTime& day)
 // The view raised the day click for the cell under the pointer first: the menu acts on it.
 void MealPlanList::showCalendarMenu(QWidget* view, const QString& menu, float x, float y)
 {
+    m_menuPlanId = -1;
+    m_menuPlanId = GetSelectedPlan(nullptr);
+    // A menu hides before its command runs: the plan is let go on the turn after.
+    vbalCommandBar* host = services().hostMenu();
+    if (CommandBar* bar = host ? host->CommandBars()->Item(menu) : nullptr) {
+        connect(
+            bar->menu(), &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { m_menuPlanId = -1; }); },
+            Qt::SingleShotConnection);
+    }
     enableCommands();
-    Panels::basMenu::ShowPopupAt(view, services().hostMenu(), x, y, menu);
+    Panels::basMenu::ShowPopupAt(view, host, x, y, menu);
 }
 
 std::pair<QDate, QDate> MealPlanList::calendarRange() const
@@ -442,14 +457,14 @@ qint32 MealPlanList::GetSelectedPlan(QDate* day) const
         }
         if (day)
             *day = dayInMonth(m_selectedDay, month);
-        return planIdOfEntry(m_mvwMonth->SelectedItem());
+        return m_menuPlanId >= 0 ? m_menuPlanId : planIdOfEntry(m_mvwMonth->SelectedItem());
     }
     if (m_viewMode == ViewWeek) {
         const QDate shown = m_wvwWeek->Value().date();
         const int monthDay = m_selectedMonthDay == 0 ? shown.day() : m_selectedMonthDay;
         if (day)
             *day = dayInMonth(monthDay, shown);
-        return planIdOfEntry(m_wvwWeek->SelectedItem());
+        return m_menuPlanId >= 0 ? m_menuPlanId : planIdOfEntry(m_wvwWeek->SelectedItem());
     }
     if (m_viewMode == ViewList)
         return selectedPlanId(day);
