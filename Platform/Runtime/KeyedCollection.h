@@ -18,6 +18,7 @@ template <typename T> class KeyedCollection
     {
         T item;
         QString key;
+        QString folded; // the key as the index holds it, folded once
     };
 
 public:
@@ -37,8 +38,14 @@ public:
         if (before != 0 && (before < 1 || before > m_items.size()))
             throw KvError::subscriptOutOfRange(m_source);
         const int position = before == 0 ? m_items.size() : before - 1;
-        m_items.insert(position, Entry{item, key});
-        rebuildKeys();
+        m_items.insert(position, Entry{item, key, folded});
+        if (!key.isEmpty())
+            m_keys.insert(folded, position);
+        // An append onto a current index moves nothing.
+        if (position == m_items.size() - 1 && m_positionsKnownBelow == position)
+            m_positionsKnownBelow = m_items.size();
+        else
+            positionsMovedFrom(position);
     }
 
     T& Item(int position)
@@ -50,10 +57,10 @@ public:
     const T& Item(int position) const { return const_cast<KeyedCollection*>(this)->Item(position); }
     T& Item(const QString& key)
     {
-        const auto found = m_keys.constFind(key.toCaseFolded());
-        if (found == m_keys.constEnd())
+        const int position = positionOf(key.toCaseFolded());
+        if (position < 0)
             throw KvError::invalidProcedureCall(m_source);
-        return m_items[found.value()].item;
+        return m_items[position].item;
     }
     const T& Item(const QString& key) const
     {
@@ -64,8 +71,7 @@ public:
     // 1-based position of a key, 0 when absent.
     int IndexOf(const QString& key) const
     {
-        const auto found = m_keys.constFind(key.toCaseFolded());
-        return found == m_keys.constEnd() ? 0 : found.value() + 1;
+        return positionOf(key.toCaseFolded()) + 1;
     }
     QString KeyAt(int position) const
     {
@@ -78,8 +84,10 @@ public:
     {
         if (position < 1 || position > m_items.size())
             throw KvError::subscriptOutOfRange(m_source);
+        if (!m_items[position - 1].key.isEmpty())
+            m_keys.remove(m_items[position - 1].folded);
         m_items.removeAt(position - 1);
-        rebuildKeys();
+        positionsMovedFrom(position - 1);
     }
     void Remove(const QString& key)
     {
@@ -92,6 +100,7 @@ public:
     {
         m_items.clear();
         m_keys.clear();
+        m_positionsKnownBelow = 0;
     }
 
     // Range-for over the items.
@@ -115,18 +124,38 @@ public:
     iterator end() { return iterator(m_items.end()); }
 
 private:
-    void rebuildKeys()
+    // An insert or removal moves the entries from a position (0-based) on; their indexed
+    // positions are put right on the next lookup that needs one, so filling a list stays
+    // linear. Below the mark every position is current, and none from it on is indexed below.
+    void positionsMovedFrom(int position)
     {
-        m_keys.clear();
-        for (int i = 0; i < m_items.size(); ++i) {
+        m_positionsKnownBelow = qMin(m_positionsKnownBelow, position);
+    }
+    // 0-based position of a folded key, -1 when absent.
+    int positionOf(const QString& folded) const
+    {
+        const auto found = m_keys.constFind(folded);
+        if (found == m_keys.constEnd())
+            return -1;
+        if (found.value() < m_positionsKnownBelow)
+            return found.value();
+        renumberFrom(m_positionsKnownBelow);
+        return m_keys.value(folded);
+    }
+    void renumberFrom(int position) const
+    {
+        for (int i = position; i < m_items.size(); ++i) {
             if (!m_items[i].key.isEmpty())
-                m_keys.insert(m_items[i].key.toCaseFolded(), i);
+                m_keys[m_items[i].folded] = i;
         }
+        m_positionsKnownBelow = m_items.size();
     }
 
     QString m_source;
     QList<Entry> m_items;
-    QHash<QString, int> m_keys;
+    // Folded key to 0-based position; the positions below m_positionsKnownBelow are current.
+    mutable QHash<QString, int> m_keys;
+    mutable int m_positionsKnownBelow = 0;
 };
 
 } // namespace Platform

@@ -64,7 +64,7 @@ void layOutEntry(DayItems& list, int position, const WinRect& area, const WinRec
     bottom = qMin(bottom, area.bottom) + 1; // neighbouring boxes share a border line
     const int left = position == 1 ? slot.left : list.Item(position - 1)->Rect().right - 1;
     int right = left + columnWidth;
-    const bool stretches = entry.SpansSlots() && entry.Neighbours()->Count() == 0;
+    const bool stretches = entry.SpansSlots() && !entry.HasNeighbours();
     if (position == list.Count()) {
         if (!entry.SpansSlots() || stretches)
             right = slot.right;
