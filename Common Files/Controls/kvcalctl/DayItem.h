@@ -4,6 +4,7 @@
 #include "kvcalctlHelpers.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -120,6 +121,16 @@ public:
     void addNeighboursFrom(const ArrangedRow& row, int position);
     // Drops the neighbours list (layout reset; also breaks references between entries).
     void ClearNeighbours();
+    // A label's size as last measured, with the text and font it was measured in: a repaint
+    // of a busy month measures only the labels that changed.
+    struct MeasuredLabel
+    {
+        QString text;
+        QFont font;
+        int width = -1;
+        int height = 0;
+    };
+    MeasuredLabel& measuredLabel() { return m_measuredLabel; }
     void WhiteText(bool white);
     bool HasReminder() const { return m_hasReminder; }
     bool ReminderRaised() const { return m_reminderRaised; }
@@ -167,6 +178,7 @@ private:
         int position;
     };
     QList<PendingNeighbours> m_pendingNeighbours;
+    MeasuredLabel m_measuredLabel;
     qint16 m_startSlot = 0;
     qint16 m_endSlot = 0;
     qint16 m_barTop = 0;
