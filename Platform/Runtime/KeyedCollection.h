@@ -45,7 +45,7 @@ public:
         if (position == m_items.size() - 1 && m_positionsKnownBelow == position)
             m_positionsKnownBelow = m_items.size();
         else
-            positionsMovedFrom(position);
+            m_positionsKnownBelow = qMin(m_positionsKnownBelow, position);
     }
 
     T& Item(int position)
@@ -87,7 +87,7 @@ public:
         if (!m_items[position - 1].key.isEmpty())
             m_keys.remove(m_items[position - 1].folded);
         m_items.removeAt(position - 1);
-        positionsMovedFrom(position - 1);
+        m_positionsKnownBelow = qMin(m_positionsKnownBelow, position - 1);
     }
     void Remove(const QString& key)
     {
@@ -124,38 +124,31 @@ public:
     iterator end() { return iterator(m_items.end()); }
 
 private:
-    // An insert or removal moves the entries from a position (0-based) on; their indexed
-    // positions are put right on the next lookup that needs one, so filling a list stays
-    // linear. Below the mark every position is current, and none from it on is indexed below.
-    void positionsMovedFrom(int position)
-    {
-        m_positionsKnownBelow = qMin(m_positionsKnownBelow, position);
-    }
-    // 0-based position of a folded key, -1 when absent.
+    // 0-based position of a folded key, -1 when absent. An insert or removal leaves the
+    // positions the index holds from its place on as they were, so filling a list stays
+    // linear; a lookup checks the held position and else walks the moved part. Lookups
+    // change nothing, so readers on several threads stay safe.
     int positionOf(const QString& folded) const
     {
         const auto found = m_keys.constFind(folded);
         if (found == m_keys.constEnd())
             return -1;
-        if (found.value() < m_positionsKnownBelow)
-            return found.value();
-        renumberFrom(m_positionsKnownBelow);
-        return m_keys.value(folded);
-    }
-    void renumberFrom(int position) const
-    {
-        for (int i = position; i < m_items.size(); ++i) {
-            if (!m_items[i].key.isEmpty())
-                m_keys[m_items[i].folded] = i;
+        const int held = found.value();
+        if (held < m_items.size() && m_items[held].folded == folded)
+            return held;
+        // Below the mark every held position is current: a moved entry lies past it.
+        for (int i = m_positionsKnownBelow; i < m_items.size(); ++i) {
+            if (m_items[i].folded == folded)
+                return i;
         }
-        m_positionsKnownBelow = m_items.size();
+        return -1;
     }
 
     QString m_source;
     QList<Entry> m_items;
-    // Folded key to 0-based position; the positions below m_positionsKnownBelow are current.
-    mutable QHash<QString, int> m_keys;
-    mutable int m_positionsKnownBelow = 0;
+    // Folded key to 0-based position; those below m_positionsKnownBelow are current.
+    QHash<QString, int> m_keys;
+    int m_positionsKnownBelow = 0;
 };
 
 } // namespace Platform
