@@ -153,7 +153,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const std::string only = argc > 1 ? argv[1] : "";
     const bool quick = only == "quick";
-    const auto runs = [&only](const char* view) { return only.empty() || only == "quick" || only == view; };
+    const auto runs = [&only](const char* view) {
+        return only.empty() || only == "quick" || only == view;
+    };
     if (runs("month")) {
         Bench::monthRefresh(10000);
         if (!quick)

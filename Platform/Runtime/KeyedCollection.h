@@ -69,10 +69,7 @@ public:
 
     bool Exists(const QString& key) const { return m_keys.contains(key.toCaseFolded()); }
     // 1-based position of a key, 0 when absent.
-    int IndexOf(const QString& key) const
-    {
-        return positionOf(key.toCaseFolded()) + 1;
-    }
+    int IndexOf(const QString& key) const { return positionOf(key.toCaseFolded()) + 1; }
     QString KeyAt(int position) const
     {
         if (position < 1 || position > m_items.size())

@@ -33,8 +33,8 @@ void FailureLogs::OnTestEnd(const ::testing::TestInfo& test)
         const QByteArray added = log.readAll();
         if (added.isEmpty())
             continue;
-        std::fprintf(stdout, "--- %s gained during the failed case:\n%s\n",
-                     qPrintable(path), added.constData());
+        std::fprintf(stdout, "--- %s gained during the failed case:\n%s\n", qPrintable(path),
+                     added.constData());
     }
     std::fflush(stdout);
 }

@@ -216,8 +216,7 @@ bool DayItem::HasNeighbours() const
         const qsizetype listed = range.row->size() - (range.position - 1);
         // Keys are unique in a row: one entry listed is either this one or another.
         if (listed > 1 ||
-            (listed == 1 &&
-             range.row->last()->Key().compare(m_key, Qt::CaseInsensitive) != 0))
+            (listed == 1 && range.row->last()->Key().compare(m_key, Qt::CaseInsensitive) != 0))
             return true;
     }
     return false;
