@@ -43,13 +43,14 @@ run build/bench/CalendarRefreshBench
 calendar() {
     local goal=$1 note=$2
     shift 2
+    # The console form: the CSV form wants the same counters in every benchmark of a program.
     "$@" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_min_warmup_time=0.2 --benchmark_format=csv 2>/dev/null |
-        awk -F, -v goal="$goal" -v note="$note" -v program="$(basename "$1")" '
-            $1 ~ /_median"?$/ {
-                name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
-                unit = $5; gsub(/"/, "", unit)
-                ms = $3 / (unit == "us" ? 1000 : unit == "ns" ? 1000000 : unit == "s" ? 0.001 : 1)
+        --benchmark_min_warmup_time=0.2 --benchmark_color=false 2>/dev/null |
+        awk -v goal="$goal" -v note="$note" -v program="$(basename "$1")" '
+            $1 ~ /_median$/ {
+                name = $1; sub(/_median$/, "", name)
+                unit = $3
+                ms = $2 / (unit == "us" ? 1000 : unit == "ns" ? 1000000 : unit == "s" ? 0.001 : 1)
                 limit = goal; sub(/^< */, "", limit); sub(/ *ms$/, "", limit)
                 met = goal == "—" ? "—" : (ms < limit + 0 ? "yes" : "no")
                 line = sprintf("%s: %s\t—\t%.3g ms\t—\t—\t—\t%s\t%s\t%s", program, name, ms,
