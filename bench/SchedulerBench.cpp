@@ -3,9 +3,11 @@
 // save (one transaction per save). Prints the time of each and the occurrences per second.
 #include "BenchSession.h"
 #include "Fields.h"
+#include "Ingredient.h"
 #include "OccurrenceDates.h"
 #include "Scheduler.h"
 #include "ShoppingList.h"
+#include "ShoppingListIngredients.h"
 #include "twEnums.h"
 
 #include <memory>
@@ -32,11 +34,25 @@ int occurrencesOf(Series series)
     return 0;
 }
 
+// A stored ingredient for the owners' one line: a list without lines is not saved.
+TW3Lib::Ingredient* lineIngredient()
+{
+    static const std::unique_ptr<TW3Lib::Ingredient> ingredient = [] {
+        std::unique_ptr<TW3Lib::Ingredient> made(qobject_cast<TW3Lib::Ingredient*>(
+            setup().application->CreateItem(TW3Lib::twItemType::Ingredient)));
+        made->setName(QStringLiteral("Bench oats"));
+        made->Save();
+        return made;
+    }();
+    return ingredient.get();
+}
+
 std::unique_ptr<TW3Lib::ShoppingList> ownerWith(Series series)
 {
     auto owner = std::unique_ptr<TW3Lib::ShoppingList>(qobject_cast<TW3Lib::ShoppingList*>(
         setup().application->CreateItem(TW3Lib::twItemType::ShoppingList)));
     owner->setName(QStringLiteral("Bench list"));
+    owner->Ingredients()->Add(lineIngredient(), 1, 1, 125);
     TW3Lib::Scheduler* scheduler = owner->Scheduler();
     scheduler->setInterval(1);
     scheduler->setPatternStartDate(kYearStart);
@@ -83,8 +99,11 @@ void SaveAsEntries(benchmark::State& state)
         state.PauseTiming();
         auto owner = ownerWith(series);
         state.ResumeTiming();
-        if (owner->Save() != TW3Lib::twRecordSuccess)
+        if (owner->Save() != TW3Lib::twRecordSuccess) {
+            // No timing call may follow a skip.
             state.SkipWithError("the owner's save failed");
+            break;
+        }
     }
     report(state, series);
 }

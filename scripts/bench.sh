@@ -2,7 +2,8 @@
 # Builds Pantrio in release mode into ./build, makes the benchmark databases once in a
 # temporary folder (removed at the end) and runs the benchmarks of the database layer, the
 # searches, recipe loads and saves, the recipe list, shopping lists from a plan and their
-# reconcile, nutrient figures and start-up, each layer figure paired with raw SQLite, and the
+# reconcile, nutrient figures, start-up and the calendar views, each layer figure paired with
+# raw SQLite where SQLite does the same work, and the
 # imports of a Meal-Master file of 10,000 recipes and of a MasterCook XML file of 1,000 recipes
 # into a fresh database.
 # Each benchmark's own lines show as it runs; one table of all of them comes at the end.
@@ -38,6 +39,32 @@ run build/bench/ReconcileBench 1000 300 5000 50000
 run build/bench/KeyedRowsBench 1000
 run build/bench/NutritionBench 1000
 run build/bench/StartupBench
+# The calendar views and the recurrence engine. The refreshes are table lines of their own; the
+# Google Benchmark programs give the median of 5 repetitions after a warm-up, turned into table
+# lines with the goal each program names.
+run build/bench/CalendarRefreshBench
+calendar() {
+    local goal=$1 note=$2
+    shift 2
+    # The console form: the CSV form wants the same counters in every benchmark of a program.
+    "$@" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        --benchmark_min_warmup_time=0.2 --benchmark_color=false 2>/dev/null |
+        awk -v goal="$goal" -v note="$note" -v program="$(basename "$1")" '
+            $1 ~ /_median$/ {
+                name = $1; sub(/_median$/, "", name)
+                unit = $3
+                ms = $2 / (unit == "us" ? 1000 : unit == "ns" ? 1000000 : unit == "s" ? 0.001 : 1)
+                limit = goal; sub(/^< */, "", limit); sub(/ *ms$/, "", limit)
+                met = goal == "—" ? "—" : (ms < limit + 0 ? "yes" : "no")
+                line = sprintf("%s: %s\t—\t%.3g ms\t—\t—\t—\t%s\t%s\t%s", program, name, ms,
+                               goal, met, note)
+                print line; print "@bench\t" line
+                fflush()
+            }' | tee -a "$output" | { grep --line-buffered -v '^@bench' || true; }
+}
+calendar "< 50 ms" "no raw side; a paint of 3,000 entries" build/bench/MonthViewBench
+calendar "< 20 ms" "no raw side; 200 entries of a week" build/bench/CalendarLayoutBench
+calendar "—" "no raw side; a year of occurrences" build/bench/SchedulerBench
 run build/bench/ImportBench 10000
 run build/bench/ImportBench --mastercook 1000
 # The same on the real recipes of other programs, when their files are at hand: 20,000 recipes

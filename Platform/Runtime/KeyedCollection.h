@@ -18,6 +18,7 @@ template <typename T> class KeyedCollection
     {
         T item;
         QString key;
+        QString folded; // the key as the index holds it, folded once
     };
 
 public:
@@ -37,8 +38,14 @@ public:
         if (before != 0 && (before < 1 || before > m_items.size()))
             throw KvError::subscriptOutOfRange(m_source);
         const int position = before == 0 ? m_items.size() : before - 1;
-        m_items.insert(position, Entry{item, key});
-        rebuildKeys();
+        m_items.insert(position, Entry{item, key, folded});
+        if (!key.isEmpty())
+            m_keys.insert(folded, position);
+        // An append onto a current index moves nothing.
+        if (position == m_items.size() - 1 && m_positionsKnownBelow == position)
+            m_positionsKnownBelow = m_items.size();
+        else
+            m_positionsKnownBelow = qMin(m_positionsKnownBelow, position);
     }
 
     T& Item(int position)
@@ -50,10 +57,10 @@ public:
     const T& Item(int position) const { return const_cast<KeyedCollection*>(this)->Item(position); }
     T& Item(const QString& key)
     {
-        const auto found = m_keys.constFind(key.toCaseFolded());
-        if (found == m_keys.constEnd())
+        const int position = positionOf(key.toCaseFolded());
+        if (position < 0)
             throw KvError::invalidProcedureCall(m_source);
-        return m_items[found.value()].item;
+        return m_items[position].item;
     }
     const T& Item(const QString& key) const
     {
@@ -62,11 +69,7 @@ public:
 
     bool Exists(const QString& key) const { return m_keys.contains(key.toCaseFolded()); }
     // 1-based position of a key, 0 when absent.
-    int IndexOf(const QString& key) const
-    {
-        const auto found = m_keys.constFind(key.toCaseFolded());
-        return found == m_keys.constEnd() ? 0 : found.value() + 1;
-    }
+    int IndexOf(const QString& key) const { return positionOf(key.toCaseFolded()) + 1; }
     QString KeyAt(int position) const
     {
         if (position < 1 || position > m_items.size())
@@ -78,8 +81,10 @@ public:
     {
         if (position < 1 || position > m_items.size())
             throw KvError::subscriptOutOfRange(m_source);
+        if (!m_items[position - 1].key.isEmpty())
+            m_keys.remove(m_items[position - 1].folded);
         m_items.removeAt(position - 1);
-        rebuildKeys();
+        m_positionsKnownBelow = qMin(m_positionsKnownBelow, position - 1);
     }
     void Remove(const QString& key)
     {
@@ -92,6 +97,7 @@ public:
     {
         m_items.clear();
         m_keys.clear();
+        m_positionsKnownBelow = 0;
     }
 
     // Range-for over the items.
@@ -115,18 +121,31 @@ public:
     iterator end() { return iterator(m_items.end()); }
 
 private:
-    void rebuildKeys()
+    // 0-based position of a folded key, -1 when absent. An insert or removal leaves the
+    // positions the index holds from its place on as they were, so filling a list stays
+    // linear; a lookup checks the held position and else walks the moved part. Lookups
+    // change nothing, so readers on several threads stay safe.
+    int positionOf(const QString& folded) const
     {
-        m_keys.clear();
-        for (int i = 0; i < m_items.size(); ++i) {
-            if (!m_items[i].key.isEmpty())
-                m_keys.insert(m_items[i].key.toCaseFolded(), i);
+        const auto found = m_keys.constFind(folded);
+        if (found == m_keys.constEnd())
+            return -1;
+        const int held = found.value();
+        if (held < m_items.size() && m_items[held].folded == folded)
+            return held;
+        // Below the mark every held position is current: a moved entry lies past it.
+        for (int i = m_positionsKnownBelow; i < m_items.size(); ++i) {
+            if (m_items[i].folded == folded)
+                return i;
         }
+        return -1;
     }
 
     QString m_source;
     QList<Entry> m_items;
+    // Folded key to 0-based position; those below m_positionsKnownBelow are current.
     QHash<QString, int> m_keys;
+    int m_positionsKnownBelow = 0;
 };
 
 } // namespace Platform

@@ -197,11 +197,40 @@ DayItems* DayItem::Neighbours()
 {
     if (!m_neighbours)
         m_neighbours = std::make_unique<DayItems>();
+    const QList<PendingNeighbours> pending = std::exchange(m_pendingNeighbours, {});
+    for (const PendingNeighbours& range : pending) {
+        for (qsizetype at = range.position - 1; at < range.row->size(); ++at) {
+            DayItem* other = range.row->at(at).get();
+            if (other->Key().compare(m_key, Qt::CaseInsensitive) != 0)
+                m_neighbours->AddExisting(other);
+        }
+    }
     return m_neighbours.get();
+}
+
+bool DayItem::HasNeighbours() const
+{
+    if (m_neighbours && m_neighbours->Count() > 0)
+        return true;
+    for (const PendingNeighbours& range : m_pendingNeighbours) {
+        const qsizetype listed = range.row->size() - (range.position - 1);
+        // Keys are unique in a row: one entry listed is either this one or another.
+        if (listed > 1 ||
+            (listed == 1 && range.row->last()->Key().compare(m_key, Qt::CaseInsensitive) != 0))
+            return true;
+    }
+    return false;
+}
+
+void DayItem::addNeighboursFrom(const ArrangedRow& row, int position)
+{
+    if (position >= 1 && position <= row->size())
+        m_pendingNeighbours.append({row, position});
 }
 
 void DayItem::ClearNeighbours()
 {
+    m_pendingNeighbours.clear();
     if (m_neighbours)
         m_neighbours->Clear();
 }

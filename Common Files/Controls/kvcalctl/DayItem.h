@@ -4,6 +4,8 @@
 #include "kvcalctlHelpers.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -110,8 +112,25 @@ public:
     void setBarBottom(qint16 value) { m_barBottom = value; }
     // The entries to the right of a spanning entry in a slot, made on first read.
     DayItems* Neighbours();
+    // Whether Neighbours would list any entry, without making the list.
+    bool HasNeighbours() const;
+    // The entries of a slot's arranged row from a position (1-based) on, other than this one,
+    // become neighbours when the list is first read: a busy slot does not fill a list per
+    // spanning entry with every entry beside it.
+    using ArrangedRow = std::shared_ptr<const QList<std::shared_ptr<DayItem>>>;
+    void addNeighboursFrom(const ArrangedRow& row, int position);
     // Drops the neighbours list (layout reset; also breaks references between entries).
     void ClearNeighbours();
+    // A label's size as last measured, with the text and font it was measured in: a repaint
+    // of a busy month measures only the labels that changed.
+    struct MeasuredLabel
+    {
+        QString text;
+        QFont font;
+        int width = -1;
+        int height = 0;
+    };
+    MeasuredLabel& measuredLabel() { return m_measuredLabel; }
     void WhiteText(bool white);
     bool HasReminder() const { return m_hasReminder; }
     bool ReminderRaised() const { return m_reminderRaised; }
@@ -153,6 +172,13 @@ private:
     std::shared_ptr<pcMetrics> m_metrics;
     QPointer<QWidget> m_view;
     std::unique_ptr<DayItems> m_neighbours;
+    struct PendingNeighbours
+    {
+        ArrangedRow row;
+        int position;
+    };
+    QList<PendingNeighbours> m_pendingNeighbours;
+    MeasuredLabel m_measuredLabel;
     qint16 m_startSlot = 0;
     qint16 m_endSlot = 0;
     qint16 m_barTop = 0;

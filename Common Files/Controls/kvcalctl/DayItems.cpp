@@ -42,6 +42,8 @@ qint16 slotOf(const QTime& time)
 
 } // namespace
 
+quint64 DayItems::s_neighbourRounds = 0;
+
 DayItems::DayItems(QObject* parent) : QObject(parent), m_framePen(QColor(0, 0, 0))
 {
     m_framePen.setWidth(1);
@@ -74,6 +76,7 @@ void DayItems::Clear()
 {
     releaseOwned();
     m_items.Clear();
+    m_columnsNumberedBelow = 1;
 }
 
 QWidget* DayItems::hDC() const
@@ -149,6 +152,10 @@ void DayItems::setSlotsFromTimes(DayItem& item) const
 
 int DayItems::timeOrderPosition(const DayItem& item) const
 {
+    // A list that is no slot's (a day column) holds no entry starting in its slot: every
+    // entry goes at the end, without a walk over the day.
+    if (m_slotIndex < 0)
+        return 0;
     int found = 0;
     for (int position = m_items.Count(); position >= 1; --position) {
         const DayItem& other = *m_items.Item(position);
@@ -166,6 +173,8 @@ int DayItems::timeOrderPosition(const DayItem& item) const
 void DayItems::insertBefore(const Entry& entry, int position)
 {
     m_items.Add(entry, entry->Key(), position);
+    if (position != 0)
+        m_columnsNumberedBelow = qMin(m_columnsNumberedBelow, position);
 }
 
 DayItem* DayItems::Item(int index) const
@@ -208,6 +217,7 @@ void DayItems::removeAt(int position)
     if (entry->Owner() == this)
         entry->ClearNeighbours();
     m_items.Remove(now);
+    m_columnsNumberedBelow = qMin(m_columnsNumberedBelow, now);
 }
 
 QList<DayItem*> DayItems::NewEnum() const
@@ -241,11 +251,30 @@ void DayItems::InsertByTime(DayItem* item)
     if (item == nullptr)
         return;
     const Entry entry = item->shared_from_this();
-    insertBefore(entry, m_items.Count() == 0 ? 0 : timeOrderPosition(*item));
-    qint16 column = 0;
-    for (Entry& listed : m_items) {
-        if (listed->StartSlot() == m_slotIndex)
-            listed->setColumn(++column);
+    noteFiled(*item);
+    const int position = m_items.Count() == 0 ? 0 : timeOrderPosition(*item);
+    insertBefore(entry, position);
+    numberColumnsFrom(qMin(m_columnsNumberedBelow, position == 0 ? m_items.Count() : position));
+}
+
+// The entries that start in this slot are numbered 1, 2, … in list order. Those before the
+// last numbering's end keep their numbers unless the list changed there since, so an entry
+// filed last numbers only itself.
+void DayItems::numberColumnsFrom(int position)
+{
+    m_columnsNumberedBelow = m_items.Count() + 1;
+    qint32 column = 0;
+    for (int before = position - 1; before >= 1; --before) {
+        const DayItem& listed = *m_items.Item(before);
+        if (listed.StartSlot() == m_slotIndex) {
+            column = listed.Column();
+            break;
+        }
+    }
+    for (int at = position; at <= m_items.Count(); ++at) {
+        DayItem& listed = *m_items.Item(at);
+        if (listed.StartSlot() == m_slotIndex)
+            listed.setColumn(++column);
     }
 }
 
@@ -253,13 +282,26 @@ void DayItems::AddExisting(DayItem* item)
 {
     if (item == nullptr || m_items.Exists(item->Key()))
         return;
+    noteFiled(*item);
     insertBefore(item->shared_from_this(), 0);
+}
+
+void DayItems::noteFiled(const DayItem& item)
+{
+    if (item.HasNeighbours())
+        m_filedWithNeighbours = true;
 }
 
 void DayItems::ResetLayout(bool laidOut)
 {
-    for (Entry& entry : m_items)
-        entry->ClearNeighbours();
+    // Neighbours come only from an arrangement or with an entry filed here: when neither
+    // happened since this list was last reset, its entries have none to drop.
+    if (m_resetAfterRound != s_neighbourRounds || m_filedWithNeighbours) {
+        for (Entry& entry : m_items)
+            entry->ClearNeighbours();
+        m_resetAfterRound = s_neighbourRounds;
+        m_filedWithNeighbours = false;
+    }
     m_laidOut = laidOut;
 }
 
@@ -272,10 +314,12 @@ void DayItems::ArrangeColumns()
     for (Entry& entry : m_items)
         (entry->StartSlot() == m_slotIndex ? starting : passing).append(entry);
     m_items.Clear();
+    m_columnsNumberedBelow = 1;
     for (const Entry& entry : passing)
         insertByColumn(entry);
+    int searchFrom = 1;
     for (const Entry& entry : starting)
-        placeStartingEntry(entry);
+        searchFrom = placeStartingEntry(entry, searchFrom);
     collectNeighbours();
 }
 
@@ -294,51 +338,60 @@ void DayItems::insertByColumn(const Entry& entry)
     insertBefore(entry, before);
 }
 
-// An entry that starts in this slot takes the first free column.
-void DayItems::placeStartingEntry(const Entry& entry)
+// An entry that starts in this slot takes the first free column. The positions before
+// `searchFrom` hold columns 1, 2, … without a gap, so the search starts there; the position
+// to start the next search from is returned.
+int DayItems::placeStartingEntry(const Entry& entry, int searchFrom)
 {
     const int count = m_items.Count();
     if (count == 0) {
         entry->setColumn(1);
         insertBefore(entry, 0);
-        return;
+        return 1;
     }
     if (count == 1) {
         const qint32 only = m_items.Item(1)->Column();
         entry->setColumn(only > 1 ? 1 : only + 1);
         insertBefore(entry, only > 1 ? 1 : 0);
-        return;
+        return 1;
     }
-    for (int position = 1; position < count; ++position) {
+    for (int position = qMax(1, searchFrom); position < count; ++position) {
         const qint32 column = m_items.Item(position)->Column();
         if (column != position) {
             entry->setColumn(column - 1);
             insertBefore(entry, position);
-            return;
+            return qMax(1, position - 1);
         }
         if (column + 1 < m_items.Item(position + 1)->Column()) {
             entry->setColumn(column + 1);
             insertBefore(entry, position + 1);
-            return;
+            return position;
         }
     }
     entry->setColumn(count + 1);
     insertBefore(entry, 0);
+    return count;
 }
 
+// Every spanning entry learns the entries from the position after its column on; the row is
+// kept once for all of them.
 void DayItems::collectNeighbours()
 {
-    const int count = m_items.Count();
-    for (int index = 1; index <= count; ++index) {
-        DayItem* spanning = m_items.Item(index).get();
-        if (!spanning->SpansSlots())
+    DayItem::ArrangedRow row;
+    for (Entry& spanning : m_items) {
+        if (!spanning->SpansSlots() || spanning->Column() + 1 > m_items.Count())
             continue;
-        for (int position = spanning->Column() + 1; position <= count; ++position) {
-            DayItem* other = m_items.Item(position).get();
-            if (other->Key().compare(spanning->Key(), Qt::CaseInsensitive) != 0)
-                spanning->Neighbours()->AddExisting(other);
+        if (!row) {
+            auto entries = std::make_shared<QList<Entry>>();
+            entries->reserve(m_items.Count());
+            for (Entry& entry : m_items)
+                entries->append(entry);
+            row = std::move(entries);
         }
+        spanning->addNeighboursFrom(row, spanning->Column() + 1);
     }
+    if (row)
+        ++s_neighbourRounds;
 }
 
 void DayItems::DrawCellEntries(QWidget* view, QPainter& dc, const WinRect& cell,

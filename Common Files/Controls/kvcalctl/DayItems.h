@@ -104,7 +104,9 @@ private:
     int timeOrderPosition(const DayItem& item) const;
     void insertBefore(const Entry& entry, int position);
     void insertByColumn(const Entry& entry);
-    void placeStartingEntry(const Entry& entry);
+    int placeStartingEntry(const Entry& entry, int searchFrom);
+    void numberColumnsFrom(int position);
+    void noteFiled(const DayItem& item);
     void collectNeighbours();
     void releaseOwned();
     void removeAt(int position);
@@ -118,6 +120,13 @@ private:
     bool m_whiteText = false;
     bool m_visible = true;
     int m_lastAutomaticKey = 0; // only grows, so an automatic key is never handed out twice
+    // Arrangements anywhere that gave entries neighbours, and their number at this list's
+    // last reset: a reset with none since has nothing to drop.
+    static quint64 s_neighbourRounds;
+    quint64 m_resetAfterRound = 0;
+    bool m_filedWithNeighbours = false;
+    // The entries starting here before this position (1-based) are numbered in list order.
+    int m_columnsNumberedBelow = 1;
     std::shared_ptr<pcMetrics> m_metrics;
     QVariant m_icons;
     QPointer<QWidget> m_view;

@@ -26,29 +26,47 @@ QList<qint32> iconRow(const QVariant& icons)
     return indexes;
 }
 
+// A label's height, and its width when it is drawn (shaping the text is what costs).
+const DayItem::MeasuredLabel& measured(DayItem& entry, const QFont& font, const QString& text,
+                                       bool withWidth)
+{
+    DayItem::MeasuredLabel& label = entry.measuredLabel();
+    const bool same = label.height > 0 && label.text == text && label.font == font;
+    if (same && (label.width >= 0 || !withWidth))
+        return label;
+    const QFontMetrics metrics(font);
+    label = {text, font, withWidth ? metrics.horizontalAdvance(text) : -1, metrics.height()};
+    return label;
+}
+
 void drawCellEntry(DayItem& entry, QWidget* view, QPainter& dc, const WinRect& work, int top,
                    const vbalImageList* images, QSize imageSize, bool underline, int* line)
 {
+    // A busy day's labels run on below the window; those are placed but neither measured
+    // nor drawn: no point of the window can reach them.
+    const bool shown =
+        !dc.device() || dc.transform().map(QPointF(0, top)).y() < dc.device()->height();
     const int left0 = work.left;
     int textLeft = left0;
     if (entry.IconIndex() != -1) {
-        DrawIcon(view, images, dc, entry.IconIndex(), left0, top, false, false);
+        if (shown)
+            DrawIcon(view, images, dc, entry.IconIndex(), left0, top, false, false);
         textLeft = left0 + imageSize.width() + kIconGap;
     }
     const FontRef font = entry.Font();
     font->setUnderline(entry.Hot() && underline);
+    const QString text = ShownText(entry.Caption());
+    const DayItem::MeasuredLabel& label = measured(entry, *font, text, shown);
+    *line = qMax(label.height, imageSize.height() + 1);
+    const int textRight = textLeft + qMax(label.width, 0);
+    entry.SetRect({left0, top, textRight - left0 + textLeft, top + *line});
+    if (!shown)
+        return;
     dc.save();
     dc.setFont(*font);
     dc.setPen(kvcalctl::PaintColor(entry.ForeColor()));
-    const QString text = ShownText(entry.Caption());
-    const QFontMetrics metrics(*font);
-    *line = qMax(metrics.height(), imageSize.height() + 1);
-    const int textRight = textLeft + metrics.horizontalAdvance(text);
-    entry.SetRect({left0, top, textRight - left0 + textLeft, top + *line});
-    // A busy day's labels run on below the window; those are laid out but not drawn.
-    if (!dc.device() || dc.transform().map(QPointF(0, top)).y() < dc.device()->height())
-        DrawTextFormat::draw(dc, QRect(textLeft, top, work.right - textLeft, work.bottom - top),
-                             text, kLabelFlags);
+    DrawTextFormat::draw(dc, QRect(textLeft, top, work.right - textLeft, work.bottom - top), text,
+                         kLabelFlags);
     dc.restore();
 }
 
@@ -64,7 +82,7 @@ void layOutEntry(DayItems& list, int position, const WinRect& area, const WinRec
     bottom = qMin(bottom, area.bottom) + 1; // neighbouring boxes share a border line
     const int left = position == 1 ? slot.left : list.Item(position - 1)->Rect().right - 1;
     int right = left + columnWidth;
-    const bool stretches = entry.SpansSlots() && entry.Neighbours()->Count() == 0;
+    const bool stretches = entry.SpansSlots() && !entry.HasNeighbours();
     if (position == list.Count()) {
         if (!entry.SpansSlots() || stretches)
             right = slot.right;

@@ -36,3 +36,38 @@ TEST(KeyedCollection, RaisesTheOriginalErrors)
     EXPECT_EQ(numberOf([&] { items.Item(2); }), 9);
     EXPECT_EQ(numberOf([&] { items.Item(QStringLiteral("b")); }), 5);
 }
+
+// Inserts, appends and removals in any order, with lookups between them: every key keeps
+// finding its own item and position, as a plain list searched from the front would.
+TEST(KeyedCollection, KeysFollowTheirItemsThroughInsertsAndRemovals)
+{
+    KeyedCollection<int> items;
+    QList<int> model;
+    unsigned seed = 7;
+    const auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % unsigned(below));
+    };
+    for (int step = 0; step < 2000; ++step) {
+        const int action = next(4);
+        if (action == 0 && !model.isEmpty()) {
+            const int position = next(model.size()) + 1;
+            items.Remove(position);
+            model.removeAt(position - 1);
+        } else if (action == 1 && !model.isEmpty()) {
+            const int before = next(model.size()) + 1;
+            items.Add(step, QStringLiteral("K%1").arg(step), before);
+            model.insert(before - 1, step);
+        } else {
+            items.Add(step, QStringLiteral("k%1").arg(step));
+            model.append(step);
+        }
+        if (model.isEmpty())
+            continue;
+        const int probe = model.at(next(model.size()));
+        ASSERT_EQ(items.IndexOf(QStringLiteral("K%1").arg(probe)), model.indexOf(probe) + 1);
+        ASSERT_EQ(items.Item(QStringLiteral("k%1").arg(probe)), probe);
+    }
+    for (int position = 1; position <= model.size(); ++position)
+        ASSERT_EQ(items.IndexOf(QStringLiteral("k%1").arg(model.at(position - 1))), position);
+}

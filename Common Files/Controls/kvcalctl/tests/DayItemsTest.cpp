@@ -209,8 +209,8 @@ TEST(DayItems, SpanningEntriesKnowTheirRightNeighbours)
 }
 
 // A day may hold more entries than 16 bits count (40,000 entries on one day were counted as
-// -25,536): the count, an entry's column and a block's width take 32 bits. Filling a list that
-// far takes minutes while keys are found by a walk, so the widths are checked as types.
+// -25,536): the count, an entry's column and a block's width take 32 bits. The widths are
+// checked as types here; a day view filled that far checks the counts themselves.
 TEST(DayItems, CountsColumnsAndBlocksTakeThirtyTwoBits)
 {
     static_assert(sizeof(std::declval<DayItems>().Count()) >= 4);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QMimeData>
@@ -560,4 +561,37 @@ TEST(DayView, PictureOfABusyWeek)
                     << entries[b]->Caption().toStdString();
         }
     }
+}
+
+// A day of 40,000 entries (counted as -25,536 in 16 bits, and minutes to lay out while every
+// entry was filed against all the others): 30,000 in one half hour side by side, 10,000 across
+// the two hours after it. The whole day is filed, arranged and drawn within a bound generous
+// enough for a busy machine, and every count holds.
+TEST(DayView, ADayOfFortyThousandEntriesIsLaidOutWholeInLinearTime)
+{
+    PlacedView placed;
+    DayView& view = placed.view;
+    QElapsedTimer timer;
+    timer.start();
+    view.setRedraw(false);
+    DayGroup* group = view.Groups()->Add(QStringLiteral("Monday"));
+    DayItems* items = group->Items();
+    for (int entry = 0; entry < 40000; ++entry) {
+        const bool crowded = entry < 30000;
+        const QDateTime start = today(crowded ? 9 : 10, 0);
+        items->Add(QStringLiteral("Meal %1").arg(entry), QString(), -1, start,
+                   start.addSecs(crowded ? 1800 : 7200));
+    }
+    view.setRedraw(true);
+    const QImage picture = view.grab().toImage();
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(items->Count(), 40000);
+    DayItems* crowdedSlot = group->Box(18).SlotItems();
+    ASSERT_NE(crowdedSlot, nullptr);
+    EXPECT_EQ(crowdedSlot->Count(), 30000);
+    EXPECT_EQ(group->Box(18).BlockSize(), 30000);
+    EXPECT_EQ(group->Box(23).SlotItems()->Count(), 10000);
+    EXPECT_EQ(items->Item(30000)->Column(), 30000);
+    EXPECT_EQ(items->Item(40000)->Column(), 10000);
 }

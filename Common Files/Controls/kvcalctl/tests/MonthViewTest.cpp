@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDragMoveEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -506,4 +507,28 @@ TEST(MonthView, TwoDigitDaysShowWholeInNarrowColumns)
     // Anti-aliasing may leave an edge column of the glyphs in the fill colour.
     EXPECT_GE(last - first + 2, QFontMetrics(font).tightBoundingRect(QStringLiteral("28")).width())
         << "cell " << cell.left() << ".." << cell.right();
+}
+
+// A month of 100,000 entries (about 3,200 a day; the refresh took most of a minute while
+// every entry was filed against all the others) is filled and drawn within a bound generous
+// enough for a busy machine, and the pointer still finds a day's first entry.
+TEST(MonthView, AMonthOfAHundredThousandEntriesRefreshesInLinearTime)
+{
+    MonthView view;
+    view.resize(1000, 700);
+    view.setValue(day(2025, 4, 1));
+    QElapsedTimer timer;
+    timer.start();
+    view.setRedraw(false);
+    for (int entry = 0; entry < 100000; ++entry)
+        view.DateItems(day(2025, 4, 1 + entry % 30))->Add(QStringLiteral("Plan %1").arg(entry));
+    view.setRedraw(true);
+    EXPECT_FALSE(view.grab().isNull());
+    EXPECT_LT(timer.elapsed(), 20000);
+    DayItems* ninth = view.DateItems(day(2025, 4, 9));
+    EXPECT_EQ(ninth->Count(), 3334);
+    QSignalSpy hovered(&view, &MonthView::ItemHovered);
+    moveTo(view, ninth->Item(1)->Rect().toQRect().center());
+    ASSERT_EQ(hovered.size(), 1);
+    EXPECT_EQ(hovered.at(0).at(1).value<DayItem*>(), ninth->Item(1));
 }
