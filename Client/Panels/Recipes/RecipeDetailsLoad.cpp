@@ -44,6 +44,7 @@ namespace {
 
 constexpr qint32 kNewRecipeTitle = 7102;
 constexpr qint32 kNewRecipeYield = 9213;
+constexpr qint32 kWineStatement = 40815;
 
 } // namespace
 
@@ -127,9 +128,8 @@ void RecipeDetails::startWineSearch()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    m_wines.reset(application->NewSearch(
-        TW3Lib::twSearchCustom,
-        QStringLiteral("SELECT * FROM search_wines WHERE deleted_yn = FALSE ORDER BY name"), true));
+    m_wines.reset(
+        application->NewSearch(TW3Lib::twSearchCustom, services().text(kWineStatement), true));
     if (!m_wines)
         return;
     TW3Lib::Search* wines = m_wines.get();
