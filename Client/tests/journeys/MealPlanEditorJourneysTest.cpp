@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "PlanSteps.h"
 #include "UserInput.h"
 
 #include <DateBox.h>
@@ -247,14 +248,7 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     ASSERT_TRUE(click("Drinks first", planLines()));
     addTextLine("Text...", "Text:", QStringLiteral("Chill the glasses"));
     ASSERT_TRUE(click("Drinks first", planLines()));
-    whenWindowShows("Add Ingredient", [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Ingredient:", "Leek"));
-        key(Qt::Key_Tab);
-        EXPECT_TRUE(fill("Serves:", "2"));
-        EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
-    });
-    ASSERT_TRUE(click("Add..."));
-    ASSERT_TRUE(click("Ingredient..."));
+    PlanSteps::addPlanIngredient(QStringLiteral("Leek"), QStringLiteral("2"));
     EXPECT_TRUE(waitFor([] {
         return shownLines() == QStringList({"Drinks first", "Chill the glasses", "Leek"});
     })) << shown(shownLines());

@@ -111,4 +111,16 @@ QString shortNumericDate(const QDate& day)
                                            : locale.toString(day, QLocale::ShortFormat);
 }
 
+void addPlanIngredient(const QString& ingredient, const QString& serves)
+{
+    whenWindowShows("Add Ingredient", [=](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", ingredient));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Serves:", serves));
+        EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Ingredient..."));
+}
+
 } // namespace PlanSteps

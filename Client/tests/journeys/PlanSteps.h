@@ -26,6 +26,9 @@ OnScreen::Spot weekEntry(const QDate& day, const QString& caption);
 // Chooses a day in the drop-down calendar of the date box beside the label, as a person does
 // who does not type the date.
 void pickDay(const QString& label, const QDate& day);
+// Adds the ingredient with its servings to the line selected in the meal plan editor, through
+// Add... › Ingredient... and the Add Ingredient dialog.
+void addPlanIngredient(const QString& ingredient, const QString& serves);
 // Types a date into the date box beside the label and leaves it, as a cook does.
 void typeDate(const QString& label, const QString& date);
 // The short numeric form a cook types: the POSIX one under the C locale ("12/24/2026"), else

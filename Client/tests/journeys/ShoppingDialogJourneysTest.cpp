@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "PlanSteps.h"
 #include "ShoppingSteps.h"
 #include "UserInput.h"
 #include "basMain.h"
@@ -100,14 +101,7 @@ TEST_F(ShoppingDialogJourneys, AMealPlanBecomesAShoppingListUnderTheNameGiven)
     // Two leeks for dinner, the catalogue's.
     writePlan(QStringLiteral("Leek supper"), QDate(today.year(), today.month(), 12), true, [] {
         click(firstLineSpot(QStringLiteral("Dinner")));
-        whenWindowShows("Add Ingredient", [](QWidget* dialog) {
-            EXPECT_TRUE(fill("Ingredient:", "Leek"));
-            key(Qt::Key_Tab);
-            EXPECT_TRUE(fill("Serves:", "2"));
-            EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
-        });
-        ASSERT_TRUE(click("Add..."));
-        ASSERT_TRUE(click("Ingredient..."));
+        PlanSteps::addPlanIngredient(QStringLiteral("Leek"), QStringLiteral("2"));
         ASSERT_TRUE(waitForText("Leek", planLines())) << OnScreen::describe().toStdString();
     });
     ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));

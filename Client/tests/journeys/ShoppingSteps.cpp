@@ -35,6 +35,16 @@ template <class Record> bool saveNamed(qint32 kind, const QString& name)
     return made->Save() == TW3Lib::twRecordSuccess;
 }
 
+// Add... › Ingredient... with the dialog's answer armed; true once the line shows.
+bool addThroughMenu(const QString& ingredient)
+{
+    if (!click("Add...") || !click("Ingredient..."))
+        return false;
+    const bool shown = waitForText(ingredient, OnScreen::first<vbalGrid>());
+    EXPECT_TRUE(shown) << OnScreen::describe().toStdString();
+    return shown;
+}
+
 } // namespace
 
 bool saveIngredientAndShop(const QString& ingredient)
@@ -68,11 +78,7 @@ bool addLine(const QString& ingredient, const QString& quantity, const QString& 
             picture(pictureName, dialog);
         EXPECT_TRUE(click("Add", dialog));
     });
-    if (!click("Add...") || !click("Ingredient..."))
-        return false;
-    const bool shown = waitForText(ingredient, OnScreen::first<vbalGrid>());
-    EXPECT_TRUE(shown) << OnScreen::describe().toStdString();
-    return shown;
+    return addThroughMenu(ingredient);
 }
 
 void reconcileAndReadReport(QWidget* dialog, const std::shared_ptr<QString>& report,
@@ -126,11 +132,7 @@ bool startListWith(const QString& name, const QString& ingredient, const QString
             << OnScreen::describe(dialog).toStdString();
         EXPECT_TRUE(click("Add", dialog));
     });
-    if (!click("Add...") || !click("Ingredient..."))
-        return false;
-    const bool shown = waitForText(ingredient, OnScreen::first<vbalGrid>());
-    EXPECT_TRUE(shown) << OnScreen::describe().toStdString();
-    return shown;
+    return addThroughMenu(ingredient);
 }
 
 bool keepList()
