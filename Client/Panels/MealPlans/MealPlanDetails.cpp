@@ -163,6 +163,7 @@ MealPlanDetails::MealPlanDetails(QWidget* parent)
     resize(kDesignWidth, kDesignHeight);
     setCompanionPanels(companionPanels());
     setQuestions({kSaveChangesQuestion, kSaveChangesQuestion});
+    setSaveTexts({7523, 9185, TW3Lib::twMealPlan});
     declareSections();
     declareFields();
     connectControls();

@@ -143,6 +143,8 @@ private:
     // The servings typed, rounded to a whole number as the plan stores them.
     qint16 servingsTyped() const;
     qint32 ResolveDateConflict();
+    void showPlanAgain();
+    qint32 storePlan(bool ignoreDateConflict);
     qint32 replaceOldPlan(qint32 oldId);
     qint32 mergeIntoOldPlan(qint32 oldId);
     void tellSaveRefusal(qint32 status);

@@ -40,47 +40,45 @@ using namespace MealPlanDetailsSaveParts;
 
 qint32 MealPlanDetails::SavePlan(bool noDone, bool ignoreDateConflict)
 {
-    const Platform::LifeGuard guard(this);
-    const Panels::basPanels::BusyPointer busy;
-    if (!guard.yield())
-        return kNotStored;
-    qint32 status = 0;
-    MealPlan* shown = plan();
-    // Released controls show the plan again: blanks are never saved.
-    if (controlsReleased() && shown) {
-        m_fields.fill(*shown);
-        m_items.showLines(*shown);
-        m_items.regroupItems(true);
-        UpdateTotalCost();
-        Panels::basPanels::ResetDataChanged(VbControls::controls(this));
-    }
-    if (hasChanged() && shown) {
-        emit Stat(services().text(7523), 16028);
-        Platform::guardCommand("write the meal plan", "the plan is not saved", [&] {
-            m_fields.write(*shown);
-            shown->setIgnoreDateConflict(ignoreDateConflict);
-            status = shown->Save();
-        });
-        if (!guard.alive())
-            return status;
-        if (status == 0) {
-            // The main window's favourites menu of meal plans follows the save.
-            if (QObject* host = Parent();
-                host && host->metaObject()->indexOfMethod("GetTop10Items(int)") >= 0)
-                QMetaObject::invokeMethod(host, "GetTop10Items", Qt::DirectConnection,
-                                          Q_ARG(int, TW3Lib::twMealPlan));
-            emit Info(Panels::twSaved);
-            emit Stat(services().text(9185), 64);
-            // Stored: leaving now asks nothing.
-            resetChanged();
-        } else if (status == TW3Lib::twErrMealPlanDateConflict) {
-            status = ResolveDateConflict();
-        } else {
+    SaveSteps steps;
+    steps.bound = [this] { return plan() != nullptr; };
+    steps.showAgain = [this] { showPlanAgain(); };
+    steps.store = [this, ignoreDateConflict] { return storePlan(ignoreDateConflict); };
+    // A conflict the user left unresolved has told all there is to tell.
+    steps.refused = [this](qint32 status) {
+        if (status != kNotStored)
             tellSaveRefusal(status);
-        }
-    }
-    if (guard.alive() && !noDone && status == 0)
-        emit Done();
+    };
+    return saveEdits(noDone, steps);
+}
+
+// Released controls show the plan again: blanks are never saved.
+void MealPlanDetails::showPlanAgain()
+{
+    MealPlan* shown = plan();
+    if (!shown)
+        return;
+    m_fields.fill(*shown);
+    m_items.showLines(*shown);
+    m_items.regroupItems(true);
+    UpdateTotalCost();
+}
+
+// Writes the controls into the plan and stores it; a date conflict is resolved with the user
+// within the same save, so that the save is announced once, whichever way it went.
+qint32 MealPlanDetails::storePlan(bool ignoreDateConflict)
+{
+    MealPlan* shown = plan();
+    if (!shown)
+        return kNotStored;
+    qint32 status = TW3Lib::twRecordNotUpdated;
+    Platform::guardCommand("write the meal plan", "the plan is not saved", [&] {
+        m_fields.write(*shown);
+        shown->setIgnoreDateConflict(ignoreDateConflict);
+        status = shown->Save();
+    });
+    if (status == TW3Lib::twErrMealPlanDateConflict)
+        status = ResolveDateConflict();
     return status;
 }
 
@@ -136,7 +134,7 @@ qint32 MealPlanDetails::ResolveDateConflict()
     case kMerge:
         return mergeIntoOldPlan(oldId);
     case kAddAnyway:
-        return SavePlan(true, true);
+        return storePlan(true);
     case kDoNotSave:
     default:
         return kNotStored;
@@ -151,7 +149,7 @@ qint32 MealPlanDetails::replaceOldPlan(qint32 oldId)
     if (!old)
         return kNotStored;
     const Platform::LifeGuard guard(this);
-    const qint32 status = SavePlan(true, true);
+    const qint32 status = storePlan(true);
     if (status != 0 || !guard.alive())
         return status;
     if (old->Delete() != 0)
