@@ -64,7 +64,7 @@ void History::ClearParameters(qint16 Index)
         m_parameters[Index - 1].reset();
 }
 
-void History::RecordSaved(qint16 Index, const QObject& record)
+void History::RecordSaved(qint16 Index, QObject& record)
 {
     if (!hasEntry(Index))
         return;

@@ -32,10 +32,13 @@ public:
     void ClearParameters(qint16 Index);
     // The entry's editor saved `record`: Back and Forward show that record again, a new one
     // too. Other indexes change nothing.
-    void RecordSaved(qint16 Index, const QObject& record);
+    void RecordSaved(qint16 Index, QObject& record);
     bool Exists(const QString& PanelName) const;
     // The panel of an entry; empty text for an index without one.
-    QString NameAt(qint16 Index) const { return hasEntry(Index) ? m_names.at(Index - 1) : QString(); }
+    QString NameAt(qint16 Index) const
+    {
+        return hasEntry(Index) ? m_names.at(Index - 1) : QString();
+    }
 
     qint16 Count() const { return static_cast<qint16>(m_names.size()); }
     qint16 Position() const { return m_position; }

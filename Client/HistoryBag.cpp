@@ -42,12 +42,12 @@ HistoryBag::Value HistoryBag::valueOf(const QString& name, const QVariant& value
     return kept;
 }
 
-void HistoryBag::nameRecord(const QObject& record)
+void HistoryBag::nameRecord(QObject& record)
 {
     m_values.removeIf([](const Value& value) { return isRecord(value); });
-    const QString name = QString::fromLatin1(record.metaObject()->className()).section(
-        QStringLiteral("::"), -1);
-    m_values.prepend(valueOf(name, QVariant::fromValue(const_cast<QObject*>(&record))));
+    const QString name =
+        QString::fromLatin1(record.metaObject()->className()).section(QStringLiteral("::"), -1);
+    m_values.prepend(valueOf(name, QVariant::fromValue(&record)));
 }
 
 std::unique_ptr<Parameters> HistoryBag::give(const RecordReader& read,

@@ -23,7 +23,7 @@ public:
 
     // A record the entry's editor saved: it goes first, under its class's name, as the
     // editors read their record, in place of the record the bag named before.
-    void nameRecord(const QObject& record);
+    void nameRecord(QObject& record);
     // A bag in the order kept, with the records read anew; they belong to `records`.
     std::unique_ptr<Parameters> give(const RecordReader& read,
                                      std::vector<std::unique_ptr<QObject>>& records) const;

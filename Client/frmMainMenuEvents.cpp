@@ -380,7 +380,7 @@ void frmMainMenu::noteRecordInfo(int info)
         m_history->ClearParameters(current);
         return;
     }
-    const QObject* saved = info == kSaved ? ActiveObject() : nullptr;
+    QObject* saved = info == kSaved ? ActiveObject() : nullptr;
     if (saved && m_history->NameAt(current) == m_currentPanel)
         m_history->RecordSaved(current, *saved);
 }
