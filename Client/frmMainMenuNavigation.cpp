@@ -244,10 +244,16 @@ void frmMainMenu::showHistoryEntry(const QString& name, const HistoryBag* stored
 
 void frmMainMenu::keepReadRecords(const QString& name, QList<QPointer<QObject>> records)
 {
-    // The panel shows the new records now; another window may still be in a call of the old.
-    for (const QPointer<QObject>& record : m_readRecords.value(name))
-        if (record)
+    // A panel that was shown already kept the record it showed; another window may still be
+    // in a call of one let go.
+    const QObject* shown =
+        PanelContract::objectProperty(loadedPanel(name), QStringLiteral("ActiveObject"));
+    for (const QPointer<QObject>& record : m_readRecords.value(name)) {
+        if (record && record == shown)
+            records.append(record);
+        else if (record)
             record->deleteLater();
+    }
     if (records.isEmpty())
         m_readRecords.remove(name);
     else
