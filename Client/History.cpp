@@ -1,5 +1,6 @@
 #include "History.h"
 
+#include "HistoryBag.h"
 #include "Parameters.h"
 
 void History::startOverWhenFull()
@@ -28,11 +29,11 @@ void History::AddPage(const QString& PanelName, const Parameters* parameters)
     m_names.resize(m_position);
     m_parameters.resize(m_position);
     m_names.append(PanelName);
-    m_parameters.append(parameters ? std::shared_ptr<Parameters>(parameters->Clone()) : nullptr);
+    m_parameters.append(parameters ? std::make_shared<HistoryBag>(*parameters) : nullptr);
     m_position = static_cast<qint16>(m_names.size());
 }
 
-QString History::entryAt(int index, std::shared_ptr<Parameters>& parameters) const
+QString History::entryAt(int index, std::shared_ptr<HistoryBag>& parameters) const
 {
     if (!hasEntry(index))
         return QString();
@@ -40,7 +41,7 @@ QString History::entryAt(int index, std::shared_ptr<Parameters>& parameters) con
     return m_names.at(index - 1);
 }
 
-QString History::PrevPanel(std::shared_ptr<Parameters>& parameters)
+QString History::PrevPanel(std::shared_ptr<HistoryBag>& parameters)
 {
     parameters.reset();
     // An empty history keeps its position at 0.
@@ -49,7 +50,7 @@ QString History::PrevPanel(std::shared_ptr<Parameters>& parameters)
     return entryAt(m_position, parameters);
 }
 
-QString History::NextPanel(std::shared_ptr<Parameters>& parameters)
+QString History::NextPanel(std::shared_ptr<HistoryBag>& parameters)
 {
     parameters.reset();
     if (m_position < m_names.size() && hasEntry(m_position + 1))
@@ -61,6 +62,16 @@ void History::ClearParameters(qint16 Index)
 {
     if (hasEntry(Index))
         m_parameters[Index - 1].reset();
+}
+
+void History::RecordSaved(qint16 Index, QObject& record)
+{
+    if (!hasEntry(Index))
+        return;
+    std::shared_ptr<HistoryBag>& bag = m_parameters[Index - 1];
+    if (!bag)
+        bag = std::make_shared<HistoryBag>(Parameters());
+    bag->nameRecord(record);
 }
 
 bool History::Exists(const QString& PanelName) const

@@ -618,6 +618,11 @@ void frmMainMenu::Form_Unload()
     step("remove the temporary files", [this] { removeTemporaryFiles(); });
     step("save the window settings", [this] { SaveWindowSettings(); });
     m_history.reset();
+    // The panels that showed them are gone.
+    for (const QList<QPointer<QObject>>& records : std::as_const(m_readRecords))
+        for (const QPointer<QObject>& record : records)
+            delete record.data();
+    m_readRecords.clear();
     m_callback = nullptr;
     m_moParameters.reset();
     basMain::Globals().TaskMap.reset();

@@ -2,6 +2,7 @@
 
 #include "PanelHost.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +16,7 @@ namespace kvcmctl1 {
 class FlatControl;
 }
 class History;
+class HistoryBag;
 class MainMenu;
 class Neobar;
 class NeobarItem;
@@ -255,6 +257,10 @@ private:
     void barMainItemClick(NeobarItem* item);
     void browserAction(QWidget* browser, const QString& key);
     void historyAction(const QString& key);
+    // Shows an entry of the back and forward list, with its records read anew.
+    void showHistoryEntry(const QString& name, const HistoryBag* stored);
+    void keepReadRecords(const QString& name, QList<QPointer<QObject>> records);
+    void noteRecordInfo(int info);
     void addressTextEdited();
     bool addressKeyPress(QKeyEvent* event);
     void addressActivated();
@@ -381,6 +387,9 @@ private:
     std::unique_ptr<Ticker> m_moTimerDownload;
     QStringList m_panelCache;
     std::unique_ptr<History> m_history;
+    // The records Back and Forward read anew, by panel: a panel does not own a record it is
+    // handed, so each stays until the next entry shown in its panel.
+    QHash<QString, QList<QPointer<QObject>>> m_readRecords;
     std::unique_ptr<kvcmctl1::FlatControl> m_flatAddress;
     QList<QPointer<QObject>> m_navigationHooks;
     bool m_firstStart = true;

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Helper.h"
 #include "History.h"
+#include "HistoryBag.h"
 #include "MessageSink.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
@@ -38,6 +39,7 @@
 
 namespace {
 
+constexpr int kSaved = 0;
 constexpr int kDeleted = 1;
 constexpr int kPaneHelp = 0;
 constexpr int kPaneNutrition = 3;
@@ -328,8 +330,8 @@ void frmMainMenu::dispatchPanelEvent(const PanelEvent& event)
     } else if (name == QLatin1String("Stat")) {
         SetStatus(event.Value(0).toString(), event.Value(1).toInt());
     } else if (name == QLatin1String("Info")) {
-        if (event.Value(0).toInt() == kDeleted && m_history)
-            m_history->ClearParameters(m_history->Position());
+        if (const QVariant info = event.Value(0); info.isValid())
+            noteRecordInfo(info.toInt());
     } else if (name == QLatin1String("Tool")) {
         selectNavigationItem(event.Value(0).toString());
     } else if (name == QLatin1String("Help")) {
@@ -362,12 +364,25 @@ void frmMainMenu::goToPreviousStep(Parameters* parameters)
     basMain::PlaySound(TW3Lib::twSoundDone);
     if (!m_history || m_history->Count() == 0)
         return;
-    std::shared_ptr<Parameters> stored;
+    std::shared_ptr<HistoryBag> stored;
     const QString previous = m_history->PrevPanel(stored);
-    if (previous == QLatin1String("pnlCommon_Intranet"))
-        ShowHomePage();
-    else
-        ShowPanel(previous, stored.get());
+    showHistoryEntry(previous, stored.get());
+}
+
+// The current entry follows what its editor did to its record: a saved record (a new one too)
+// is shown again by Back and Forward, a deleted one no more.
+void frmMainMenu::noteRecordInfo(int info)
+{
+    if (!m_history)
+        return;
+    const qint16 current = m_history->Position();
+    if (info == kDeleted) {
+        m_history->ClearParameters(current);
+        return;
+    }
+    QObject* saved = info == kSaved ? ActiveObject() : nullptr;
+    if (saved && m_history->NameAt(current) == m_currentPanel)
+        m_history->RecordSaved(current, *saved);
 }
 
 void frmMainMenu::backToPanel(const QString& previous)

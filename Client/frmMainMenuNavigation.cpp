@@ -10,6 +10,8 @@
 #include "Field.h"
 #include "Fields.h"
 #include "History.h"
+#include "HistoryBag.h"
+#include "LifeGuard.h"
 #include "MainMenu.h"
 #include "Namespace.h"
 #include "Neobar.h"
@@ -197,18 +199,65 @@ void frmMainMenu::historyAction(const QString& key)
         basMain::PlaySound(back ? TW3Lib::twSoundMoveBack : TW3Lib::twSoundMoveNext);
         if (!m_history)
             return;
-        std::shared_ptr<Parameters> stored;
+        std::shared_ptr<HistoryBag> stored;
         const QString name = back ? m_history->PrevPanel(stored) : m_history->NextPanel(stored);
-        // The intranet page is shown afresh as the home page rather than as it was stored.
-        if (name == kIntranetEntry)
-            ShowHomePage();
-        else if (!name.isEmpty())
-            ShowPanel(name, stored.get());
+        showHistoryEntry(name, stored.get());
     } else if (key == QLatin1String("itmHome")) {
         ShowHomePage();
     } else if (key == QLatin1String("itmHelp")) {
         ToggleHelpPane();
     }
+}
+
+void frmMainMenu::showHistoryEntry(const QString& name, const HistoryBag* stored)
+{
+    // The intranet page is shown afresh as the home page rather than as it was stored.
+    if (name == kIntranetEntry) {
+        ShowHomePage();
+        return;
+    }
+    if (name.isEmpty())
+        return;
+    TW3Lib::Application* application = basMain::Globals().Application.data();
+    QList<QPointer<QObject>> read;
+    std::unique_ptr<Parameters> bag;
+    if (stored) {
+        std::vector<std::unique_ptr<QObject>> records;
+        bag = stored->give(
+            [application](int kind, qint32 id) {
+                return application ? application->GetItem(kind, id) : nullptr;
+            },
+            records);
+        for (std::unique_ptr<QObject>& record : records)
+            read.append(record.release());
+    }
+    const Platform::LifeGuard alive(this);
+    ShowPanel(name, bag.get());
+    if (alive.alive()) {
+        keepReadRecords(name, read);
+        return;
+    }
+    for (const QPointer<QObject>& record : std::as_const(read))
+        if (record)
+            record->deleteLater();
+}
+
+void frmMainMenu::keepReadRecords(const QString& name, QList<QPointer<QObject>> records)
+{
+    // A panel that was shown already kept the record it showed; another window may still be
+    // in a call of one let go.
+    const QObject* shown =
+        PanelContract::objectProperty(loadedPanel(name), QStringLiteral("ActiveObject"));
+    for (const QPointer<QObject>& record : m_readRecords.value(name)) {
+        if (record && record == shown)
+            records.append(record);
+        else if (record)
+            record->deleteLater();
+    }
+    if (records.isEmpty())
+        m_readRecords.remove(name);
+    else
+        m_readRecords.insert(name, std::move(records));
 }
 
 // ---- Address box ---------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "History.h"
+#include "HistoryBag.h"
 #include "Parameters.h"
+
+#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -14,14 +17,21 @@ void show(History& history, std::initializer_list<const char*> names)
 
 QString back(History& history)
 {
-    std::shared_ptr<Parameters> parameters;
+    std::shared_ptr<HistoryBag> parameters;
     return history.PrevPanel(parameters);
 }
 
 QString forward(History& history)
 {
-    std::shared_ptr<Parameters> parameters;
+    std::shared_ptr<HistoryBag> parameters;
     return history.NextPanel(parameters);
+}
+
+// The bag an entry gives, without records to read.
+std::unique_ptr<Parameters> given(const std::shared_ptr<HistoryBag>& stored)
+{
+    std::vector<std::unique_ptr<QObject>> records;
+    return stored->give({}, records);
 }
 
 } // namespace
@@ -63,7 +73,8 @@ TEST(HistoryTest, AGoneBackToPanelIsRecordedAnew)
 TEST(HistoryTest, BackAndForwardStopAtTheEndsAndAnEmptyHistoryGivesNothing)
 {
     History empty;
-    std::shared_ptr<Parameters> parameters = std::make_shared<Parameters>();
+    Parameters shown;
+    std::shared_ptr<HistoryBag> parameters = std::make_shared<HistoryBag>(shown);
     EXPECT_TRUE(empty.PrevPanel(parameters).isEmpty());
     EXPECT_EQ(parameters, nullptr);
     EXPECT_TRUE(forward(empty).isEmpty());
@@ -79,29 +90,65 @@ TEST(HistoryTest, BackAndForwardStopAtTheEndsAndAnEmptyHistoryGivesNothing)
     EXPECT_EQ(forward(history), QStringLiteral("B"));
 }
 
-TEST(HistoryTest, StoresACloneAndHandsOutThatCloneItself)
+// An entry keeps the values it was shown with, and an object that has gone since is given as
+// none, never as the place it was.
+TEST(HistoryTest, AnEntryGivesItsValuesAndNoObjectThatHasGone)
 {
+    auto watched = std::make_unique<QObject>();
     Parameters shown;
     shown.Add(QStringLiteral("RecipeID"), 7);
+    shown.Add(QStringLiteral("Results"), QVariant::fromValue(watched.get()));
     History history;
     history.Add(QStringLiteral("A"), &shown);
     history.Add(QStringLiteral("B"), nullptr);
     shown.Item(QStringLiteral("RecipeID")).setValue(8);
 
-    std::shared_ptr<Parameters> first;
+    std::shared_ptr<HistoryBag> first;
     ASSERT_EQ(history.PrevPanel(first), QStringLiteral("A"));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Item(QStringLiteral("RecipeID")).Value().toInt(), 7);
-    first->Item(QStringLiteral("RecipeID")).setValue(9);
+    std::unique_ptr<Parameters> bag = given(first);
+    EXPECT_EQ(bag->Item(QStringLiteral("RecipeID")).Value().toInt(), 7);
+    EXPECT_EQ(bag->Item(QStringLiteral("Results")).Value().value<QObject*>(), watched.get());
 
-    std::shared_ptr<Parameters> again;
-    history.PrevPanel(again);
-    EXPECT_EQ(again, first);
-    EXPECT_EQ(again->Item(QStringLiteral("RecipeID")).Value().toInt(), 9);
+    watched.reset();
+    bag = given(first);
+    ASSERT_EQ(bag->Count(), 2);
+    EXPECT_EQ(bag->Item(QStringLiteral("Results")).Value().value<QObject*>(), nullptr);
 
-    std::shared_ptr<Parameters> second;
+    std::shared_ptr<HistoryBag> second;
     EXPECT_EQ(history.NextPanel(second), QStringLiteral("B"));
     EXPECT_EQ(second, nullptr);
+}
+
+// A record saved by the entry's editor goes first in the entry's bag, under its class's name,
+// an entry without parameters (a new record) included; other entries keep theirs.
+TEST(HistoryTest, ASavedRecordGoesFirstInItsEntry)
+{
+    QObject saved;
+    Parameters shown;
+    shown.Add(QStringLiteral("Date"), 3);
+    History history;
+    history.Add(QStringLiteral("A"), nullptr);
+    history.Add(QStringLiteral("B"), &shown);
+    history.RecordSaved(1, saved);
+    history.RecordSaved(2, saved);
+    history.RecordSaved(7, saved);
+    EXPECT_EQ(history.NameAt(2), QStringLiteral("B"));
+    EXPECT_TRUE(history.NameAt(3).isEmpty());
+
+    std::shared_ptr<HistoryBag> entry;
+    history.PrevPanel(entry);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<Parameters> bag = given(entry);
+    ASSERT_EQ(bag->Count(), 1);
+    EXPECT_EQ(bag->Item(1).Name(), QStringLiteral("QObject"));
+    EXPECT_EQ(bag->Item(1).Value().value<QObject*>(), &saved);
+
+    history.NextPanel(entry);
+    bag = given(entry);
+    ASSERT_EQ(bag->Count(), 2);
+    EXPECT_EQ(bag->Item(1).Name(), QStringLiteral("QObject"));
+    EXPECT_EQ(bag->Item(2).Name(), QStringLiteral("Date"));
 }
 
 TEST(HistoryTest, ClearParametersForgetsOnlyThatEntrysParameters)
@@ -115,7 +162,7 @@ TEST(HistoryTest, ClearParametersForgetsOnlyThatEntrysParameters)
     history.ClearParameters(0);
     history.ClearParameters(5);
 
-    std::shared_ptr<Parameters> parameters;
+    std::shared_ptr<HistoryBag> parameters;
     EXPECT_EQ(history.PrevPanel(parameters), QStringLiteral("A"));
     EXPECT_EQ(parameters, nullptr);
     EXPECT_EQ(history.NextPanel(parameters), QStringLiteral("B"));

@@ -1,5 +1,6 @@
 #include "Component.h"
 #include "History.h"
+#include "HistoryBag.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
 #include "NeobarItems.h"
@@ -261,10 +262,11 @@ TEST_F(PanelRoutingTest, DoneBackInfoAndStatusFollowTheHistory)
     Q_EMIT details->Done();
     EXPECT_EQ(m_window->ActivePanel(), list);
     EXPECT_EQ(RoutePanel::refreshed, QStringList{QStringLiteral("pnlRoute_RouteList")});
-    std::shared_ptr<Parameters> stored;
+    std::shared_ptr<HistoryBag> stored;
     EXPECT_EQ(history->NextPanel(stored), QStringLiteral("pnlRoute_RouteDetails"));
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->valueOr(QStringLiteral("ID")).toInt(), 7);
+    std::vector<std::unique_ptr<QObject>> read;
+    EXPECT_EQ(stored->give({}, read)->valueOr(QStringLiteral("ID")).toInt(), 7);
     // Deleted: going back to the step no longer carries the record.
     Q_EMIT list->Info(1);
     history->PrevPanel(stored);

@@ -1,6 +1,7 @@
 #include "ItemFactory.h"
 
 #include <QHash>
+#include <QObject>
 
 namespace TW3Lib {
 
@@ -19,11 +20,25 @@ QHash<int, Entry>& kinds()
     return table;
 }
 
+// The registered classes, for kindOf.
+QHash<const QMetaObject*, int>& kindsByType()
+{
+    static QHash<const QMetaObject*, int> table;
+    return table;
+}
+
 } // namespace
 
-void ItemFactory::registerKind(int kind, Maker maker, bool loadEveryId)
+void ItemFactory::registerKind(int kind, Maker maker, bool loadEveryId, const QMetaObject* type)
 {
     kinds().insert(kind, Entry{maker, loadEveryId});
+    if (type)
+        kindsByType().insert(type, kind);
+}
+
+int ItemFactory::kindOf(const QObject* record)
+{
+    return record ? kindsByType().value(record->metaObject(), 0) : 0;
 }
 
 bool ItemFactory::isKnown(int kind)

@@ -4,6 +4,7 @@
 #include <memory>
 
 class QObject;
+struct QMetaObject;
 
 namespace TW3Lib {
 
@@ -24,8 +25,11 @@ public:
     // Makes and initialises a record; raises what Init raises (KvError 91 without a session).
     using Maker = QObject* (*)(TW3Lib::Application* application, qint32 id, bool load);
 
-    static void registerKind(int kind, Maker maker, bool loadEveryId = false);
+    static void registerKind(int kind, Maker maker, bool loadEveryId = false,
+                             const QMetaObject* type = nullptr);
     static bool isKnown(int kind);
+    // The kind a record of a registered class is made as; 0 for any other object.
+    static int kindOf(const QObject* record);
     // nullptr for an unknown kind.
     static QObject* make(int kind, TW3Lib::Application* application, qint32 id);
 
@@ -47,7 +51,7 @@ public:
 #define TW3LIB_ITEM_KIND_REGISTER(kind, Type, loadEveryId)                                         \
     static const bool TW3LIB_ITEM_KIND_CONCAT(tw3libItemKind_, __COUNTER__) =                      \
         (TW3Lib::ItemFactory::registerKind(kind, &TW3Lib::ItemFactory::makeRecord<Type>,           \
-                                           loadEveryId),                                           \
+                                           loadEveryId, &Type::staticMetaObject),                  \
          true)
 #define TW3LIB_ITEM_KIND(kind, Type) TW3LIB_ITEM_KIND_REGISTER(kind, Type, false)
 #define TW3LIB_ITEM_KIND_LOADED_ALWAYS(kind, Type) TW3LIB_ITEM_KIND_REGISTER(kind, Type, true)

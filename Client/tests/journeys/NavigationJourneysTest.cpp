@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "PlanSteps.h"
 #include "UserInput.h"
 
 #include <Neobar.h>
@@ -7,7 +8,9 @@
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 
 using namespace UserInput;
@@ -42,6 +45,22 @@ protected:
         auto* bar = qobject_cast<Toolbar*>(toolbar());
         const ToolbarItem* item = bar ? bar->SelectedItem() : nullptr;
         return item ? item->Caption() : QString();
+    }
+    // The editor shows its controls before the plan is in them: wait on the name itself.
+    static bool editorShowsPlan(const QString& name)
+    {
+        return waitFor([name] { return fieldText("Name:") == name; });
+    }
+    // The month of the meal plan list: a plan's entry on a day, its menu's Go to Meal Plan.
+    static void openFromMonth(int day, const QString& plan)
+    {
+        ASSERT_TRUE(waitFor([day, plan] { return PlanSteps::monthEntry(day, plan).isValid(); }))
+            << OnScreen::describe().toStdString();
+        click(PlanSteps::monthEntry(day, plan), Qt::RightButton);
+        ASSERT_TRUE(waitForText("Go to Meal Plan", QApplication::activePopupWidget()))
+            << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Go to Meal Plan", QApplication::activePopupWidget()));
+        ASSERT_TRUE(editorShowsPlan(plan)) << fieldText("Name:").toStdString();
     }
 };
 
@@ -122,4 +141,82 @@ TEST_F(NavigationJourneys, ARecipeNameInTheAddressBoxOpensTheRecipesFound)
     EXPECT_FALSE(OnScreen::find("This item is not installed").isValid());
     EXPECT_EQ(highlighted(), QStringLiteral("Recipes"));
     picture("address_box_recipe_name");
+}
+
+// A new plan saved when the cook leaves it for a page of a part not installed is the plan Back
+// returns to, not an empty new one.
+TEST_F(NavigationJourneys, BackFromANotInstalledPageShowsThePlanJustSaved)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Name:", "Lentil supper"));
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Course"));
+    ASSERT_TRUE(click("Main Course"));
+    ASSERT_TRUE(waitFor([] { return firstLineSpot(QStringLiteral("Dinner")).isValid(); }));
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    whenWindowShows(QString(), [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Header:", "Lentils"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Header..."));
+    ASSERT_TRUE(waitForText("Lentils", planLines())) << OnScreen::describe().toStdString();
+
+    auto question = std::make_shared<QString>();
+    whenWindowShows(QString(), [question](QWidget* box) {
+        *question = OnScreen::describe(box);
+        EXPECT_TRUE(click("Yes", box));
+    });
+    ASSERT_TRUE(clickSubTab("Calendar"));
+    ASSERT_TRUE(waitForText("This item is not installed")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(question->contains(
+        QLatin1String("The meal plan has changed. Do you want to save the changes?")))
+        << question->toStdString();
+    EXPECT_EQ(storedPlans(QStringLiteral("Lentil supper")), 1);
+
+    ASSERT_TRUE(click("Back", navigationBar()));
+    EXPECT_TRUE(editorShowsPlan(QStringLiteral("Lentil supper")))
+        << fieldText("Name:").toStdString() << OnScreen::describe(contentArea()).toStdString();
+    EXPECT_TRUE(waitForText("Lentils", planLines())) << OnScreen::describe().toStdString();
+    EXPECT_FALSE(OnScreen::find("New Meal Plan", contentArea()).isValid());
+    EXPECT_EQ(storedPlans(QStringLiteral("Lentil supper")), 1);
+    picture("back_to_the_plan_just_saved");
+}
+
+// A plan the month opened stays reachable by Back after the month opened another plan (which
+// lets the first one's object go): Back shows the first plan again, read from the kitchen's
+// file.
+TEST_F(NavigationJourneys, BackReachesAPlanTheMonthOpenedBeforeAnother)
+{
+    ASSERT_TRUE(startProgram());
+    const QDate today = QDate::currentDate();
+    writePlan(QStringLiteral("Harvest supper"), QDate(today.year(), today.month(), 10), false);
+    writePlan(QStringLiteral("Pancake brunch"), QDate(today.year(), today.month(), 14), false);
+    ASSERT_TRUE(click("Planning", toolbar()));
+    ASSERT_TRUE(clickSubTab("Meal Plans"));
+    ASSERT_TRUE(waitFor([] { return PlanSteps::shownMonth() != nullptr; }))
+        << OnScreen::describe().toStdString();
+
+    openFromMonth(10, QStringLiteral("Harvest supper"));
+    ASSERT_TRUE(clickSubTab("Meal Plans"));
+    ASSERT_TRUE(waitFor([] { return PlanSteps::shownMonth() != nullptr; }))
+        << OnScreen::describe().toStdString();
+    openFromMonth(14, QStringLiteral("Pancake brunch"));
+
+    ASSERT_TRUE(click("Back", navigationBar()));
+    ASSERT_TRUE(waitFor([] { return PlanSteps::shownMonth() != nullptr; }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Back", navigationBar()));
+    EXPECT_TRUE(editorShowsPlan(QStringLiteral("Harvest supper")))
+        << fieldText("Name:").toStdString();
+    EXPECT_TRUE(waitForText("Dinner", planLines())) << OnScreen::describe().toStdString();
+    picture("back_to_the_plan_the_month_opened_first");
+
+    ASSERT_TRUE(click("Forward", navigationBar()));
+    ASSERT_TRUE(click("Forward", navigationBar()));
+    EXPECT_TRUE(editorShowsPlan(QStringLiteral("Pancake brunch")))
+        << fieldText("Name:").toStdString();
 }
