@@ -1,7 +1,8 @@
 // The row layer of KvADO3 against SQLite's C API doing the same work on the same file with the
 // same settings, at 1,000, 10,000 and 100,000 recipes: a recordset opened and walked, rows
 // written through a recordset (AddNew/Update, and edits during a walk), LoadObject by id and
-// Database.Save inserting and updating. Every write runs in one transaction on both sides.
+// Database.Save inserting and updating. Every write runs in one transaction on both sides; one
+// untimed run of each side before the pairs counts the statements it starts.
 // The recordset works and LoadObject run once more on a lean table of five columns the program
 // adds to its copy of the fixture (as many rows as recipes), where SQLite's own work per row is
 // small and the layer's overhead shows in full.
@@ -17,9 +18,11 @@
 #include "PairedRun.h"
 #include "RawDatabase.h"
 #include "Recordset.h"
+#include "StatementCounter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -48,13 +51,14 @@ const char* const kLeanWalkStatement = "SELECT id, name, qty, count, note FROM b
 void addLeanTable(const QString& file, int rows)
 {
     sqlite3* database = nullptr;
-    if (sqlite3_open_v2(file.toLocal8Bit().constData(), &database, SQLITE_OPEN_READWRITE,
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &database, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK)
         Bench::fail("cannot open " + file.toStdString() + " to add the lean table");
     const std::vector<std::string> names = Bench::Fixtures::recipeNames(rows, 43);
     std::string sql = "CREATE TABLE bench_lean (id INTEGER PRIMARY KEY, name TEXT, qty REAL, "
                       "count INTEGER, note TEXT); BEGIN;";
-    sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+    if (sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        Bench::fail("cannot make the lean table: " + std::string(sqlite3_errmsg(database)));
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(database,
                        "INSERT INTO bench_lean (name, qty, count, note) VALUES (?, ?, ?, ?)", -1,
@@ -185,6 +189,28 @@ private:
         return ids;
     }
 
+    // One untimed run of each side counts the statements it starts, then the paired runs.
+    void measure(const Line& made, const Side& layer, const Side& raw)
+    {
+        PairedRun run(made);
+        run.setStatements(statementsOf(layer, m_layer.Connection()->handle()),
+                          statementsOf(raw, m_raw->handle()));
+        run.run(layer, raw);
+    }
+
+    static int statementsOf(const Side& side, sqlite3* connection)
+    {
+        int count = 0;
+        {
+            const StatementCounter counter(connection);
+            side.work();
+            count = counter.count();
+        }
+        if (side.finish)
+            side.finish();
+        return count;
+    }
+
     // `rows` below the 10,000 of the work's name (a smaller table) is told in the note.
     Line line(const std::string& work, const std::string& goal, size_t rows = kWrittenRows) const
     {
@@ -263,7 +289,7 @@ private:
             }
             return ids;
         };
-        PairedRun(line("open a recordset, walk 5 fields", "≤ 2× raw")).run(layer, raw);
+        measure(line("open a recordset, walk 5 fields", "≤ 2× raw"), layer, raw);
     }
 
     void insertThroughRecordset()
@@ -293,8 +319,7 @@ private:
         Side raw;
         raw.work = [this, &values] { return rawInsert(values); };
         raw.finish = undoInserts();
-        PairedRun(line("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw"))
-            .run(layer, raw);
+        measure(line("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw"), layer, raw);
     }
 
     // A recordset that writes through, with the transaction its writes run in begun.
@@ -387,9 +412,9 @@ private:
             m_raw->exec("COMMIT");
             return ids;
         };
-        PairedRun(line("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
-                       updatedCount()))
-            .run(layer, raw);
+        measure(line("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
+                     updatedCount()),
+                layer, raw);
     }
 
     // Ids of stored rows in a mixed order, the same for both sides.
@@ -434,9 +459,9 @@ private:
             return ids;
         };
         const std::string work = "LoadObject by id, 10,000 rows";
-        PairedRun(table == std::string(kLeanTable) ? leanLine(work, "≤ 1.5× raw", wanted.size())
-                                                   : line(work, "≤ 1.5× raw", wanted.size()))
-            .run(layer, raw);
+        measure(table == std::string(kLeanTable) ? leanLine(work, "≤ 1.5× raw", wanted.size())
+                                                 : line(work, "≤ 1.5× raw", wanted.size()),
+                layer, raw);
     }
 
     static void readAll(const RawDatabase::Statement& statement, std::vector<RawValue>& values)
@@ -501,7 +526,7 @@ private:
         Side raw;
         raw.work = [this, &values] { return rawInsert(values); };
         raw.finish = undoInserts();
-        PairedRun(line("Database.Save insert, 10,000 rows", "≤ 1.5× raw")).run(layer, raw);
+        measure(line("Database.Save insert, 10,000 rows", "≤ 1.5× raw"), layer, raw);
     }
 
     void saveUpdate()
@@ -530,8 +555,8 @@ private:
             m_raw->exec("COMMIT");
             return ids;
         };
-        PairedRun(line("Database.Save update, 10,000 rows", "≤ 1.5× raw", updated.size()))
-            .run(layer, raw);
+        measure(line("Database.Save update, 10,000 rows", "≤ 1.5× raw", updated.size()), layer,
+                raw);
     }
 
     void walkLean()
@@ -575,8 +600,7 @@ private:
             }
             return ids;
         };
-        PairedRun(leanLine("open a recordset, walk 5 fields", "≤ 2× raw", kWrittenRows))
-            .run(layer, raw);
+        measure(leanLine("open a recordset, walk 5 fields", "≤ 2× raw", kWrittenRows), layer, raw);
     }
 
     void insertLean()
@@ -623,9 +647,9 @@ private:
             return ids;
         };
         raw.finish = undoLeanInserts();
-        PairedRun(leanLine("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw",
-                           kWrittenRows))
-            .run(layer, raw);
+        measure(leanLine("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw",
+                         kWrittenRows),
+                layer, raw);
     }
 
     void updateLean()
@@ -634,9 +658,9 @@ private:
         Side layer;
         layer.work = [this, lastUpdated] {
             Ids ids;
-            KvADO::Recordset* rows = openWritable(
-                QStringLiteral("SELECT id, qty, note FROM bench_lean WHERE id <= ?"),
-                {lastUpdated});
+            KvADO::Recordset* rows =
+                openWritable(QStringLiteral("SELECT id, qty, note FROM bench_lean WHERE id <= ?"),
+                             {lastUpdated});
             KvADO::Fields* fields = rows->Fields();
             const QString edited = QStringLiteral("edited");
             for (; !rows->isEOF(); rows->MoveNext()) {
@@ -671,9 +695,9 @@ private:
             m_raw->exec("COMMIT");
             return ids;
         };
-        PairedRun(leanLine("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
-                           updatedCount()))
-            .run(layer, raw);
+        measure(leanLine("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
+                         updatedCount()),
+                layer, raw);
     }
 
     int m_recipes;
