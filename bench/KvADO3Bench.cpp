@@ -1,7 +1,11 @@
 // The row layer of KvADO3 against SQLite's C API doing the same work on the same file with the
 // same settings, at 1,000, 10,000 and 100,000 recipes: a recordset opened and walked, rows
 // written through a recordset (AddNew/Update, and edits during a walk), LoadObject by id and
-// Database.Save inserting and updating. Every write runs in one transaction on both sides.
+// Database.Save inserting and updating. Every write runs in one transaction on both sides; one
+// untimed run of each side before the pairs counts the statements it starts.
+// The recordset works and LoadObject run once more on a lean table of five columns the program
+// adds to its copy of the fixture (as many rows as recipes), where SQLite's own work per row is
+// small and the layer's overhead shows in full.
 //
 // The program leaves the time zone as it finds it (TZ unset on most systems): dates read fast
 // or not by the layer's own doing, whatever a program's main does.
@@ -14,9 +18,11 @@
 #include "PairedRun.h"
 #include "RawDatabase.h"
 #include "Recordset.h"
+#include "StatementCounter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +43,44 @@ constexpr int kWrittenRows = 10000;
 
 const char* const kWalkStatement = "SELECT id, name, category_id, create_date, serves FROM recipes";
 
+const char* const kLeanTable = "bench_lean";
+const char* const kLeanWalkStatement = "SELECT id, name, qty, count, note FROM bench_lean";
+
+// The lean table with `rows` rows, added to the file before the layer opens it (so that the
+// layer reads its structure as it reads the others').
+void addLeanTable(const QString& file, int rows)
+{
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &database, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK)
+        Bench::fail("cannot open " + file.toStdString() + " to add the lean table");
+    const std::vector<std::string> names = Bench::Fixtures::recipeNames(rows, 43);
+    std::string sql = "CREATE TABLE bench_lean (id INTEGER PRIMARY KEY, name TEXT, qty REAL, "
+                      "count INTEGER, note TEXT); BEGIN;";
+    if (sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        Bench::fail("cannot make the lean table: " + std::string(sqlite3_errmsg(database)));
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(database,
+                       "INSERT INTO bench_lean (name, qty, count, note) VALUES (?, ?, ?, ?)", -1,
+                       &insert, nullptr);
+    std::mt19937 choices(47);
+    for (int i = 0; i < rows; ++i) {
+        const std::string note = "note " + std::to_string(choices() % 1000);
+        sqlite3_bind_text(insert, 1, names[i].c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_double(insert, 2, static_cast<double>(choices() % 5000) / 4);
+        sqlite3_bind_int(insert, 3, static_cast<int>(choices() % 100));
+        sqlite3_bind_text(insert, 4, note.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            Bench::fail("cannot fill the lean table");
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    const bool committed = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(database);
+    if (!committed)
+        Bench::fail("cannot add the lean table");
+}
+
 // The values the write benchmarks store, made before any timing, in the form each side needs.
 struct WrittenRows
 {
@@ -46,6 +90,10 @@ struct WrittenRows
     QList<QDateTime> dates;
     std::vector<qint64> categories;
     std::vector<int> serves;
+    // The lean table's other columns.
+    std::vector<double> quantities;
+    std::vector<std::string> notes;
+    QStringList layerNotes;
 
     WrittenRows(int count, const std::vector<qint64>& categoryIds)
         : names(Bench::Fixtures::recipeNames(count, 31))
@@ -59,6 +107,9 @@ struct WrittenRows
             stamps.push_back(date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
             categories.push_back(categoryIds[choices() % categoryIds.size()]);
             serves.push_back(static_cast<int>(1 + choices() % 12));
+            quantities.push_back(static_cast<double>(choices() % 5000) / 4);
+            notes.push_back("note " + std::to_string(choices() % 1000));
+            layerNotes.append(QString::fromStdString(notes.back()));
         }
     }
 };
@@ -71,6 +122,16 @@ struct RawRow
     qint64 category = 0;
     std::string created;
     double serves = 0;
+};
+
+// What a caller of the C API keeps of a walked row of the lean table.
+struct RawLeanRow
+{
+    qint64 id = 0;
+    std::string name;
+    double quantity = 0;
+    qint64 count = 0;
+    std::string note;
 };
 
 // A column value as a caller of the C API keeps it.
@@ -91,6 +152,7 @@ public:
           m_file(Bench::Fixtures::copyOf(Bench::Fixtures::recipes(recipes),
                                          QStringLiteral("kvado-%1.box").arg(recipes)))
     {
+        addLeanTable(m_file, recipes);
         m_layer.setServerDB(m_file);
         if (!m_layer.OpenDatabase())
             Bench::fail("the layer cannot open " + m_file.toStdString());
@@ -98,6 +160,7 @@ public:
         m_storedIds = idsOf("SELECT id FROM recipes ORDER BY id");
         m_lastStoredId = m_storedIds.back();
         m_categories = idsOf("SELECT id FROM categories WHERE \"type\" = 1");
+        m_leanIds = idsOf("SELECT id FROM bench_lean ORDER BY id");
     }
 
     const std::string& settings() const { return m_raw->settings(); }
@@ -107,9 +170,13 @@ public:
         openAndWalk();
         insertThroughRecordset();
         updateThroughRecordset();
-        loadObject();
+        loadObject("recipes", m_storedIds);
         saveInsert();
         saveUpdate();
+        walkLean();
+        insertLean();
+        updateLean();
+        loadObject(kLeanTable, m_leanIds);
     }
 
 private:
@@ -120,6 +187,28 @@ private:
         while (statement.step())
             ids.push_back(sqlite3_column_int64(statement.get(), 0));
         return ids;
+    }
+
+    // One untimed run of each side counts the statements it starts, then the paired runs.
+    void measure(const Line& made, const Side& layer, const Side& raw)
+    {
+        PairedRun run(made);
+        run.setStatements(statementsOf(layer, m_layer.Connection()->handle()),
+                          statementsOf(raw, m_raw->handle()));
+        run.run(layer, raw);
+    }
+
+    static int statementsOf(const Side& side, sqlite3* connection)
+    {
+        int count = 0;
+        {
+            const StatementCounter counter(connection);
+            side.work();
+            count = counter.count();
+        }
+        if (side.finish)
+            side.finish();
+        return count;
     }
 
     // `rows` below the 10,000 of the work's name (a smaller table) is told in the note.
@@ -142,6 +231,22 @@ private:
             m_raw->exec("DELETE FROM recipes WHERE id > " + last +
                         "; UPDATE sqlite_sequence SET seq = " + last + " WHERE name = 'recipes'");
         };
+    }
+
+    // The lean table has no AUTOINCREMENT: a new row takes the highest id + 1 again.
+    std::function<void()> undoLeanInserts()
+    {
+        return [this] {
+            m_raw->exec("DELETE FROM bench_lean WHERE id > " + std::to_string(m_leanIds.back()));
+        };
+    }
+
+    // The lean table's lines: the same works as on the recipes table, told apart by their name.
+    Line leanLine(const std::string& work, const std::string& goal, size_t rows) const
+    {
+        Line made = line("lean table: " + work, goal, rows);
+        made.note = made.note.empty() ? "5 columns" : "5 columns; " + made.note;
+        return made;
     }
 
     void openAndWalk()
@@ -184,7 +289,7 @@ private:
             }
             return ids;
         };
-        PairedRun(line("open a recordset, walk 5 fields", "≤ 2× raw")).run(layer, raw);
+        measure(line("open a recordset, walk 5 fields", "≤ 2× raw"), layer, raw);
     }
 
     void insertThroughRecordset()
@@ -214,8 +319,7 @@ private:
         Side raw;
         raw.work = [this, &values] { return rawInsert(values); };
         raw.finish = undoInserts();
-        PairedRun(line("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw"))
-            .run(layer, raw);
+        measure(line("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw"), layer, raw);
     }
 
     // A recordset that writes through, with the transaction its writes run in begun.
@@ -308,53 +412,56 @@ private:
             m_raw->exec("COMMIT");
             return ids;
         };
-        PairedRun(line("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
-                       updatedCount()))
-            .run(layer, raw);
+        measure(line("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
+                     updatedCount()),
+                layer, raw);
     }
 
-    // Ids of stored recipes in a mixed order, the same for both sides.
-    Ids sampledIds() const
+    // Ids of stored rows in a mixed order, the same for both sides.
+    static Ids sampledIds(const Ids& stored)
     {
-        Ids ids = m_storedIds;
+        Ids ids = stored;
         std::shuffle(ids.begin(), ids.end(), std::mt19937(41));
         ids.resize(std::min<size_t>(ids.size(), kWrittenRows));
         return ids;
     }
 
-    void loadObject()
+    void loadObject(const char* table, const Ids& stored)
     {
-        const Ids wanted = sampledIds();
-        std::unique_ptr<KvADO::Fields> row(m_layer.GetStructure(QStringLiteral("recipes")));
+        const Ids wanted = sampledIds(stored);
+        const QString tableName = QString::fromLatin1(table);
+        std::unique_ptr<KvADO::Fields> row(m_layer.GetStructure(tableName));
         Side layer;
-        layer.work = [this, &wanted, &row] {
+        layer.work = [this, &wanted, &row, &tableName] {
             Ids ids;
             KvADO::Field* id = row->Item(QStringLiteral("id"));
             for (const qint64 wantedId : wanted) {
-                if (!m_layer.LoadObject(QStringLiteral("recipes"), static_cast<qint32>(wantedId),
-                                        row.get()))
+                if (!m_layer.LoadObject(tableName, static_cast<qint32>(wantedId), row.get()))
                     Bench::fail("LoadObject failed");
                 ids.push_back(id->Value().toLongLong());
             }
             return ids;
         };
         Side raw;
-        raw.work = [this, &wanted] {
+        raw.work = [this, &wanted, table] {
             Ids ids;
-            RawDatabase::Statement select(*m_raw, "SELECT * FROM recipes WHERE id = ?");
+            RawDatabase::Statement select(*m_raw,
+                                          std::string("SELECT * FROM ") + table + " WHERE id = ?");
             std::vector<RawValue> values(sqlite3_column_count(select.get()));
             for (const qint64 wantedId : wanted) {
                 sqlite3_bind_int64(select.get(), 1, wantedId);
                 if (!select.step())
-                    Bench::fail("raw SQLite did not find a recipe");
+                    Bench::fail("raw SQLite did not find a row");
                 readAll(select, values);
                 ids.push_back(values[0].integer);
                 select.reset();
             }
             return ids;
         };
-        PairedRun(line("LoadObject by id, 10,000 rows", "≤ 1.5× raw", wanted.size()))
-            .run(layer, raw);
+        const std::string work = "LoadObject by id, 10,000 rows";
+        measure(table == std::string(kLeanTable) ? leanLine(work, "≤ 1.5× raw", wanted.size())
+                                                 : line(work, "≤ 1.5× raw", wanted.size()),
+                layer, raw);
     }
 
     static void readAll(const RawDatabase::Statement& statement, std::vector<RawValue>& values)
@@ -419,12 +526,12 @@ private:
         Side raw;
         raw.work = [this, &values] { return rawInsert(values); };
         raw.finish = undoInserts();
-        PairedRun(line("Database.Save insert, 10,000 rows", "≤ 1.5× raw")).run(layer, raw);
+        measure(line("Database.Save insert, 10,000 rows", "≤ 1.5× raw"), layer, raw);
     }
 
     void saveUpdate()
     {
-        const Ids updated = sampledIds();
+        const Ids updated = sampledIds(m_storedIds);
         const WrittenRows values(static_cast<int>(updated.size()), m_categories);
         std::unique_ptr<KvADO::Fields> row(m_layer.GetStructure(QStringLiteral("recipes")));
         Side layer;
@@ -448,8 +555,149 @@ private:
             m_raw->exec("COMMIT");
             return ids;
         };
-        PairedRun(line("Database.Save update, 10,000 rows", "≤ 1.5× raw", updated.size()))
-            .run(layer, raw);
+        measure(line("Database.Save update, 10,000 rows", "≤ 1.5× raw", updated.size()), layer,
+                raw);
+    }
+
+    void walkLean()
+    {
+        Side layer;
+        layer.work = [this] {
+            Ids ids;
+            KvADO::Recordset* rows =
+                m_layer.OpenRecordset(QString::fromLatin1(kLeanWalkStatement), {});
+            if (!rows)
+                Bench::fail("the layer cannot open the recordset");
+            KvADO::Fields* fields = rows->Fields();
+            for (; !rows->isEOF(); rows->MoveNext()) {
+                const qint64 id = fields->Item(1)->Value().toLongLong();
+                const QString name = fields->Item(2)->Value().toString();
+                const double quantity = fields->Item(3)->Value().toDouble();
+                const qint64 count = fields->Item(4)->Value().toLongLong();
+                const QString note = fields->Item(5)->Value().toString();
+                keep(&name);
+                keep(&quantity);
+                keep(&count);
+                keep(&note);
+                ids.push_back(id);
+            }
+            m_layer.CloseRecordset(rows);
+            return ids;
+        };
+        Side raw;
+        raw.work = [this] {
+            Ids ids;
+            RawDatabase::Statement statement(*m_raw, kLeanWalkStatement);
+            RawLeanRow row;
+            while (statement.step()) {
+                row.id = sqlite3_column_int64(statement.get(), 0);
+                row.name = statement.text(1);
+                row.quantity = sqlite3_column_double(statement.get(), 2);
+                row.count = sqlite3_column_int64(statement.get(), 3);
+                row.note = statement.text(4);
+                keep(&row);
+                ids.push_back(row.id);
+            }
+            return ids;
+        };
+        measure(leanLine("open a recordset, walk 5 fields", "≤ 2× raw", kWrittenRows), layer, raw);
+    }
+
+    void insertLean()
+    {
+        const WrittenRows values(kWrittenRows, m_categories);
+        Side layer;
+        layer.work = [this, &values] {
+            Ids ids;
+            KvADO::Recordset* rows = openWritable(
+                QStringLiteral("SELECT id, name, qty, count, note FROM bench_lean WHERE id = -1"),
+                {});
+            KvADO::Fields* fields = rows->Fields();
+            for (int i = 0; i < kWrittenRows; ++i) {
+                rows->AddNew();
+                fields->Item(2)->setValue(values.layerNames.at(i));
+                fields->Item(3)->setValue(values.quantities[i]);
+                fields->Item(4)->setValue(values.serves[i]);
+                fields->Item(5)->setValue(values.layerNotes.at(i));
+                rows->Update();
+                ids.push_back(fields->Item(1)->Value().toLongLong());
+            }
+            commitAndClose(rows);
+            return ids;
+        };
+        layer.finish = undoLeanInserts();
+        Side raw;
+        raw.work = [this, &values] {
+            Ids ids;
+            m_raw->exec("BEGIN");
+            RawDatabase::Statement insert(
+                *m_raw, "INSERT INTO bench_lean (name, qty, count, note) VALUES (?, ?, ?, ?)");
+            sqlite3_stmt* statement = insert.get();
+            for (int i = 0; i < kWrittenRows; ++i) {
+                sqlite3_bind_text(statement, 1, values.names[i].c_str(),
+                                  static_cast<int>(values.names[i].size()), SQLITE_STATIC);
+                sqlite3_bind_double(statement, 2, values.quantities[i]);
+                sqlite3_bind_int(statement, 3, values.serves[i]);
+                sqlite3_bind_text(statement, 4, values.notes[i].c_str(),
+                                  static_cast<int>(values.notes[i].size()), SQLITE_STATIC);
+                insert.run();
+                ids.push_back(sqlite3_last_insert_rowid(m_raw->handle()));
+            }
+            m_raw->exec("COMMIT");
+            return ids;
+        };
+        raw.finish = undoLeanInserts();
+        measure(leanLine("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw",
+                         kWrittenRows),
+                layer, raw);
+    }
+
+    void updateLean()
+    {
+        const qint64 lastUpdated = m_leanIds[updatedCount() - 1];
+        Side layer;
+        layer.work = [this, lastUpdated] {
+            Ids ids;
+            KvADO::Recordset* rows =
+                openWritable(QStringLiteral("SELECT id, qty, note FROM bench_lean WHERE id <= ?"),
+                             {lastUpdated});
+            KvADO::Fields* fields = rows->Fields();
+            const QString edited = QStringLiteral("edited");
+            for (; !rows->isEOF(); rows->MoveNext()) {
+                fields->Item(2)->setValue(fields->Item(2)->Value().toDouble() + 1);
+                fields->Item(3)->setValue(edited);
+                rows->Update();
+                ids.push_back(fields->Item(1)->Value().toLongLong());
+            }
+            commitAndClose(rows);
+            return ids;
+        };
+        Side raw;
+        raw.work = [this, lastUpdated] {
+            Ids ids;
+            std::vector<double> quantities;
+            m_raw->exec("BEGIN");
+            RawDatabase::Statement select(*m_raw,
+                                          "SELECT id, qty, note FROM bench_lean WHERE id <= ?");
+            sqlite3_bind_int64(select.get(), 1, lastUpdated);
+            while (select.step()) {
+                ids.push_back(sqlite3_column_int64(select.get(), 0));
+                quantities.push_back(sqlite3_column_double(select.get(), 1));
+            }
+            RawDatabase::Statement update(*m_raw,
+                                          "UPDATE bench_lean SET qty = ?, note = ? WHERE id = ?");
+            for (size_t i = 0; i < ids.size(); ++i) {
+                sqlite3_bind_double(update.get(), 1, quantities[i] + 1);
+                sqlite3_bind_text(update.get(), 2, "edited", -1, SQLITE_STATIC);
+                sqlite3_bind_int64(update.get(), 3, ids[i]);
+                update.run();
+            }
+            m_raw->exec("COMMIT");
+            return ids;
+        };
+        measure(leanLine("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
+                         updatedCount()),
+                layer, raw);
     }
 
     int m_recipes;
@@ -460,6 +708,7 @@ private:
     Ids m_storedIds;
     qint64 m_lastStoredId = 0;
     std::vector<qint64> m_categories;
+    Ids m_leanIds;
 };
 
 } // namespace

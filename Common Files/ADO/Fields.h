@@ -117,6 +117,7 @@ public:
     using WriteObserver = std::function<void(int position, const QVariant& value)>;
     void setWriteObserver(WriteObserver observer) { m_observer = std::move(observer); }
     void setValueQuietly(int position, const QVariant& value) { m_values[position] = value; }
+    void setValueQuietly(int position, QVariant&& value) { m_values[position] = std::move(value); }
     void setType(int position, int type);
 
 private:

@@ -371,11 +371,13 @@ void Recordset::refreshFields()
         m_comparingPays = 2 * static_cast<qsizetype>(m_changed.size()) <= m_columns.size();
     for (const int column : std::as_const(m_changed)) {
         QVariant& value = m_current[static_cast<std::size_t>(column)];
-        m_fields->setValueQuietly(column, value);
-        if (!value.isValid() && column == m_handedValid)
+        const bool valid = value.isValid();
+        if (!valid && column == m_handedValid)
             m_handedValid = -1;
-        else if (value.isValid() && m_handedValid < 0)
+        else if (valid && m_handedValid < 0)
             m_handedValid = column;
+        // The decoded values are scratch room: handing them over spares a copy of each.
+        m_fields->setValueQuietly(column, std::move(value));
     }
 }
 
