@@ -4,8 +4,11 @@
 #include "CabinetItem.h"
 #include "Conversion.h"
 #include "Database.h"
+#include "Field.h"
+#include "Fields.h"
 #include "Ingredient.h"
 #include "Options.h"
+#include "Recordset.h"
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "ShoppingListIngredient.h"
@@ -161,6 +164,45 @@ TEST_F(ShoppingListTest, AnEmptyListCanBeDeletedAndItsPantryAndOpenOccurrencesAr
                      [](QObject*, bool* cancel) { *cancel = true; });
     EXPECT_EQ(kept->Delete(), twRecordNotDeleted);
     EXPECT_FALSE(kept->IsDeleted());
+}
+
+// Saving a list again and deleting it find the list's pantry items by index: a pantry of
+// thousands of items is not read whole for a list of a few lines.
+TEST_F(ShoppingListTest, TheStatementsOfAListsPantryItemsFindThemByIndex)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto sugar = ingredient(QStringLiteral("Sugar"));
+    for (const Ingredient* stocked : {flour.get(), sugar.get()})
+        insert(QStringLiteral("INSERT INTO cabinet (ing_id) VALUES (?)"), {stocked->ID()},
+               QStringLiteral("cabinet"));
+    auto weekly = list();
+    weekly->setName(QStringLiteral("Weekly"));
+    add(*weekly, *flour, 2, gram);
+    add(*weekly, *sugar, 1, kilogram);
+    ASSERT_EQ(weekly->Save(), 0);
+    ASSERT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("shop_id = ?"), {weekly->ID()}), 2);
+
+    QStringList statements;
+    {
+        const StatementLog log(database());
+        ASSERT_EQ(weekly->Save(), 0);
+        ASSERT_EQ(weekly->Delete(), 0);
+        statements = log.statements().filter(QStringLiteral("shop_id"));
+    }
+    ASSERT_GE(statements.filter(QStringLiteral("WHERE shop_id = ?")).size(), 2)
+        << statements.join(QLatin1Char('\n')).toStdString();
+    for (const QString& statement : std::as_const(statements)) {
+        if (!statement.contains(QStringLiteral("cabinet")))
+            continue;
+        std::unique_ptr<KvADO::Recordset> plan(database()->OpenRecordset(
+            QStringLiteral("EXPLAIN QUERY PLAN ") + statement, QVariantList()));
+        ASSERT_TRUE(plan) << statement.toStdString();
+        for (; !plan->isEOF(); plan->MoveNext()) {
+            const QString step = plan->Fields()->Item(QStringLiteral("detail"))->Value().toString();
+            EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN")))
+                << step.toStdString() << " in " << statement.toStdString();
+        }
+    }
 }
 
 TEST_F(ShoppingListTest, AddedLinesNeverCollideAfterRemovalsAndComeBackInTheirOrder)
