@@ -161,6 +161,7 @@ protected:
 
 private:
     void writeId(const RecordColumn& idColumn, qint32 id, QPointer<QObject>& held);
+    void tellListIngredientChanged();
     void convertToUsersSystem();
     void giveIngredientTheAisle();
     void pointPantryAtList();

@@ -233,6 +233,40 @@ TEST_F(ShoppingListTest, AddedLinesNeverCollideAfterRemovalsAndComeBackInTheirOr
               3);
 }
 
+// Add finds a line among the lines of its ingredient as they are now: after a line in front
+// is removed, and after a listed line is given another ingredient.
+TEST_F(ShoppingListTest, AddMatchesTheLinesOfAnIngredientAsTheyAreNow)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto sugar = ingredient(QStringLiteral("Sugar"));
+    auto weekly = list();
+    auto* lines = weekly->Ingredients();
+    ShoppingListIngredient* first = add(*weekly, *flour, 1, bunch);
+    ShoppingListIngredient* second = add(*weekly, *sugar, 100, gram);
+    ShoppingListIngredient* third = add(*weekly, *flour, 200, gram);
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(lines->Exists(flour->ID()), 1);
+    EXPECT_EQ(lines->IngredientCount(flour->ID()), 2);
+
+    lines->Remove(1);
+    EXPECT_EQ(lines->Exists(flour->ID()), 2);
+    EXPECT_EQ(add(*weekly, *flour, 1, kilogram), third);
+    EXPECT_DOUBLE_EQ(third->ActualQuantity(), 1200);
+
+    // The sugar line becomes flour: sugar starts a line of its own, and flour in grams joins
+    // the line that is now the first of flour.
+    second->setIngredientID(flour->ID());
+    EXPECT_EQ(lines->IngredientCount(flour->ID()), 2);
+    EXPECT_EQ(lines->Exists(sugar->ID()), 0);
+    ShoppingListIngredient* sugarAgain = add(*weekly, *sugar, 50, gram);
+    ASSERT_TRUE(sugarAgain);
+    EXPECT_NE(sugarAgain, second);
+    EXPECT_EQ(lines->Count(), 3);
+    EXPECT_EQ(add(*weekly, *flour, 10, gram), second);
+    EXPECT_DOUBLE_EQ(second->ActualQuantity(), 110);
+    EXPECT_EQ(lines->IndexOfActualUnit(flour->ID(), gram), 1);
+}
+
 TEST_F(ShoppingListTest, AddMergesAcrossUnitsAndBuysWholePackages)
 {
     auto flour = ingredient(QStringLiteral("Flour"));
