@@ -364,11 +364,22 @@ void ShoppingListIngredient::convertToUsersSystem()
 
 bool ShoppingListIngredient::Save()
 {
+    return saveRow(true);
+}
+
+bool ShoppingListIngredient::saveLeavingPantry()
+{
+    return saveRow(false);
+}
+
+bool ShoppingListIngredient::saveRow(bool pointPantry)
+{
     if (!ChildRecord::Save())
         return false;
     try {
         giveIngredientTheAisle();
-        pointPantryAtList();
+        if (pointPantry)
+            pointPantryAtList();
         if (!Coupon().isEmpty())
             fileCouponUnderList();
         return true;

@@ -512,14 +512,48 @@ bool ShoppingListIngredients::Save(qint32 ParentID)
             line->setID(0);
             line->setShoppingListID(ParentID);
             line->setOrder(position);
-            if (!line->Save())
+            if (!line->saveLeavingPantry())
                 return false;
         }
+        pointPantryAtList(ParentID);
         return true;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Save"), error);
         return false;
     }
+}
+
+// The pantry items of the list's ingredients point at the list, unless they are on another
+// list still kept, as each saved line would point its own; the cached items follow the rows.
+void ShoppingListIngredients::pointPantryAtList(qint32 listId)
+{
+    KvADO::Database* database = m_application->Session()->Database();
+    const QString ofTheList =
+        QStringLiteral("ing_id IN (SELECT ing_id FROM shopping_ingredients WHERE shopping_id = ?)");
+    // A row that already points at the list is left unwritten.
+    database->ExecuteSQL(QStringLiteral("UPDATE cabinet SET shop_id = ? WHERE ") + ofTheList +
+                             QStringLiteral(" AND shop_id IS NOT ? AND NOT EXISTS (SELECT 1 FROM "
+                                            "shopping WHERE shopping.id = cabinet.shop_id AND "
+                                            "shopping.id <> ? AND shopping.deleted_yn = 0)"),
+                         QVariantList{listId, listId, listId, listId});
+    Platform::guardCommand(
+        "point the cached pantry items at their shopping list",
+        "the pantry reads the table again when it is next loaded", [&] {
+            auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+            if (!pantry)
+                return;
+            OpenRows rows(database, database->OpenRecordset(
+                                        QStringLiteral("SELECT ing_id, shop_id FROM cabinet WHERE ") +
+                                            ofTheList,
+                                        QVariantList{listId}));
+            for (; rows && !rows->isEOF(); rows->MoveNext()) {
+                const qint32 ingredientId =
+                    Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value()));
+                if (CabinetItem* item = pantry->Item(ingredientId))
+                    item->takeStoredShoppingListID(
+                        Vb::CLng(basServer::NzVariant(rows->Fields()->Item(2)->Value())));
+            }
+        });
 }
 
 // Every pantry item on the list is let go; the lines saved next take theirs back. The cached

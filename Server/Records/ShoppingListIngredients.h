@@ -97,6 +97,7 @@ private:
     TW3Lib::ShoppingListIngredient* insert(std::unique_ptr<TW3Lib::ShoppingListIngredient> line,
                                            QString* key);
     void freePantry(qint32 listId);
+    void pointPantryAtList(qint32 listId);
     // A unit record, read once per Add through the application's stored units.
     TW3Lib::Conversion* unit(qint32 id);
     bool factorBetween(qint32 from, qint32 to, double& factor);

@@ -205,6 +205,43 @@ TEST_F(ShoppingListTest, TheStatementsOfAListsPantryItemsFindThemByIndex)
     }
 }
 
+// A saved list takes the pantry items of its ingredients, in the table and in the loaded
+// pantry, except an item on another list still kept; once that list is deleted it takes it too.
+TEST_F(ShoppingListTest, ASavedListTakesThePantryItemsNoKeptListHolds)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto sugar = ingredient(QStringLiteral("Sugar"));
+    for (const Ingredient* stocked : {flour.get(), sugar.get()})
+        insert(QStringLiteral("INSERT INTO cabinet (ing_id) VALUES (?)"), {stocked->ID()},
+               QStringLiteral("cabinet"));
+    auto* pantry = qobject_cast<Cabinet*>(application().Cabinet());
+    ASSERT_TRUE(pantry && pantry->Item(flour->ID()) && pantry->Item(sugar->ID()));
+    auto first = list();
+    first->setName(QStringLiteral("First"));
+    add(*first, *flour, 2, gram);
+    ASSERT_EQ(first->Save(), 0);
+
+    auto second = list();
+    second->setName(QStringLiteral("Second"));
+    add(*second, *flour, 1, gram);
+    add(*second, *sugar, 1, gram);
+    ASSERT_EQ(second->Save(), 0);
+    const auto holder = [&](const Ingredient& stocked) {
+        return scalar(database(), QStringLiteral("SELECT shop_id FROM cabinet WHERE ing_id = ?"),
+                      {stocked.ID()})
+            .toInt();
+    };
+    EXPECT_EQ(holder(*flour), first->ID());
+    EXPECT_EQ(holder(*sugar), second->ID());
+    EXPECT_EQ(pantry->Item(flour->ID())->ShoppingListID(), first->ID());
+    EXPECT_EQ(pantry->Item(sugar->ID())->ShoppingListID(), second->ID());
+
+    ASSERT_EQ(first->Delete(), 0);
+    ASSERT_EQ(second->Save(), 0);
+    EXPECT_EQ(holder(*flour), second->ID());
+    EXPECT_EQ(pantry->Item(flour->ID())->ShoppingListID(), second->ID());
+}
+
 TEST_F(ShoppingListTest, AddedLinesNeverCollideAfterRemovalsAndComeBackInTheirOrder)
 {
     auto weekly = list();
