@@ -542,10 +542,9 @@ void ShoppingListIngredients::pointPantryAtList(qint32 listId)
             auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
             if (!pantry)
                 return;
-            OpenRows rows(database, database->OpenRecordset(
-                                        QStringLiteral("SELECT ing_id, shop_id FROM cabinet WHERE ") +
-                                            ofTheList,
-                                        QVariantList{listId}));
+            const QString holders =
+                QStringLiteral("SELECT ing_id, shop_id FROM cabinet WHERE ") + ofTheList;
+            OpenRows rows(database, database->OpenRecordset(holders, QVariantList{listId}));
             for (; rows && !rows->isEOF(); rows->MoveNext()) {
                 const qint32 ingredientId =
                     Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value()));
