@@ -98,6 +98,7 @@ void RecordCollectionBase::appendEntry(Entry entry)
     if (!m_keysStale && !entry.foldedKey.isEmpty() && !m_positionOfKey.contains(entry.foldedKey))
         m_positionOfKey.insert(entry.foldedKey, int(m_entries.size()));
     m_entries.append(std::move(entry));
+    ++m_revision;
 }
 
 void RecordCollectionBase::rekey(ChildRecord* item, const QString& key)
@@ -113,6 +114,7 @@ void RecordCollectionBase::rekey(ChildRecord* item, const QString& key)
         }
     }
     m_keysStale = true;
+    ++m_revision;
 }
 
 ChildRecord* RecordCollectionBase::at(int position) const
@@ -157,6 +159,7 @@ void RecordCollectionBase::takeOut(int position)
 {
     const bool last = position == m_entries.size();
     const Entry entry = m_entries.takeAt(position - 1);
+    ++m_revision;
     if (!last)
         m_keysStale = true;
     else if (!m_keysStale && m_positionOfKey.value(entry.foldedKey, -1) == position - 1)
@@ -453,6 +456,7 @@ void RecordCollectionBase::restoreAfterRollback()
     m_journalOpen = false;
     m_entries = m_entriesBeforeSave;
     m_keysStale = true;
+    ++m_revision;
     for (const Marks& marks : std::as_const(m_marksBeforeSave)) {
         marks.item->setID(marks.id);
         marks.item->setToDelete(marks.toDelete);
@@ -474,6 +478,7 @@ void RecordCollectionBase::releaseAll()
     m_entries.clear();
     m_positionOfKey.clear();
     m_keysStale = false;
+    ++m_revision;
 }
 
 QString RecordCollectionBase::nextKey(const QString& prefix)

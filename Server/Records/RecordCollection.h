@@ -94,6 +94,9 @@ public:
     int indexOfFolded(const QString& folded) const; // a key already folded, not empty
     // Files a row under another key; a row the key held before leaves the list.
     void rekey(TW3Lib::ChildRecord* item, const QString& key);
+    // Changes whenever a row joins or leaves the list or the rows move: an index a kind keeps
+    // beside the list (by something other than the key) is valid while it is unchanged.
+    quint32 revision() const { return m_revision; }
     // Lets every row go without storing or deleting anything: the list is empty afterwards.
     // The rows are deleted once control returns to the event loop (or with the collection),
     // so that a caller still holding one can finish with it.
@@ -185,6 +188,7 @@ private:
     QList<Marks> m_marksBeforeSave;
     QList<TW3Lib::ChildRecord*> m_takenOutDuringSave;
     int m_lastKeyNumber = 0;
+    quint32 m_revision = 0;
 };
 
 // The typed face of a collection of rows of class T.

@@ -14,6 +14,7 @@
 #include "KvError.h"
 #include "OpenRows.h"
 #include "Quantities.h"
+#include "ShoppingListIngredients.h"
 #include "Supplier.h"
 #include "SupplierIngredients.h"
 #include "Swallowed.h"
@@ -218,7 +219,17 @@ qint32 ShoppingListIngredient::IngredientID() const
 
 void ShoppingListIngredient::setIngredientID(qint32 id)
 {
+    const bool changed = IngredientID() != id;
     writeId(column("IngredientID"), id, m_ingredient);
+    if (changed)
+        tellListIngredientChanged();
+}
+
+// The list files its lines by ingredient; a listed line is its QObject child.
+void ShoppingListIngredient::tellListIngredientChanged()
+{
+    if (auto* lines = qobject_cast<ShoppingListIngredients*>(parent()))
+        lines->forgetLinesOfIngredients();
 }
 
 qint32 ShoppingListIngredient::UnitID() const
@@ -321,6 +332,7 @@ void ShoppingListIngredient::setActualUnit(TW3Lib::Conversion* unit)
 bool ShoppingListIngredient::Load(qint32 ID)
 {
     bool found = false;
+    tellListIngredientChanged();
     try {
         found = loadRow(ID);
         if (found && UnitID() > 0)
@@ -352,11 +364,22 @@ void ShoppingListIngredient::convertToUsersSystem()
 
 bool ShoppingListIngredient::Save()
 {
+    return saveRow(true);
+}
+
+bool ShoppingListIngredient::saveLeavingPantry()
+{
+    return saveRow(false);
+}
+
+bool ShoppingListIngredient::saveRow(bool pointPantry)
+{
     if (!ChildRecord::Save())
         return false;
     try {
         giveIngredientTheAisle();
-        pointPantryAtList();
+        if (pointPantry)
+            pointPantryAtList();
         if (!Coupon().isEmpty())
             fileCouponUnderList();
         return true;

@@ -154,6 +154,9 @@ public:
     // Stores the row, then points the ingredient's pantry item at the list, gives the
     // ingredient the line's aisle when it has none and files the coupon under the list.
     bool Save() override;
+    // Save without pointing the pantry item at the list: the list's save points the items of
+    // all its lines at once.
+    bool saveLeavingPantry();
 
 protected:
     QString tableName() const override { return QStringLiteral("shopping_ingredients"); }
@@ -161,6 +164,8 @@ protected:
 
 private:
     void writeId(const RecordColumn& idColumn, qint32 id, QPointer<QObject>& held);
+    void tellListIngredientChanged();
+    bool saveRow(bool pointPantry);
     void convertToUsersSystem();
     void giveIngredientTheAisle();
     void pointPantryAtList();

@@ -95,43 +95,49 @@ qint32 ShoppingListIngredients::measuringUnit(const ShoppingListIngredient* line
     return line->ActualUnitID() > 0 ? line->ActualUnitID() : line->UnitID();
 }
 
+const QList<int>& ShoppingListIngredients::linesOf(qint32 ingredientId) const
+{
+    if (!linesIndexed()) {
+        m_linesOfIngredient.clear();
+        for (int position = 1; position <= Count(); ++position)
+            m_linesOfIngredient[item(position)->IngredientID()].append(position - 1);
+        m_indexedRevision = revision();
+        m_linesIndexed = true;
+    }
+    static const QList<int> none;
+    const auto found = m_linesOfIngredient.constFind(ingredientId);
+    return found == m_linesOfIngredient.cend() ? none : *found;
+}
+
 int ShoppingListIngredients::Exists(qint32 IngredientID) const
 {
-    for (int position = 1; position <= Count(); ++position) {
-        if (item(position)->IngredientID() == IngredientID)
-            return position;
-    }
-    return 0;
+    const QList<int>& lines = linesOf(IngredientID);
+    return lines.isEmpty() ? 0 : lines.first() + 1;
 }
 
 int ShoppingListIngredients::IndexOfActualUnit(qint32 IngredientID, qint32 UnitID) const
 {
-    for (int position = 1; position <= Count(); ++position) {
-        const ShoppingListIngredient* line = item(position);
-        if (line->IngredientID() == IngredientID && measuringUnit(line) == UnitID)
-            return position;
+    for (const int index : linesOf(IngredientID)) {
+        if (measuringUnit(item(index + 1)) == UnitID)
+            return index + 1;
     }
     return 0;
 }
 
 int ShoppingListIngredients::IndexOfConvertible(qint32 IngredientID)
 {
-    for (int position = 1; position <= Count(); ++position) {
-        const ShoppingListIngredient* line = item(position);
-        if (line->IngredientID() == IngredientID && isConvertible(measuringUnit(line)))
-            return position;
+    // Held by value (shared, not copied): the walk reads units, the filing stays the list's.
+    const QList<int> lines = linesOf(IngredientID);
+    for (const int index : lines) {
+        if (isConvertible(measuringUnit(item(index + 1))))
+            return index + 1;
     }
     return 0;
 }
 
 int ShoppingListIngredients::IngredientCount(qint32 IngredientID) const
 {
-    int count = 0;
-    for (int position = 1; position <= Count(); ++position) {
-        if (item(position)->IngredientID() == IngredientID)
-            ++count;
-    }
-    return count;
+    return int(linesOf(IngredientID).size());
 }
 
 Conversion* ShoppingListIngredients::unit(qint32 id)
@@ -172,12 +178,11 @@ bool ShoppingListIngredients::factorBetween(qint32 from, qint32 to, double& fact
 int ShoppingListIngredients::indexOfRelated(qint32 ingredientId, qint32 unitId)
 {
     double factor = 1;
-    for (int position = 1; position <= Count(); ++position) {
-        const ShoppingListIngredient* line = item(position);
-        const qint32 measuring = measuringUnit(line);
-        if (line->IngredientID() == ingredientId && isConvertible(measuring) &&
-            factorBetween(unitId, measuring, factor))
-            return position;
+    const QList<int> lines = linesOf(ingredientId);
+    for (const int index : lines) {
+        const qint32 measuring = measuringUnit(item(index + 1));
+        if (isConvertible(measuring) && factorBetween(unitId, measuring, factor))
+            return index + 1;
     }
     return 0;
 }
@@ -479,7 +484,14 @@ ShoppingListIngredients::insert(std::unique_ptr<ShoppingListIngredient> line, QS
     // A number never handed out before: after removals "I" and Count + 1 may name a line
     // still listed.
     const QString used = key && !key->isEmpty() ? *key : nextKey(QStringLiteral("I"));
+    const bool indexed = linesIndexed();
+    const quint32 before = revision();
     AddItem(line.get(), used);
+    // Appended at the end: filed by its ingredient without building the index again.
+    if (indexed && revision() == before + 1) {
+        m_linesOfIngredient[line->IngredientID()].append(Count() - 1);
+        m_indexedRevision = revision();
+    }
     if (key)
         *key = used;
     return line.release();
@@ -500,14 +512,47 @@ bool ShoppingListIngredients::Save(qint32 ParentID)
             line->setID(0);
             line->setShoppingListID(ParentID);
             line->setOrder(position);
-            if (!line->Save())
+            if (!line->saveLeavingPantry())
                 return false;
         }
+        pointPantryAtList(ParentID);
         return true;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Save"), error);
         return false;
     }
+}
+
+// The pantry items of the list's ingredients point at the list, unless they are on another
+// list still kept, as each saved line would point its own; the cached items follow the rows.
+void ShoppingListIngredients::pointPantryAtList(qint32 listId)
+{
+    KvADO::Database* database = m_application->Session()->Database();
+    const QString ofTheList =
+        QStringLiteral("ing_id IN (SELECT ing_id FROM shopping_ingredients WHERE shopping_id = ?)");
+    // A row that already points at the list is left unwritten.
+    database->ExecuteSQL(QStringLiteral("UPDATE cabinet SET shop_id = ? WHERE ") + ofTheList +
+                             QStringLiteral(" AND shop_id IS NOT ? AND NOT EXISTS (SELECT 1 FROM "
+                                            "shopping WHERE shopping.id = cabinet.shop_id AND "
+                                            "shopping.id <> ? AND shopping.deleted_yn = 0)"),
+                         QVariantList{listId, listId, listId, listId});
+    Platform::guardCommand(
+        "point the cached pantry items at their shopping list",
+        "the pantry reads the table again when it is next loaded", [&] {
+            auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+            if (!pantry)
+                return;
+            const QString holders =
+                QStringLiteral("SELECT ing_id, shop_id FROM cabinet WHERE ") + ofTheList;
+            OpenRows rows(database, database->OpenRecordset(holders, QVariantList{listId}));
+            for (; rows && !rows->isEOF(); rows->MoveNext()) {
+                const qint32 ingredientId =
+                    Vb::CLng(basServer::NzVariant(rows->Fields()->Item(1)->Value()));
+                if (CabinetItem* item = pantry->Item(ingredientId))
+                    item->takeStoredShoppingListID(
+                        Vb::CLng(basServer::NzVariant(rows->Fields()->Item(2)->Value())));
+            }
+        });
 }
 
 // Every pantry item on the list is let go; the lines saved next take theirs back. The cached

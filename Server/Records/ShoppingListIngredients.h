@@ -70,6 +70,9 @@ public:
     // Whether a unit converts to others; unit records are read once until clearUnits.
     bool isConvertible(qint32 unitId);
     void clearUnits();
+    // A listed line's ingredient changed: the lines are filed by ingredient again when next
+    // asked for.
+    void forgetLinesOfIngredients() { m_linesIndexed = false; }
     // The unit a line measures its need in: its actual unit, else its own unit.
     static qint32 measuringUnit(const TW3Lib::ShoppingListIngredient* line);
     // What one purchase unit of a line weighs in its measuring unit (1 without a weight).
@@ -94,15 +97,25 @@ private:
     TW3Lib::ShoppingListIngredient* insert(std::unique_ptr<TW3Lib::ShoppingListIngredient> line,
                                            QString* key);
     void freePantry(qint32 listId);
+    void pointPantryAtList(qint32 listId);
     // A unit record, read once per Add through the application's stored units.
     TW3Lib::Conversion* unit(qint32 id);
     bool factorBetween(qint32 from, qint32 to, double& factor);
     int indexOfRelated(qint32 ingredientId, qint32 unitId);
+    // The 0-based positions of an ingredient's lines, in their order.
+    const QList<int>& linesOf(qint32 ingredientId) const;
+    bool linesIndexed() const { return m_linesIndexed && m_indexedRevision == revision(); }
 
     bool m_raiseEvents = true;
     bool m_combining = false;
     const QHash<qint32, qint32>* m_cheapest = nullptr;
     std::map<qint32, std::unique_ptr<TW3Lib::Conversion>> m_units;
+    // The lines filed by ingredient beside the list, so that Add matches among the lines of
+    // its ingredient instead of walking the list; built again once the rows moved
+    // (m_indexedRevision) or a listed line's ingredient changed.
+    mutable QHash<qint32, QList<int>> m_linesOfIngredient;
+    mutable quint32 m_indexedRevision = 0;
+    mutable bool m_linesIndexed = false;
 };
 
 } // namespace TW3Lib

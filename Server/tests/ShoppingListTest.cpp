@@ -4,8 +4,11 @@
 #include "CabinetItem.h"
 #include "Conversion.h"
 #include "Database.h"
+#include "Field.h"
+#include "Fields.h"
 #include "Ingredient.h"
 #include "Options.h"
+#include "Recordset.h"
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "ShoppingListIngredient.h"
@@ -163,6 +166,82 @@ TEST_F(ShoppingListTest, AnEmptyListCanBeDeletedAndItsPantryAndOpenOccurrencesAr
     EXPECT_FALSE(kept->IsDeleted());
 }
 
+// Saving a list again and deleting it find the list's pantry items by index: a pantry of
+// thousands of items is not read whole for a list of a few lines.
+TEST_F(ShoppingListTest, TheStatementsOfAListsPantryItemsFindThemByIndex)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto sugar = ingredient(QStringLiteral("Sugar"));
+    for (const Ingredient* stocked : {flour.get(), sugar.get()})
+        insert(QStringLiteral("INSERT INTO cabinet (ing_id) VALUES (?)"), {stocked->ID()},
+               QStringLiteral("cabinet"));
+    auto weekly = list();
+    weekly->setName(QStringLiteral("Weekly"));
+    add(*weekly, *flour, 2, gram);
+    add(*weekly, *sugar, 1, kilogram);
+    ASSERT_EQ(weekly->Save(), 0);
+    ASSERT_EQ(count(QStringLiteral("cabinet"), QStringLiteral("shop_id = ?"), {weekly->ID()}), 2);
+
+    QStringList statements;
+    {
+        const StatementLog log(database());
+        ASSERT_EQ(weekly->Save(), 0);
+        ASSERT_EQ(weekly->Delete(), 0);
+        statements = log.statements().filter(QStringLiteral("shop_id"));
+    }
+    ASSERT_GE(statements.filter(QStringLiteral("WHERE shop_id = ?")).size(), 2)
+        << statements.join(QLatin1Char('\n')).toStdString();
+    for (const QString& statement : std::as_const(statements)) {
+        if (!statement.contains(QStringLiteral("cabinet")))
+            continue;
+        std::unique_ptr<KvADO::Recordset> plan(database()->OpenRecordset(
+            QStringLiteral("EXPLAIN QUERY PLAN ") + statement, QVariantList()));
+        ASSERT_TRUE(plan) << statement.toStdString();
+        for (; !plan->isEOF(); plan->MoveNext()) {
+            const QString step = plan->Fields()->Item(QStringLiteral("detail"))->Value().toString();
+            EXPECT_FALSE(step.startsWith(QStringLiteral("SCAN")))
+                << step.toStdString() << " in " << statement.toStdString();
+        }
+    }
+}
+
+// A saved list takes the pantry items of its ingredients, in the table and in the loaded
+// pantry, except an item on another list still kept; once that list is deleted it takes it too.
+TEST_F(ShoppingListTest, ASavedListTakesThePantryItemsNoKeptListHolds)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto sugar = ingredient(QStringLiteral("Sugar"));
+    for (const Ingredient* stocked : {flour.get(), sugar.get()})
+        insert(QStringLiteral("INSERT INTO cabinet (ing_id) VALUES (?)"), {stocked->ID()},
+               QStringLiteral("cabinet"));
+    auto* pantry = qobject_cast<Cabinet*>(application().Cabinet());
+    ASSERT_TRUE(pantry && pantry->Item(flour->ID()) && pantry->Item(sugar->ID()));
+    auto first = list();
+    first->setName(QStringLiteral("First"));
+    add(*first, *flour, 2, gram);
+    ASSERT_EQ(first->Save(), 0);
+
+    auto second = list();
+    second->setName(QStringLiteral("Second"));
+    add(*second, *flour, 1, gram);
+    add(*second, *sugar, 1, gram);
+    ASSERT_EQ(second->Save(), 0);
+    const auto holder = [&](const Ingredient& stocked) {
+        return scalar(database(), QStringLiteral("SELECT shop_id FROM cabinet WHERE ing_id = ?"),
+                      {stocked.ID()})
+            .toInt();
+    };
+    EXPECT_EQ(holder(*flour), first->ID());
+    EXPECT_EQ(holder(*sugar), second->ID());
+    EXPECT_EQ(pantry->Item(flour->ID())->ShoppingListID(), first->ID());
+    EXPECT_EQ(pantry->Item(sugar->ID())->ShoppingListID(), second->ID());
+
+    ASSERT_EQ(first->Delete(), 0);
+    ASSERT_EQ(second->Save(), 0);
+    EXPECT_EQ(holder(*flour), second->ID());
+    EXPECT_EQ(pantry->Item(flour->ID())->ShoppingListID(), second->ID());
+}
+
 TEST_F(ShoppingListTest, AddedLinesNeverCollideAfterRemovalsAndComeBackInTheirOrder)
 {
     auto weekly = list();
@@ -189,6 +268,40 @@ TEST_F(ShoppingListTest, AddedLinesNeverCollideAfterRemovalsAndComeBackInTheirOr
     EXPECT_EQ(count(QStringLiteral("shopping_ingredients"), QStringLiteral("shopping_id = ?"),
                     {weekly->ID()}),
               3);
+}
+
+// Add finds a line among the lines of its ingredient as they are now: after a line in front
+// is removed, and after a listed line is given another ingredient.
+TEST_F(ShoppingListTest, AddMatchesTheLinesOfAnIngredientAsTheyAreNow)
+{
+    auto flour = ingredient(QStringLiteral("Flour"));
+    auto sugar = ingredient(QStringLiteral("Sugar"));
+    auto weekly = list();
+    auto* lines = weekly->Ingredients();
+    ShoppingListIngredient* first = add(*weekly, *flour, 1, bunch);
+    ShoppingListIngredient* second = add(*weekly, *sugar, 100, gram);
+    ShoppingListIngredient* third = add(*weekly, *flour, 200, gram);
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(lines->Exists(flour->ID()), 1);
+    EXPECT_EQ(lines->IngredientCount(flour->ID()), 2);
+
+    lines->Remove(1);
+    EXPECT_EQ(lines->Exists(flour->ID()), 2);
+    EXPECT_EQ(add(*weekly, *flour, 1, kilogram), third);
+    EXPECT_DOUBLE_EQ(third->ActualQuantity(), 1200);
+
+    // The sugar line becomes flour: sugar starts a line of its own, and flour in grams joins
+    // the line that is now the first of flour.
+    second->setIngredientID(flour->ID());
+    EXPECT_EQ(lines->IngredientCount(flour->ID()), 2);
+    EXPECT_EQ(lines->Exists(sugar->ID()), 0);
+    ShoppingListIngredient* sugarAgain = add(*weekly, *sugar, 50, gram);
+    ASSERT_TRUE(sugarAgain);
+    EXPECT_NE(sugarAgain, second);
+    EXPECT_EQ(lines->Count(), 3);
+    EXPECT_EQ(add(*weekly, *flour, 10, gram), second);
+    EXPECT_DOUBLE_EQ(second->ActualQuantity(), 110);
+    EXPECT_EQ(lines->IndexOfActualUnit(flour->ID(), gram), 1);
 }
 
 TEST_F(ShoppingListTest, AddMergesAcrossUnitsAndBuysWholePackages)

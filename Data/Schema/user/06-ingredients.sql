@@ -204,6 +204,8 @@ CREATE TABLE cabinet (
 CREATE INDEX cabinet_location ON cabinet (location_id);
 CREATE INDEX cabinet_unit ON cabinet (unit_id);
 CREATE INDEX cabinet_run_unit ON cabinet (run_unit_id);
+-- A shopping list finds and frees its pantry items by it.
+CREATE INDEX cabinet_shopping ON cabinet (shop_id);
 -- One item per ingredient.
 CREATE UNIQUE INDEX cabinet_ingredient ON cabinet (ing_id);
 -- The category of the shopping lists made from the pantry.
