@@ -243,6 +243,24 @@ void JourneyWindow::planRecipe(const QString& meal, const QString& word, const Q
     ASSERT_TRUE(waitForText(recipe, planLines())) << OnScreen::describe().toStdString();
 }
 
+void JourneyWindow::addDinnerHeader(const QString& header)
+{
+    using namespace UserInput;
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Course"));
+    ASSERT_TRUE(click("Main Course"));
+    ASSERT_TRUE(waitFor([] { return firstLineSpot(QStringLiteral("Dinner")).isValid(); }));
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    whenWindowShows(QString(), [header](QWidget* dialog) {
+        EXPECT_TRUE(fill("Header:", header));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Header..."));
+    ASSERT_TRUE(waitForText(header, planLines())) << OnScreen::describe().toStdString();
+}
+
 void JourneyWindow::writePlan(const QString& name, const QDate& day, bool favourite,
                               const std::function<void()>& further)
 {
@@ -251,19 +269,7 @@ void JourneyWindow::writePlan(const QString& name, const QDate& day, bool favour
     ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Name:", name));
     PlanSteps::pickDay("Date:", day);
-    click(firstLineSpot(QStringLiteral("Dinner")));
-    ASSERT_TRUE(click("Add..."));
-    ASSERT_TRUE(click("Course"));
-    ASSERT_TRUE(click("Main Course"));
-    ASSERT_TRUE(waitFor([] { return firstLineSpot(QStringLiteral("Dinner")).isValid(); }));
-    click(firstLineSpot(QStringLiteral("Dinner")));
-    whenWindowShows(QString(), [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Header:", "Dinner"));
-        EXPECT_TRUE(click("Add", dialog));
-    });
-    ASSERT_TRUE(click("Add..."));
-    ASSERT_TRUE(click("Header..."));
-    ASSERT_TRUE(waitForText("Dinner", planLines())) << OnScreen::describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(addDinnerHeader(QStringLiteral("Dinner")));
     if (further)
         further();
     auto* tasks = OnScreen::first<vbalExplorerBarCtl>();

@@ -72,6 +72,9 @@ protected:
     // favourite on its Extra Details when asked, and kept with Done.
     static void writePlan(const QString& name, const QDate& day, bool favourite,
                           const std::function<void()>& further = {});
+    // In the meal plan editor: dinner's first line given the course "Main Course", and a header
+    // line of that text added under it.
+    static void addDinnerHeader(const QString& header);
     // The meal plan editor's grid of lines, the one grid of the window whose header says
     // "Item".
     static QWidget* planLines();

@@ -151,19 +151,7 @@ TEST_F(NavigationJourneys, BackFromANotInstalledPageShowsThePlanJustSaved)
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
     ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Name:", "Lentil supper"));
-    click(firstLineSpot(QStringLiteral("Dinner")));
-    ASSERT_TRUE(click("Add..."));
-    ASSERT_TRUE(click("Course"));
-    ASSERT_TRUE(click("Main Course"));
-    ASSERT_TRUE(waitFor([] { return firstLineSpot(QStringLiteral("Dinner")).isValid(); }));
-    click(firstLineSpot(QStringLiteral("Dinner")));
-    whenWindowShows(QString(), [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Header:", "Lentils"));
-        EXPECT_TRUE(click("Add", dialog));
-    });
-    ASSERT_TRUE(click("Add..."));
-    ASSERT_TRUE(click("Header..."));
-    ASSERT_TRUE(waitForText("Lentils", planLines())) << OnScreen::describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(addDinnerHeader(QStringLiteral("Lentils")));
 
     auto question = std::make_shared<QString>();
     whenWindowShows(QString(), [question](QWidget* box) {
