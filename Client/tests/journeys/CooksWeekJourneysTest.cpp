@@ -98,15 +98,7 @@ TEST_F(CooksWeekJourneys, PancakesAreWrittenSavedOnExitAndFoundAgain)
     ASSERT_GT(expected.kcal, 250) << "the four foods are in ABBREV.txt";
 
     ASSERT_TRUE(startAsShipped());
-    chooseMeasureSystem("US");
-    startRecipe("Pancakes", "Breakfast");
-    ASSERT_TRUE(click("Extra Details", tasks()));
-    ASSERT_TRUE(fill("Serves:", "4"));
-    ASSERT_TRUE(click("Ingredients", tasks()));
-    addIngredient("flour", "1 1/2", "cups", false);
-    addIngredient("eggs", "2", "each", false);
-    addIngredient("milk", "1 1/4", "cups", false);
-    addIngredient("butter", "2", "tablespoons", false);
+    ASSERT_NO_FATAL_FAILURE(writePancakeLines());
     showsThePancakeLines("written");
     picture("cooks_week_pancake_lines");
 

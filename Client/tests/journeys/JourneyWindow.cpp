@@ -243,6 +243,21 @@ void JourneyWindow::planRecipe(const QString& meal, const QString& word, const Q
     ASSERT_TRUE(waitForText(recipe, planLines())) << OnScreen::describe().toStdString();
 }
 
+void JourneyWindow::writePancakeLines()
+{
+    using namespace UserInput;
+    const auto tasks = [] { return OnScreen::first<vbalExplorerBarCtl>(); };
+    chooseMeasureSystem("US");
+    startRecipe("Pancakes", "Breakfast");
+    ASSERT_TRUE(click("Extra Details", tasks()));
+    ASSERT_TRUE(fill("Serves:", "4"));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    addIngredient("flour", "1 1/2", "cups", false);
+    addIngredient("eggs", "2", "each", false); // the dialog takes no quantity without a unit
+    addIngredient("milk", "1 1/4", "cups", false);
+    addIngredient("butter", "2", "tablespoons", false);
+}
+
 void JourneyWindow::addDinnerHeader(const QString& header)
 {
     using namespace UserInput;

@@ -53,6 +53,10 @@ protected:
     static void writeRecipe(const QString& name, const QString& ingredient = QStringLiteral("egg"),
                             const QString& quantity = QStringLiteral("100"),
                             const QString& unit = QStringLiteral("grams"));
+    // Pancakes for 4 started in US measures, with the lines a cook writes: 1 1/2 cups flour,
+    // 2 eggs, 1 1/4 cups milk, 2 tablespoons butter (the recipe CatalogueFacts::pancakeServing
+    // works out by hand). No New Ingredient dialog is answered: one would fail the journey.
+    static void writePancakeLines();
     // Add... › Ingredient... in the recipe editor, the line typed into its dialog; a name the
     // catalogue lacks is added to it on the way. The name is typed as it stands: a longer name
     // the box completes it to is dropped (its selected tail), and Tab closes the list of names.

@@ -128,16 +128,7 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     const auto tasks = [] { return OnScreen::first<vbalExplorerBarCtl>(); };
 
     ASSERT_TRUE(startProgram());
-    chooseMeasureSystem("US");
-    startRecipe("Pancakes", "Breakfast");
-    ASSERT_TRUE(click("Extra Details", tasks()));
-    ASSERT_TRUE(fill("Serves:", "4"));
-    ASSERT_TRUE(click("Ingredients", tasks()));
-    // No New Ingredient dialog is answered: one would fail the journey.
-    addIngredient("flour", "1 1/2", "cups", false);
-    addIngredient("eggs", "2", "each", false); // the dialog takes no quantity without a unit
-    addIngredient("milk", "1 1/4", "cups", false);
-    addIngredient("butter", "2", "tablespoons", false);
+    ASSERT_NO_FATAL_FAILURE(writePancakeLines());
     ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()));
     showsTheLines();
     picture("pancake_lines");
