@@ -43,7 +43,7 @@ tool="$build/bench/pantrio-import-check"
 
 if $linked; then
     shopt -s nullglob
-    mealmaster=("$samples"/mealmaster/*.mmf)
+    mealmaster=("$samples"/mealmaster/*.mmf "$samples"/mealmaster/krecipes-mmftest.tx[t])
     [[ ${#mealmaster[@]} -gt 0 ]] || { echo "no Meal-Master files in $samples" >&2; exit 1; }
     if ! "$tool" --linked mealmaster "${mealmaster[@]}" 2>"$work/linked.err"; then
         tail -n 20 "$work/linked.err" >&2
