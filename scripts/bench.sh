@@ -43,6 +43,9 @@ run build/bench/StartupBench
 # Google Benchmark programs give the median of 5 repetitions after a warm-up, turned into table
 # lines with the goal each program names.
 run build/bench/CalendarRefreshBench
+# The same calendars in the meal plan list, from its own search to the painted view.
+run build/bench/MealPlanCalendarBench 10000
+run build/bench/MealPlanCalendarBench 100000
 calendar() {
     local goal=$1 note=$2
     shift 2

@@ -4,11 +4,13 @@
 
 #include <QDate>
 #include <QVariant>
+#include <array>
 #include <memory>
 
 class CommandBarButtons;
 class DayItem;
 class MonthView;
+class QFont;
 class QLabel;
 class QWidget;
 class WeekView;
@@ -132,7 +134,10 @@ private:
     void showOnly(QWidget* view, int mode);
     // The plans of the days from `first` to `last` fill the view shown.
     void searchPlans(const QDate& first, const QDate& last);
-    void fillCalendarRow(TW3Lib::Search& search, qint32 position);
+    // The entries' fonts: another day's, then today's.
+    using CalendarFonts = std::array<std::shared_ptr<QFont>, 2>;
+    static std::shared_ptr<QFont> entryFont(bool today);
+    void fillCalendarRow(const QVariant& fields, const CalendarFonts& fonts);
     void calendarSearchEnded(TW3Lib::Search& search);
     // The plan of a calendar entry opens; an entry whose tag is no plan id does nothing.
     void openEntry(const DayItem* item);

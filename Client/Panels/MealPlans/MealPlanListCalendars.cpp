@@ -285,6 +285,15 @@ void MealPlanList::SwitchCalendar(int kind)
     }
 }
 
+// The entries' 7-point font; today's is bold.
+std::shared_ptr<QFont> MealPlanList::entryFont(bool today)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(7);
+    font.setBold(today);
+    return std::make_shared<QFont>(font);
+}
+
 void MealPlanList::searchPlans(const QDate& first, const QDate& last)
 {
     TW3Lib::Application* application = library().application();
@@ -308,9 +317,12 @@ void MealPlanList::searchPlans(const QDate& first, const QDate& last)
             m_wvwWeek->Clear();
         }
     });
+    // Every entry of one search shares its two fonts, and each gets its row with the event.
+    running->setProgressWithFields(true);
+    const CalendarFonts fonts{entryFont(false), entryFont(true)};
     connect(running, &TW3Lib::Search::SearchProgress, this,
-            [this, running](const QVariant&, bool*, qint32 position) {
-                fillCalendarRow(*running, position);
+            [this, fonts](const QVariant& fields, bool*, qint32) {
+                fillCalendarRow(fields, fonts);
             });
     connect(running, &TW3Lib::Search::EndSearch, this,
             [this, running] { calendarSearchEnded(*running); });
@@ -323,10 +335,10 @@ void MealPlanList::searchPlans(const QDate& first, const QDate& last)
 }
 
 // One planned day: an entry of its day, bold for today; the week's day also keeps the id.
-void MealPlanList::fillCalendarRow(TW3Lib::Search& search, qint32 position)
+void MealPlanList::fillCalendarRow(const QVariant& fields, const CalendarFonts& fonts)
 {
     Platform::guardLoadStep("show a planned day", "the day stays as it was", [&] {
-        const TW3Lib::ResultRow row = TW3Lib::ResultRow::at(search.Results(), position);
+        const TW3Lib::ResultRow row = TW3Lib::ResultRow::ofProgress(fields);
         if (!row)
             return;
         const QString id = QString::number(Vb::CLng(row.value(QStringLiteral("ID"))));
@@ -353,10 +365,7 @@ void MealPlanList::fillCalendarRow(TW3Lib::Search& search, qint32 position)
         DayItem* item = items->Add(Vb::CStr(row.valueOrNull(QStringLiteral("MealName"))), id, -1);
         if (!item)
             return;
-        QFont font = QApplication::font();
-        font.setPointSize(7);
-        font.setBold(day.date() == QDate::currentDate());
-        item->setFont(std::make_shared<QFont>(font));
+        item->setFont(fonts[day.date() == QDate::currentDate() ? 1 : 0]);
         item->setIconIndex(0);
     });
 }
