@@ -127,8 +127,7 @@ private:
         return counter.count();
     }
 
-    template <typename View>
-    static void paint(View* view)
+    template <typename View> static void paint(View* view)
     {
         const QPixmap picture = view->grab();
         keep(&picture);

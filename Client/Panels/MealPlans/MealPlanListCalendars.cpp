@@ -320,10 +320,9 @@ void MealPlanList::searchPlans(const QDate& first, const QDate& last)
     // Every entry of one search shares its two fonts, and each gets its row with the event.
     running->setProgressWithFields(true);
     const CalendarFonts fonts{entryFont(false), entryFont(true)};
-    connect(running, &TW3Lib::Search::SearchProgress, this,
-            [this, fonts](const QVariant& fields, bool*, qint32) {
-                fillCalendarRow(fields, fonts);
-            });
+    connect(
+        running, &TW3Lib::Search::SearchProgress, this,
+        [this, fonts](const QVariant& fields, bool*, qint32) { fillCalendarRow(fields, fonts); });
     connect(running, &TW3Lib::Search::EndSearch, this,
             [this, running] { calendarSearchEnded(*running); });
     // The earlier search goes once its own events have returned.
