@@ -6,7 +6,9 @@
 
 #ifdef PANTRIO_HAVE_SANE
 #include <sane/sane.h>
+#include <sane/saneopts.h>
 
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -67,6 +69,36 @@ QStringList knownDevices()
         std::thread(probeDevices).detach();
     }
     return state.ready ? state.devices : QStringList();
+}
+
+// A device that starts at no sensible resolution (SANE's test device) scans at 100 dpi; any
+// other keeps its own.
+void ensureResolution(SANE_Handle handle)
+{
+    constexpr double kLowestSensible = 50;
+    constexpr int kFallbackDpi = 100;
+    for (SANE_Int option = 1;; ++option) {
+        const SANE_Option_Descriptor* described = sane_get_option_descriptor(handle, option);
+        if (!described)
+            return;
+        if (!described->name || std::strcmp(described->name, SANE_NAME_SCAN_RESOLUTION) != 0 ||
+            !SANE_OPTION_IS_SETTABLE(described->cap) ||
+            described->size < SANE_Int(sizeof(SANE_Word)))
+            continue;
+        const bool fixed = described->type == SANE_TYPE_FIXED;
+        if (!fixed && described->type != SANE_TYPE_INT)
+            return;
+        SANE_Word value = 0;
+        if (sane_control_option(handle, option, SANE_ACTION_GET_VALUE, &value, nullptr) !=
+            SANE_STATUS_GOOD)
+            return;
+        const double dpi = fixed ? SANE_UNFIX(value) : double(value);
+        if (dpi >= kLowestSensible)
+            return;
+        SANE_Word wanted = fixed ? SANE_FIX(kFallbackDpi) : kFallbackDpi;
+        sane_control_option(handle, option, SANE_ACTION_SET_VALUE, &wanted, nullptr);
+        return;
+    }
 }
 
 // One frame of 8-bit grey or colour samples, read whole.
@@ -144,6 +176,7 @@ int AcquireToFilename(QWidget*, const QString& path)
     if (device.isEmpty() ||
         sane_open(device.toLocal8Bit().constData(), &handle) != SANE_STATUS_GOOD)
         return kNotAcquired;
+    ensureResolution(handle);
     const QImage page = readFrame(handle);
     sane_close(handle);
     return !page.isNull() && page.save(path, "BMP") ? 0 : kNotAcquired;
