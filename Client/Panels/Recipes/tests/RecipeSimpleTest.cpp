@@ -533,3 +533,26 @@ TEST_F(RecipeSimpleTest, SavingASimpleRecipeCostsNoMoreStatementsThanTheEditor)
     EXPECT_GT(simpleCount, 0);
     EXPECT_LE(simpleCount, editorCount);
 }
+
+// A recipe without a template is printed only once one is chosen; with one, the stored recipe
+// is handed back for printing.
+TEST_F(RecipeSimpleTest, PrintingNeedsATemplateAndSavesFirst)
+{
+    auto recipe = storedRecipe(QStringLiteral("Toast"));
+    auto* panel = makeSimple<RecipeSimple>("pnlRecipes_RecipeSimple");
+    show(*panel, *recipe);
+    EXPECT_TRUE(panel->IsPrintable());
+    panel->form().txtTemplate->clear();
+    messages.setAnswer(MessageAnswer::No);
+    EXPECT_EQ(panel->PrintTo(QVariant()), nullptr);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().text, text(7289));
+
+    panel->form().txtTemplate->setText(QStringLiteral("/templates/recipe.html"));
+    panel->form().txtNotes->setPlainText(QStringLiteral("Butter while hot."));
+    events.clear();
+    EXPECT_EQ(panel->PrintTo(QVariant()), recipe.get());
+    EXPECT_TRUE(events.contains("Info:2"));
+    EXPECT_EQ(stored(recipe->ID(), "notes").toString(), QStringLiteral("Butter while hot."))
+        << "saved before it prints";
+}
