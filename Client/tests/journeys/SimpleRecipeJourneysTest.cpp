@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTreeWidget>
 
 using namespace UserInput;
 
@@ -217,4 +218,48 @@ TEST_F(SimpleRecipeJourneys, AScannedRecipeKeepsThePictureFileOfItsPage)
     EXPECT_EQ(storedValue("Grandma's scones", "type"), QStringLiteral("3")) << "a scanned recipe";
     EXPECT_EQ(QDir::cleanPath(storedValue("Grandma's scones", "recipe_pic")),
               QDir::cleanPath(file));
+}
+
+// A kept simple recipe goes into a meal plan from the task pane: the plan's main course gets it
+// for the plan's own servings.
+TEST_F(SimpleRecipeJourneys, ASimpleRecipeIsAddedToAMealPlanFromTheTaskPane)
+{
+    ASSERT_TRUE(startProgram());
+    const QDate day = QDate::currentDate().addDays(3);
+    writePlan("Sunday tea", day, false, [] { ASSERT_TRUE(fill("Serves:", "6")); });
+    writeSimpleRecipe("Lemon Tart", "Serve cold.");
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes("Lemon Tart") == 1; }));
+    openRecipeList();
+    ASSERT_TRUE(listShows("Lemon Tart"));
+    doubleClick(listRow("Lemon Tart"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Lemon Tart"); }));
+
+    // The plans' courses as a tree: the plan, its meal, its course.
+    whenWindowShows("Add to Meal Plan", [](QWidget* dialog) {
+        auto* tree = OnScreen::first<QTreeWidget>(dialog);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_TRUE(click("Sunday tea", tree));
+        for (int step = 0; step < 2; ++step) {
+            key(Qt::Key_Right);
+            key(Qt::Key_Down);
+        }
+        EXPECT_TRUE(waitFor([tree] {
+            return tree->currentItem() && tree->currentItem()->text(0) == "Main Course";
+        })) << OnScreen::describe(dialog).toStdString();
+        picture(QStringLiteral("simple_recipe_add_to_meal_plan"), dialog);
+        EXPECT_TRUE(click("Select...", dialog));
+    });
+    ASSERT_TRUE(click("Add to Meal Plan...", taskPane()));
+    ASSERT_TRUE(waitForText("The recipe was added to the meal plan."))
+        << OnScreen::describe().toStdString();
+    KvADO::Database* db = basMain::Globals().Application->Session()->Database();
+    TW3Lib::OpenRows rows(
+        db, db->OpenRecordset(QStringLiteral("SELECT i.servings, p.servings FROM "
+                                             "mealplans_items i JOIN mealplans p ON "
+                                             "p.id = i.mealplan_id JOIN recipes r ON r.id = "
+                                             "i.recipe_id WHERE r.name = 'Lemon Tart'")));
+    ASSERT_TRUE(rows && !rows->isEOF());
+    EXPECT_EQ(rows->Fields()->Item(1)->Value().toDouble(), 6) << "the plan's own servings";
+    EXPECT_EQ(rows->Fields()->Item(2)->Value().toInt(), 6);
 }
