@@ -484,6 +484,9 @@ TEST_F(RecipeSimpleTest, APictureIsWrittenOnlyToAFileOfItsOwn)
 // recipe's file reference stays as it was.
 TEST_F(RecipeSimpleTest, AScanLandsAsThePicture)
 {
+#ifndef PANTRIO_HAVE_SANE
+    GTEST_SKIP() << "built without SANE: no scanner is ever offered";
+#endif
     ASSERT_TRUE(QTest::qWaitFor([] { return Twain::IsAvailable() != 0; }, 10000))
         << "SANE's test device is offered to the tests";
     auto* panel = makeSimple<RecipeScan>("pnlRecipes_RecipeScan");
