@@ -5,7 +5,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config git
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-tools-dev qt6-multimedia-dev
     qt6-charts-dev libgl-dev
-    libsqlite3-dev sqlite3 libzip-dev
+    libsqlite3-dev sqlite3 libzip-dev libsane-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
     clang-format

@@ -51,6 +51,27 @@ void sizeOffscreenScreen(const QTemporaryDir& home)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
 }
 
+// Scanning sees SANE's own test device only: no real scanner is probed, which would take
+// seconds, and a scan gives the same page on every machine.
+void offerTestScanner(const QTemporaryDir& home)
+{
+    if (!qEnvironmentVariableIsEmpty("SANE_CONFIG_DIR"))
+        return;
+    const QString folder = home.filePath(QStringLiteral("sane"));
+    QDir().mkpath(folder);
+    const struct
+    {
+        const char* file;
+        const char* content;
+    } files[] = {{"dll.conf", "test\n"}, {"test.conf", "number_of_devices 1\n"}};
+    for (const auto& entry : files) {
+        QFile file(QDir(folder).filePath(QLatin1String(entry.file)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(entry.content);
+    }
+    qputenv("SANE_CONFIG_DIR", QFile::encodeName(folder));
+}
+
 } // namespace
 
 // Every test program runs with an application object, so widgets, timers and events work;
@@ -64,6 +85,7 @@ int main(int argc, char** argv)
         return 1;
     isolateUserFolders(home);
     sizeOffscreenScreen(home);
+    offerTestScanner(home);
     // Local times are read as the program reads them.
     Platform::pinLocalTimeZone();
     QApplication application(argc, argv);

@@ -14,6 +14,7 @@
 #include "frmRecipeEmail.h"
 #include "frmRecipeProfit.h"
 #include "frmRenameItem.h"
+#include "frmSaveAsItem.h"
 #include "frmSelectCategory.h"
 #include "frmViewIngredients.h"
 
@@ -58,6 +59,8 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmViewIngredients>;
     if (name == QLatin1String("RenameItem"))
         return make<frmRenameItem>;
+    if (name == QLatin1String("SaveAsItem"))
+        return make<frmSaveAsItem>;
     return nullptr;
 }
 

@@ -97,8 +97,11 @@ RecipeDetails::RecipeDetails(QWidget* parent)
     RecipeEditing& editing = *this;
     m_lineEditor = std::make_unique<RecipeLineEditor>(editing);
     m_picture = std::make_unique<RecipePicture>(
-        editing, RecipePicture::Controls{m_form.sbxPicture, m_form.lblPicture, m_form.lnkPicture,
-                                         m_form.pbxGeneral});
+        RecipePicture::Owner{
+            this, QStringLiteral("popRecipeDetailsPicture"), [this] { markChanged(); },
+            [this](const QString& folder) { m_settings.setUserPicturesFolder(folder); }},
+        RecipePicture::Controls{m_form.sbxPicture, m_form.lblPicture, m_form.lnkPicture,
+                                m_form.pbxGeneral});
     connect(m_form.cmdCalculate, &kvcmctl1::FlatButton::Click, this,
             [this] { ShowNutrients(true); });
     m_form.items.pane->installEventFilter(this);

@@ -71,9 +71,8 @@ void RecipeDetails::connectHandlers()
             control->installEventFilter(this);
         }
     }
-    RecipeEditing& editing = *this;
     m_lookups = std::make_unique<RecipeLookupBoxes>(
-        editing,
+        *this,
         QList<RecipeLookupBoxes::Box>{{m_form.cboCategory, m_form.cmdRemoveCategory},
                                       {m_form.cboGlass, m_form.cmdRemoveGlass},
                                       {m_form.cboCuisine, m_form.cmdRemoveCuisine},

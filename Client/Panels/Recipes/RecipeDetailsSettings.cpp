@@ -75,6 +75,17 @@ QString RecipeDetailsSettings::userPicturesFolder()
     return sharedPicturesFolder();
 }
 
+void RecipeDetailsSettings::readUserPicturesFolder(TW3Lib::Options& options)
+{
+    sharedPicturesFolder() = options.Path(TW3Lib::twPathUserPictures);
+}
+
+void RecipeDetailsSettings::writeUserPicturesFolder(TW3Lib::Options& options, const QString& folder)
+{
+    sharedPicturesFolder() = folder;
+    options.setPath(TW3Lib::twPathUserPictures, folder);
+}
+
 void RecipeDetailsSettings::setUserPicturesFolder(const QString& folder)
 {
     if (folder == sharedPicturesFolder())

@@ -32,6 +32,9 @@ public:
     // One folder for every panel of the library: the last one read or set wins.
     static QString userPicturesFolder();
     void setUserPicturesFolder(const QString& folder);
+    // The same folder for a panel without these settings (the scanned recipe panel).
+    static void readUserPicturesFolder(TW3Lib::Options& options);
+    static void writeUserPicturesFolder(TW3Lib::Options& options, const QString& folder);
     bool customMeasures() const { return m_customMeasures; }
     void setCustomMeasures(bool on);
     // Read afresh: a change in the recipe list or the unit settings applies to the next dialog.

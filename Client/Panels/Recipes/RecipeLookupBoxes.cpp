@@ -4,7 +4,6 @@
 #include "PanelControl.h"
 #include "Parameters.h"
 #include "RecipeDetailsSteps.h"
-#include "RecipeEditing.h"
 #include "TypeAheadCombo.h"
 
 #include <Application.h>
@@ -69,8 +68,9 @@ qint32 saveLookupRecord(QObject* record)
 
 } // namespace
 
-RecipeLookupBoxes::RecipeLookupBoxes(RecipeEditing& editing, const QList<Box>& boxes, QLabel* glass)
-    : m_editing(editing), m_boxes(boxes), m_glass(glass)
+RecipeLookupBoxes::RecipeLookupBoxes(Panels::PanelControl& panel, const QList<Box>& boxes,
+                                     QLabel* glass)
+    : m_panel(panel), m_boxes(boxes), m_glass(glass)
 {
     for (const Box& box : m_boxes)
         connectBox(box);
@@ -111,7 +111,7 @@ void RecipeLookupBoxes::left(QComboBox* box)
     QTimer::singleShot(0, this, [this, leaving] {
         if (!leaving || m_inValidation)
             return;
-        const Platform::LifeGuard guard(&m_editing.panel());
+        const Platform::LifeGuard guard(&m_panel);
         m_inValidation = true;
         const bool accepted = validate(leaving);
         if (!guard.alive())
@@ -172,8 +172,9 @@ void RecipeLookupBoxes::chosen(QComboBox* combo)
             if (box.list == combo)
                 box.remove->setEnabledProperty(isChosen);
         const LookupSpec* spec = lookupOf(combo);
-        TW3Lib::Application* application = m_editing.panel().library().application();
-        if (!spec || spec->kind != TW3Lib::twItemType::Glass || !isChosen || !application)
+        TW3Lib::Application* application = m_panel.library().application();
+        if (!spec || spec->kind != TW3Lib::twItemType::Glass || !isChosen || !application ||
+            !m_glass)
             return;
         std::unique_ptr<QObject> glass(
             application->GetItem(TW3Lib::twItemType::Glass, combo->currentData().toInt()));
@@ -204,7 +205,7 @@ bool RecipeLookupBoxes::validate(QComboBox* combo)
 
 qint32 RecipeLookupBoxes::addRecord(QComboBox* combo, const QString& typed)
 {
-    Panels::PanelControl& panel = m_editing.panel();
+    Panels::PanelControl& panel = m_panel;
     const LookupSpec* spec = lookupOf(combo);
     TW3Lib::Application* application = panel.library().application();
     if (!spec || !application)

@@ -7,9 +7,11 @@
 class QComboBox;
 class QKeyEvent;
 class QLabel;
-class RecipeEditing;
 namespace kvcmctl1 {
 class FlatButton;
+}
+namespace Panels {
+class PanelControl;
 }
 
 // The recipe's lookup boxes (category, glass, cuisine, meal type, course, wine): typing
@@ -27,8 +29,8 @@ public:
         kvcmctl1::FlatButton* remove = nullptr;
     };
 
-    // `glass` shows the picture of the glass chosen in the glass box.
-    RecipeLookupBoxes(RecipeEditing& editing, const QList<Box>& boxes, QLabel* glass);
+    // `glass` shows the picture of the glass chosen in the glass box (may be none).
+    RecipeLookupBoxes(Panels::PanelControl& panel, const QList<Box>& boxes, QLabel* glass);
 
     bool isLookup(const QComboBox* box) const;
     // A backspace or a dot stops the completion until another character is typed.
@@ -45,7 +47,7 @@ private:
     qint32 addRecord(QComboBox* combo, const QString& typed);
     qint32 addEntry(QComboBox* combo, QObject* record);
 
-    RecipeEditing& m_editing;
+    Panels::PanelControl& m_panel;
     QList<Box> m_boxes;
     QLabel* m_glass;
     bool m_skipAutoComplete = false;

@@ -3,8 +3,8 @@
 #include "PanelControl.h"
 #include "RecipeDetailsSettings.h"
 #include "RecipeDetailsSteps.h"
-#include "RecipeEditing.h"
 #include "ShellOpen.h"
+#include "Twain.h"
 #include "basMenu.h"
 
 #include <CommandBarButton.h>
@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -34,6 +35,9 @@ using RecipeDetailsSteps::ignoringErrors;
 namespace {
 
 constexpr qint32 kSavePictureTitle = 7026;
+constexpr qint32 kOpenPictureTitle = 7027;
+constexpr qint32 kScanFailed = 7002;
+constexpr qint32 kReplaceFileQuestion = 4359;
 constexpr qint32 kViewerRefused = 46660;
 
 // Only pictures are handed to the desktop: a path from data could name a program.
@@ -50,10 +54,17 @@ QImage imageOf(const ScrollBox& box)
     return picture.isNull() ? box.Picture().value<QPixmap>().toImage() : picture;
 }
 
+// The private folder of the program's temporary files, made on first use.
+QString privateTemporaryFolder()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/pantrio-XXXXXX"));
+    return folder.isValid() ? folder.path() : QString();
+}
+
 } // namespace
 
-RecipePicture::RecipePicture(RecipeEditing& editing, const Controls& controls)
-    : m_editing(editing), m_controls(controls)
+RecipePicture::RecipePicture(Owner owner, const Controls& controls)
+    : m_owner(std::move(owner)), m_controls(controls)
 {
     connectControls();
 }
@@ -65,7 +76,7 @@ void RecipePicture::connectControls()
     ScrollBox* box = m_controls.box;
     connect(m_controls.link, &kvcmctl1::Hyperlink::Click, this, &RecipePicture::showMenu);
     connect(box, &ScrollBox::DblClick, this, &RecipePicture::open);
-    connect(box, &ScrollBox::Change, this, [this] { m_editing.markChanged(); });
+    connect(box, &ScrollBox::Change, this, [this] { m_owner.markChanged(); });
     connect(box, &ScrollBox::OLEDragDrop, this,
             [this](const QMimeData* data, qint32*, qint16*, qint16*, float*, float*) {
                 takeDropped(data);
@@ -74,18 +85,25 @@ void RecipePicture::connectControls()
             [this, box] { m_controls.hint->setVisible(!box->showsPicture()); });
 }
 
+QString RecipePicture::key(const char* command) const
+{
+    return m_owner.menu + QLatin1Char('_') + QLatin1String(command);
+}
+
 bool RecipePicture::run(const QString& key)
 {
     using Command = std::function<void(RecipePicture&)>;
     static const QHash<QString, Command> commands{
-        {QStringLiteral("popRecipeDetailsPicture_Open"), &RecipePicture::choose},
-        {QStringLiteral("popRecipeDetailsPicture_Original"), &RecipePicture::open},
-        {QStringLiteral("popRecipeDetailsPicture_Remove"), &RecipePicture::remove},
-        {QStringLiteral("popRecipeDetailsPicture_Save"),
-         [](RecipePicture& picture) { picture.save(false); }},
-        {QStringLiteral("popRecipeDetailsPicture_SaveAs"),
-         [](RecipePicture& picture) { picture.save(true); }}};
-    const auto command = commands.constFind(key);
+        {QStringLiteral("Open"), &RecipePicture::choose},
+        {QStringLiteral("Scan"), &RecipePicture::scan},
+        {QStringLiteral("Original"), &RecipePicture::open},
+        {QStringLiteral("Remove"), &RecipePicture::remove},
+        {QStringLiteral("Save"), [](RecipePicture& picture) { picture.save(false); }},
+        {QStringLiteral("SaveAs"), [](RecipePicture& picture) { picture.save(true); }}};
+    const QString prefix = m_owner.menu + QLatin1Char('_');
+    if (!key.startsWith(prefix))
+        return false;
+    const auto command = commands.constFind(key.mid(prefix.size()));
     if (command == commands.constEnd())
         return false;
     command.value()(*this);
@@ -94,42 +112,44 @@ bool RecipePicture::run(const QString& key)
 
 void RecipePicture::showMenu()
 {
-    Panels::PanelControl& panel = m_editing.panel();
+    Panels::PanelControl& panel = *m_owner.panel;
     vbalCommandBar* menu = panel.services().hostMenu();
     if (!menu)
         return;
     const bool shown = m_controls.box->showsPicture();
-    for (const char* key : {"popRecipeDetailsPicture_Original", "popRecipeDetailsPicture_Save",
-                            "popRecipeDetailsPicture_SaveAs", "popRecipeDetailsPicture_Fit",
-                            "popRecipeDetailsPicture_Remove"})
+    for (const char* command : {"Original", "Save", "SaveAs", "Fit", "Remove"})
         ignoringErrors([&] {
-            if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
+            if (CommandBarButton* button = menu->Buttons()->Item(key(command)))
                 button->setEnabled(shown);
         });
-    // No scanning library on this system.
+    // Without a scanner the command hides.
+    const bool scanner = Twain::IsAvailable() != 0;
     ignoringErrors([&] {
-        if (CommandBarButton* scan =
-                menu->Buttons()->Item(QStringLiteral("popRecipeDetailsPicture_Scan")))
-            scan->setEnabled(false);
+        if (CommandBarButton* scan = menu->Buttons()->Item(key("Scan"))) {
+            scan->setEnabled(scanner);
+            scan->setVisible(scanner);
+        }
     });
     const kvcmctl1::Hyperlink* link = m_controls.link;
     ignoringErrors([&] {
         Panels::basMenu::ShowPopupAt(&panel, menu, m_controls.pane->x() + link->x(),
                                      m_controls.pane->y() + link->y() + link->height(),
-                                     QStringLiteral("popRecipeDetailsPicture"));
+                                     m_owner.menu);
     });
 }
 
 void RecipePicture::choose()
 {
     Platform::guardCommand("choosePicture", "the command ends where it failed", [&] {
+        Panels::PanelControl& panel = *m_owner.panel;
         kvcmnfnc::Dialogs dialogs;
         dialogs.setInitialDir(RecipeDetailsSettings::userPicturesFolder());
+        dialogs.setTitle(panel.services().text(kOpenPictureTitle));
         const QChar nul(0);
         dialogs.setFilter(QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)") + nul +
                           QStringLiteral("*.png;*.jpg;*.jpeg;*.bmp;*.gif") + nul);
-        const Platform::LifeGuard guard(&m_editing.panel());
-        const QString chosen = dialogs.ShowOpen(QVariant::fromValue<QObject*>(&m_editing.panel()));
+        const Platform::LifeGuard guard(&panel);
+        const QString chosen = dialogs.ShowOpen(QVariant::fromValue<QObject*>(&panel));
         if (!guard.alive() || chosen.isEmpty())
             return;
         const QImage picture(chosen);
@@ -143,7 +163,34 @@ void RecipePicture::choose()
         box->setInfo(chosen);
         box->setItemData(0);
         m_controls.hint->hide();
-        m_editing.markChanged();
+        m_owner.markChanged();
+    });
+}
+
+// The page goes through a private temporary file that is removed at once.
+void RecipePicture::scan()
+{
+    Platform::guardCommand("scanPicture", "the picture stays as it was", [&] {
+        Panels::PanelControl& panel = *m_owner.panel;
+        const Platform::LifeGuard guard(&panel);
+        const QString folder = privateTemporaryFolder();
+        bool scanned = false;
+        if (!folder.isEmpty() && Twain::SelectImageSource(&panel) && guard.alive()) {
+            const QString file = QDir(folder).filePath(QStringLiteral("scan.bmp"));
+            scanned = Twain::AcquireToFilename(&panel, file) == 0;
+            const QImage page = scanned ? QImage(file) : QImage();
+            QFile::remove(file);
+            if (!guard.alive())
+                return;
+            scanned = !page.isNull();
+            if (scanned) {
+                m_controls.box->setPicture(QVariant::fromValue(page));
+                m_controls.hint->hide();
+                m_owner.markChanged();
+            }
+        }
+        if (!scanned && guard.alive())
+            panel.services().tell(kScanFailed, Platform::MessageRequest::Icon::Warning);
     });
 }
 
@@ -159,13 +206,27 @@ void RecipePicture::takeDropped(const QMimeData* data)
     box->setItemData(0);
     box->setPicture(QVariant::fromValue(picture));
     m_controls.hint->hide();
-    m_editing.markChanged();
+    m_owner.markChanged();
 }
 
-// A name from the recipe's data never chooses the folder.
+bool RecipePicture::mayWrite(const QString& target) const
+{
+    const QFileInfo file(target);
+    if (!file.exists() ||
+        file.absoluteFilePath() == QFileInfo(m_controls.box->Tag()).absoluteFilePath())
+        return true;
+    return m_owner.panel->services().ask(kReplaceFileQuestion,
+                                         Panels::PanelServices::Buttons::YesNo) ==
+           Platform::MessageAnswer::Yes;
+}
+
+// A name from the recipe's data never chooses the folder. The file is written whole or not at
+// all.
 void RecipePicture::save(bool ask)
 {
     Platform::guardCommand("savePicture", "the command ends where it failed", [&] {
+        Panels::PanelControl& panel = *m_owner.panel;
+        const Platform::LifeGuard guard(&panel);
         ScrollBox* box = m_controls.box;
         const QString info = box->Info();
         QString target = info.isEmpty() ? QString()
@@ -175,27 +236,32 @@ void RecipePicture::save(bool ask)
             target += QLatin1String(".bmp");
         if (ask) {
             kvcmnfnc::Dialogs dialogs;
-            dialogs.setTitle(m_editing.panel().services().text(kSavePictureTitle));
+            dialogs.setTitle(panel.services().text(kSavePictureTitle));
             dialogs.setInitialDir(RecipeDetailsSettings::userPicturesFolder());
             dialogs.setFileName(target);
             const QChar nul(0);
             dialogs.setFilter(QStringLiteral("Bitmaps (*.bmp)") + nul + QStringLiteral("*.bmp") +
                               nul + QStringLiteral("All files (*.*)") + nul + QStringLiteral("*") +
                               nul);
-            const Platform::LifeGuard guard(&m_editing.panel());
-            target = dialogs.ShowSave(QVariant::fromValue<QObject*>(&m_editing.panel()));
+            target = dialogs.ShowSave(QVariant::fromValue<QObject*>(&panel));
             if (!guard.alive() || target.isEmpty())
                 return;
-            box->setTag(target);
-            box->setInfo(target);
+            if (!target.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+                target += QLatin1String(".bmp");
         }
         const QImage picture = imageOf(*box);
-        if (picture.isNull() || target.isEmpty())
+        if (picture.isNull() || target.isEmpty() || !mayWrite(target) || !guard.alive())
             return;
         const QFileInfo file(target);
-        m_editing.settings().setUserPicturesFolder(file.absolutePath());
-        QFile::remove(file.absoluteFilePath());
-        picture.save(file.absoluteFilePath(), "BMP");
+        QSaveFile written(file.absoluteFilePath());
+        if (!written.open(QIODevice::WriteOnly) || !picture.save(&written, "BMP") ||
+            !written.commit())
+            return;
+        m_owner.keepFolder(file.absolutePath());
+        if (ask) {
+            box->setTag(file.absoluteFilePath());
+            box->setInfo(file.absoluteFilePath());
+        }
     });
 }
 
@@ -207,7 +273,7 @@ void RecipePicture::remove()
     box->setInfo(QString());
     box->setItemData(0);
     m_controls.hint->show();
-    m_editing.markChanged();
+    m_owner.markChanged();
 }
 
 // A picture file of its own opens in the desktop's viewer; any other picture (from a library,
@@ -222,7 +288,7 @@ void RecipePicture::open()
         if (!own.isEmpty() && box.ItemData() == 0 && isOwnPictureFile(own)) {
             // Its content decides, not its name: a program named like a picture stays shut.
             if (kvcmnfnc::ShellOpen::open(own) == kvcmnfnc::ShellOpen::AccessDenied) {
-                const Panels::PanelServices services = m_editing.panel().services();
+                const Panels::PanelServices services = m_owner.panel->services();
                 services.tellText(services.text(kViewerRefused).replace(QStringLiteral("%1"), own),
                                   Platform::MessageRequest::Icon::Warning);
             }

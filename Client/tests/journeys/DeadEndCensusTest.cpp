@@ -21,6 +21,7 @@
 #include <ToolbarTabs.h>
 #include <WeekView.h>
 #include <twEnums.h>
+#include <vbalExplorerBarCtl.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -390,6 +391,54 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheRecipePanelsDoesWhatItSays)
     items << areaItems(QStringLiteral("Recipe editor"), newRecipe, content);
     items << areaItems(QStringLiteral("Ingredient editor"), newIngredient, content);
     census(items);
+}
+
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheSimpleAndScannedRecipePanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto newRecipe = [](const char* kind) {
+        return [kind] {
+            choose({"File", "New", "Recipe", kind});
+            waitForText("New Recipe");
+        };
+    };
+    // The scanned recipe's details page, reached by its task.
+    const auto scannedDetails = [newRecipe] {
+        newRecipe("Scanned Recipe")();
+        click("Extra Details", OnScreen::first<vbalExplorerBarCtl>());
+        waitForText("Also in:");
+    };
+    QList<Item> items =
+        areaItems(QStringLiteral("Simple recipe"), newRecipe("Simple Recipe"), content);
+    items << areaItems(QStringLiteral("Scanned recipe"), newRecipe("Scanned Recipe"), content);
+    items << areaItems(QStringLiteral("Scanned recipe details"), scannedDetails, content);
+    census(items);
+}
+
+// Save As of the editors' title menus asks for the copy's name in the save-as dialog.
+TEST_F(DeadEndCensus, SaveAsOfTheEditorsTitleMenusDoesWhatItSays)
+{
+    const auto titleMenu = [this](const char* path, const char* title) {
+        return [this, path, title] {
+            choose({"File", "New", path});
+            waitForText(title);
+            click(OnScreen::findOn(QLatin1String(title), "kvcmctl1::Hyperlink"));
+            waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+        };
+    };
+    const auto saveAs = [] {
+        return clickText(QStringLiteral("Save As..."), QApplication::activePopupWidget());
+    };
+    census({Item{QStringLiteral("Recipe editor title menu"), QStringLiteral("Save As..."),
+                 [this] {
+                     choose({"File", "New", "Recipe", "Standard Recipe"});
+                     waitForText("New Recipe");
+                     click(OnScreen::findOn(QStringLiteral("New Recipe"), "kvcmctl1::Hyperlink"));
+                     waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+                 },
+                 saveAs},
+            Item{QStringLiteral("Ingredient editor title menu"), QStringLiteral("Save As..."),
+                 titleMenu("Ingredient", "New Ingredient"), saveAs}});
 }
 
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheMealPlanEditorDoesWhatItSays)

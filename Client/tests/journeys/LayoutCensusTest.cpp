@@ -85,6 +85,15 @@ protected:
             check(screen, QString::fromLatin1(task).replace(' ', '_'),
                   section(QString::fromLatin1(task)));
         check(screen, "recipe_editor", section(QString()));
+        check(screen, "simple_recipe", [] {
+            choose({"File", "New", "Recipe", "Simple Recipe"});
+            waitForText("New Recipe");
+        });
+        check(screen, "scanned_recipe_details", [] {
+            choose({"File", "New", "Recipe", "Scanned Recipe"});
+            waitForText("New Recipe");
+            click("Extra Details", OnScreen::first<vbalExplorerBarCtl>());
+        });
         check(screen, "ingredient_editor", [] {
             choose({"File", "New", "Ingredient"});
             waitForText("New Ingredient");
