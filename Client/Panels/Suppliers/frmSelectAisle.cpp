@@ -11,7 +11,7 @@
 
 #include <Application.h>
 #include <Helper.h>
-#include <ListRows.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <vbalGrid.h>
 
@@ -63,13 +63,13 @@ void frmSelectAisle::readInputs()
     m_grid->Clear(true);
     m_grid->AddColumn(kAisleColumn, helper ? helper->Translate(kAisleHeader) : QString());
     TW3Lib::Application* application = library().application();
-    TW3Lib::ListRows rows;
-    rows.load(application ? application->Aisles() : nullptr);
-    const int name = rows.columnOf(QStringLiteral("Name"));
-    for (int position = 0; position < rows.count(); ++position) {
+    TW3Lib::Results* aisles = application ? application->Aisles() : nullptr;
+    for (auto row = TW3Lib::ResultRow::first(aisles); row;
+         row = TW3Lib::ResultRow::next(aisles)) {
         const int added = m_grid->AddRow();
-        m_grid->CellDetails(added, kAisleColumn, Vb::CStr(rows.value(position, name)),
-                            kAisleCellFlags, -1, -1, -1, nullptr, 0, -1, rows.idAt(position));
+        m_grid->CellDetails(added, kAisleColumn, Vb::CStr(row.value(QStringLiteral("Name"))),
+                            kAisleCellFlags, -1, -1, -1, nullptr, 0, -1,
+                            Vb::CLng(row.value(QStringLiteral("ID"))));
     }
     m_grid->setRedraw(true);
 }
