@@ -217,26 +217,11 @@ std::vector<Panels::ListTaskBar> CouponList::taskBars()
             action();
         };
     };
-    const Removal expired{[](const QVariant& expires, bool, bool) {
-                              // Expired is before today: a coupon that expires today is valid.
-                              const QDateTime when = expiryOf(expires);
-                              return when.isValid() && when.date() < QDate::currentDate();
-                          },
-                          11223, 11220};
-    const Removal flagged{[](const QVariant& expires, bool flag, bool) {
-                              return flag || isExpiring(expires, QDateTime::currentDateTime());
-                          },
-                          11224, 11221};
-    const Removal used{[](const QVariant&, bool, bool isUsed) { return isUsed; }, 11229, 11228};
     return {{QStringLiteral("barCommon"),
              4327,
-             {{QStringLiteral("itmExpired"), 11219, {}, task([this, expired] {
-                   removeCoupons(expired);
-               })},
-              {QStringLiteral("itmFlagged"), 11218, {}, task([this, flagged] {
-                   removeCoupons(flagged);
-               })},
-              {QStringLiteral("itmUsed"), 11227, {}, task([this, used] { removeCoupons(used); })}}},
+             {{QStringLiteral("itmExpired"), 11219, {}, task([this] { DeleteExpiredCoupons(); })},
+              {QStringLiteral("itmFlagged"), 11218, {}, task([this] { DeleteFlaggedCoupons(); })},
+              {QStringLiteral("itmUsed"), 11227, {}, task([this] { DeleteUsedCoupons(); })}}},
             {QStringLiteral("barOther"),
              4328,
              {{QStringLiteral("itmDistributors"), 11045, {}, task([this] { showSupplierList(2); })},
@@ -458,6 +443,30 @@ void CouponList::removeCoupons(const Removal& removal)
             return;
     }
     listAgain(0);
+}
+
+void CouponList::DeleteExpiredCoupons()
+{
+    // Expired is before today: a coupon that expires today is still valid, as its row says.
+    removeCoupons({[](const QVariant& expires, bool, bool) {
+                       const QDateTime when = expiryOf(expires);
+                       return when.isValid() && when.date() < QDate::currentDate();
+                   },
+                   11223, 11220});
+}
+
+// Expiring coupons show the flag, so they go with the flagged ones.
+void CouponList::DeleteFlaggedCoupons()
+{
+    removeCoupons({[](const QVariant& expires, bool flag, bool) {
+                       return flag || isExpiring(expires, QDateTime::currentDateTime());
+                   },
+                   11224, 11221});
+}
+
+void CouponList::DeleteUsedCoupons()
+{
+    removeCoupons({[](const QVariant&, bool, bool used) { return used; }, 11229, 11228});
 }
 
 void CouponList::showSupplierList(int type)

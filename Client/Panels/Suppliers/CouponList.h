@@ -49,6 +49,10 @@ public:
     void DeleteCoupon();
     // Flags or clears the chosen rows' coupons.
     void SetCouponFlag(bool flag);
+    // Each asks, then removes every listed coupon of its kind; with none it only tells so.
+    void DeleteExpiredCoupons();
+    void DeleteFlaggedCoupons();
+    void DeleteUsedCoupons();
     void Finish();
     // The coupon of the chosen row, nullptr when none.
     TW3Lib::Coupon* currentCoupon() const;
