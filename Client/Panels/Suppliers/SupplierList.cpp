@@ -229,6 +229,22 @@ std::vector<Panels::ListTaskBar> SupplierList::taskBars()
                     {{QStringLiteral("itmSuppliers"), kSupplierListTitle, {}, viewTask(1)},
                      {QStringLiteral("itmDistributors"), kDistributorsTitle, {}, viewTask(2)},
                      {QStringLiteral("itmManufacturers"), kManufacturersTitle, {}, viewTask(3)}}});
+    TW3Lib::Application* application = library().application();
+    if (application && application->HasOutlook() &&
+        application->HasWizard(TW3Lib::twWizardImportExport)) {
+        const auto exchange = [this](void (SupplierList::*run)()) {
+            return [this, run] {
+                if (TW3Lib::Application* server = library().application())
+                    server->PlaySound(TW3Lib::twSoundClickTask);
+                (this->*run)();
+            };
+        };
+        bars.push_back(
+            {QStringLiteral("barOutlook"),
+             11089,
+             {{QStringLiteral("itmExport"), 11069, {}, exchange(&SupplierList::ExportToContacts)},
+              {QStringLiteral("itmImport"), 11070, {}, exchange(&SupplierList::ImportFromContacts)}}});
+    }
     const auto coupons = [this] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickTask);

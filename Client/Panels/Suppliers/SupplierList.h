@@ -42,6 +42,11 @@ public:
 
     // Shows a view; given ids show those suppliers under the first view's title.
     void SetView(int view, const QString& ids = QString());
+    // Writes the listed suppliers to a contact file the user chooses.
+    void ExportToContacts();
+    // Reads the suppliers of a contact file the user chooses, shows them, and stores them when
+    // the user confirms; the view is read again after.
+    void ImportFromContacts();
     int listType() const { return m_listType; }
 
 protected:
@@ -54,6 +59,8 @@ protected:
 
 private:
     void showTitle(int view);
+    QString applicationTitle() const;
+    QString chooseContactFile(bool saving) const;
     // A task pane item that shows a view, unless it is shown already.
     std::function<void()> viewTask(int view);
 

@@ -27,7 +27,7 @@ constexpr int kSelectAisleCaption = 11077;
 constexpr int kAisleHeader = 2601;
 constexpr int kSelectText = 5045;
 constexpr int kAisleCellFlags = 0x8024; // one line, centred vertically, end ellipsis
-constexpr qint32 kWorkspaceColour = static_cast<qint32>(0x8000000C);
+constexpr qint32 kAisleFrameColour = static_cast<qint32>(0x8000000C);
 const QString kAisleColumn = QStringLiteral("Aisle");
 
 } // namespace
@@ -97,7 +97,7 @@ void frmSelectAisle::paintEvent(QPaintEvent* event)
 {
     Panels::DialogFrame::paintEvent(event);
     QPainter painter(this);
-    Panels::basPanels::DrawControlFrame(&painter, kWorkspaceColour, m_grid, false, 0, 0, 0, 0);
+    Panels::basPanels::DrawControlFrame(&painter, kAisleFrameColour, m_grid, false, 0, 0, 0, 0);
 }
 
 } // namespace pnlSuppliers
