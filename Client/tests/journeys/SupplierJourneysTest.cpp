@@ -5,9 +5,14 @@
 
 #include <Application.h>
 #include <Supplier.h>
+#include <TestSupport.h>
 #include <basMain.h>
 #include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+
+#include <QDir>
+#include <QFile>
 
 #include <QAbstractItemModel>
 #include <QLocale>
@@ -125,4 +130,43 @@ TEST_F(SupplierJourneys, ACouponDueTomorrowIsMarkedInTheList)
     EXPECT_EQ(column(5).value(row), QLocale().toString(due, QLocale::ShortFormat) +
                                         QStringLiteral("\nExpires tomorrow"));
     picture(QStringLiteral("supplier_coupon_list"));
+}
+
+// Shops kept in the address book come in from its contact file: shown first, stored on Import,
+// and listed with their telephone and contact; only the contacts filed as suppliers come in.
+TEST_F(SupplierJourneys, SuppliersComeInFromAContactFile)
+{
+    TestSupport::TempFolder folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("address-book.vcf"));
+    QFile cards(path);
+    ASSERT_TRUE(cards.open(QIODevice::WriteOnly));
+    cards.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Mara Lind\r\nORG:Harbour Fish\r\n"
+                "TEL;TYPE=work,voice:555-0110\r\nEMAIL;TYPE=internet:mara@harbour.example\r\n"
+                "CATEGORIES:Supplier,Distributor\r\nEND:VCARD\r\n"
+                "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Aunt Edna\r\nTEL:555-9999\r\nEND:VCARD\r\n");
+    cards.close();
+
+    ASSERT_TRUE(startProgram());
+    openSupplierList();
+    auto question = answer("OK");
+    auto shownRows = std::make_shared<int>(-1);
+    saveAs("Choose a Contact File", path, [shownRows] {
+        whenWindowShows("Import from Contacts", [shownRows](QWidget* window) {
+            if (auto* grid = OnScreen::first<vbalGrid>(window))
+                *shownRows = grid->Rows();
+            picture(QStringLiteral("supplier_import_contacts"), window);
+            answer("OK");
+            EXPECT_TRUE(click("Import", window));
+        });
+    });
+    ASSERT_TRUE(click("Import from Contacts", taskPane()));
+    ASSERT_TRUE(waitFor([] { return column(0).contains(QStringLiteral("Harbour Fish")); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_EQ(*shownRows, 1) << "only the contact filed as a supplier";
+    EXPECT_FALSE(question->isEmpty());
+    const int row = column(0).indexOf(QStringLiteral("Harbour Fish"));
+    EXPECT_EQ(column(1).value(row), QStringLiteral("555-0110"));
+    EXPECT_EQ(column(2).value(row), QStringLiteral("mara@harbour.example"));
+    EXPECT_EQ(column(3).value(row), QStringLiteral("Mara Lind"));
+    picture(QStringLiteral("supplier_list_imported"));
 }
