@@ -50,8 +50,8 @@ public:
     SupplierListRun() : m_session(1000), m_raw(m_session.raw())
     {
         addSuppliers();
-        std::printf("Supplier list against raw SQLite, %d suppliers (settings: %s)\n",
-                    kSuppliers, m_raw.settings().c_str());
+        std::printf("Supplier list against raw SQLite, %d suppliers (settings: %s)\n", kSuppliers,
+                    m_raw.settings().c_str());
         const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
         m_list.setEdition(4);
         m_list.setServer(&m_session.application());
@@ -137,8 +137,8 @@ private:
 
     std::vector<Row> rawRows(const char* order)
     {
-        RawDatabase::Statement select(
-            m_raw, KvADO::JetSql::translate(m_statement).toStdString() + order);
+        RawDatabase::Statement select(m_raw,
+                                      KvADO::JetSql::translate(m_statement).toStdString() + order);
         std::vector<Row> rows;
         while (select.step()) {
             sqlite3_stmt* s = select.get();
@@ -169,8 +169,8 @@ private:
             ids.push_back(static_cast<long long>(rows.size()));
             return ids;
         };
-        PairedRun run(line("supplier list: refresh of every supplier, all rows in the grid",
-                           "≤ 2× raw"));
+        PairedRun run(
+            line("supplier list: refresh of every supplier, all rows in the grid", "≤ 2× raw"));
         int statements = 0;
         {
             const StatementCounter counter(m_session.database().Connection()->handle());
@@ -208,8 +208,8 @@ private:
                 ids.push_back(sorted[i]->id);
             return ids;
         };
-        PairedRun run(line("supplier list: sort by telephone, command to first rows drawn",
-                           "≤ 2× raw"));
+        PairedRun run(
+            line("supplier list: sort by telephone, command to first rows drawn", "≤ 2× raw"));
         run.setStatements(0, 0);
         run.run(layer, raw);
     }

@@ -217,17 +217,16 @@ std::vector<Panels::ListTaskBar> CouponList::taskBars()
             action();
         };
     };
-    return {{QStringLiteral("barCommon"),
-             4327,
-             {{QStringLiteral("itmExpired"), 11219, {}, task([this] { DeleteExpiredCoupons(); })},
-              {QStringLiteral("itmFlagged"), 11218, {}, task([this] { DeleteFlaggedCoupons(); })},
-              {QStringLiteral("itmUsed"), 11227, {}, task([this] { DeleteUsedCoupons(); })}}},
-            {QStringLiteral("barOther"),
-             4328,
-             {{QStringLiteral("itmDistributors"), 11045, {}, task([this] { showSupplierList(2); })},
-              {QStringLiteral("itmManufacturers"), 11046, {}, task([this] {
-                   showSupplierList(3);
-               })}}}};
+    return {
+        {QStringLiteral("barCommon"),
+         4327,
+         {{QStringLiteral("itmExpired"), 11219, {}, task([this] { DeleteExpiredCoupons(); })},
+          {QStringLiteral("itmFlagged"), 11218, {}, task([this] { DeleteFlaggedCoupons(); })},
+          {QStringLiteral("itmUsed"), 11227, {}, task([this] { DeleteUsedCoupons(); })}}},
+        {QStringLiteral("barOther"),
+         4328,
+         {{QStringLiteral("itmDistributors"), 11045, {}, task([this] { showSupplierList(2); })},
+          {QStringLiteral("itmManufacturers"), 11046, {}, task([this] { showSupplierList(3); })}}}};
 }
 
 // ---- Navigation ------------------------------------------------------------------------------
@@ -430,9 +429,9 @@ void CouponList::removeCoupons(const Removal& removal)
         return;
     }
     const Platform::LifeGuard guard(this);
-    const bool confirmed = services().ask(removal.question, Panels::PanelServices::Buttons::YesNo,
-                                          Panels::PanelServices::Icon::Question) ==
-                           Platform::MessageAnswer::Yes;
+    const bool confirmed =
+        services().ask(removal.question, Panels::PanelServices::Buttons::YesNo,
+                       Panels::PanelServices::Icon::Question) == Platform::MessageAnswer::Yes;
     if (!guard.alive() || !confirmed)
         return;
     for (qint32 id : matching) {
@@ -516,9 +515,8 @@ void CouponList::enableCommands()
     const bool hasList = chosen && coupon->ShoppingListID() > 0;
     const bool hasRows = model()->rowCount() > 0;
     const std::pair<const char*, bool> entries[] = {
-        {"popCoupon_GoTo", chosen},        {"popCoupon_ShopList", hasList},
-        {"popCoupon_Edit", chosen},        {"popCoupon_Flag", hasRows},
-        {"popCoupon_Clear", hasRows},      {"popCoupon_Delete", chosen}};
+        {"popCoupon_GoTo", chosen},  {"popCoupon_ShopList", hasList}, {"popCoupon_Edit", chosen},
+        {"popCoupon_Flag", hasRows}, {"popCoupon_Clear", hasRows},    {"popCoupon_Delete", chosen}};
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;

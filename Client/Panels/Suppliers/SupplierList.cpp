@@ -153,8 +153,8 @@ void SupplierList::SetView(int view, const QString& ids)
     if (!ids.isEmpty()) {
         values = supplierIds(ids);
         // No readable id lists no supplier.
-        statement = services().text(kIdsStatement, values.isEmpty() ? QStringLiteral("NULL")
-                                                                    : placesFor(values));
+        statement = services().text(kIdsStatement,
+                                    values.isEmpty() ? QStringLiteral("NULL") : placesFor(values));
     } else if (view == AllSuppliers) {
         statement = services().text(kAllStatement);
     } else if (view == Distributors) {
@@ -243,7 +243,10 @@ std::vector<Panels::ListTaskBar> SupplierList::taskBars()
             {QStringLiteral("barOutlook"),
              11089,
              {{QStringLiteral("itmExport"), 11069, {}, exchange(&SupplierList::ExportToContacts)},
-              {QStringLiteral("itmImport"), 11070, {}, exchange(&SupplierList::ImportFromContacts)}}});
+              {QStringLiteral("itmImport"),
+               11070,
+               {},
+               exchange(&SupplierList::ImportFromContacts)}}});
     }
     const auto coupons = [this] {
         if (TW3Lib::Application* application = library().application())

@@ -60,8 +60,8 @@ QString SupplierList::chooseContactFile(bool saving) const
     kvcmnfnc::Dialogs dialogs;
     dialogs.setTitle(services().text(saving ? kExportTitle : kImportTitle));
     if (application)
-        dialogs.setInitialDir(application->Options()->Path(
-            saving ? TW3Lib::twPathExport : TW3Lib::twPathImport));
+        dialogs.setInitialDir(
+            application->Options()->Path(saving ? TW3Lib::twPathExport : TW3Lib::twPathImport));
     dialogs.setFilter(contactFilter(services()));
     if (saving)
         dialogs.setFileName(services().text(kDefaultFileText) + QStringLiteral(".vcf"));
@@ -104,8 +104,8 @@ void SupplierList::ExportToContacts()
                                          {kSuppliersData, kContactFile})
                    .toBool();
         if (!done)
-            error = Platform::Component::property(exporter.get(), QStringLiteral("Error"))
-                        .toString();
+            error =
+                Platform::Component::property(exporter.get(), QStringLiteral("Error")).toString();
     }
     if (!guard.alive())
         return;
@@ -113,8 +113,7 @@ void SupplierList::ExportToContacts()
         services().tell(kExportedText, Panels::PanelServices::Icon::Information,
                         applicationTitle());
     else
-        services().tellText(services().text(kExportFailedText) + QStringLiteral("\r\n\r\n") +
-                                error,
+        services().tellText(services().text(kExportFailedText) + QStringLiteral("\r\n\r\n") + error,
                             Panels::PanelServices::Icon::Warning);
 }
 

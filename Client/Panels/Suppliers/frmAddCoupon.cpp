@@ -91,8 +91,8 @@ void frmAddCoupon::placeControls()
     m_txtLink->setMaxLength(kLinkMaxLength);
     for (QPlainTextEdit* box : {m_txtNotes, m_txtComments})
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (QWidget* box : std::initializer_list<QWidget*>{m_txtCode, m_txtLink, m_txtNotes,
-                                                        m_txtComments})
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{m_txtCode, m_txtLink, m_txtNotes, m_txtComments})
         box->installEventFilter(this);
     Platform::guardLoadStep("first day of the week", "the calendar starts on its own day", [&] {
         if (TW3Lib::Application* application = library().application())
@@ -171,9 +171,8 @@ void frmAddCoupon::supplierChosen()
 {
     m_chosenSupplier.reset();
     TW3Lib::Application* application = library().application();
-    const qint32 id = m_cboSuppliers->currentIndex() < 0
-                          ? 0
-                          : m_cboSuppliers->currentData().toInt();
+    const qint32 id =
+        m_cboSuppliers->currentIndex() < 0 ? 0 : m_cboSuppliers->currentData().toInt();
     if (application && id > 0)
         m_chosenSupplier.reset(qobject_cast<TW3Lib::Supplier*>(
             application->GetItem(TW3Lib::twItemType::Supplier, id)));

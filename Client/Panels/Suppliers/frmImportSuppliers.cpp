@@ -53,8 +53,7 @@ bool frmImportSuppliers::Canceled() const
 void frmImportSuppliers::storeValues()
 {
     const Panels::basPanels::BusyPointer busy;
-    if (!m_import ||
-        !Platform::Component::call(m_import, QStringLiteral("Save")).toBool())
+    if (!m_import || !Platform::Component::call(m_import, QStringLiteral("Save")).toBool())
         throw std::runtime_error("the suppliers could not be saved");
 }
 

@@ -64,8 +64,7 @@ void frmSelectAisle::readInputs()
     m_grid->AddColumn(kAisleColumn, helper ? helper->Translate(kAisleHeader) : QString());
     TW3Lib::Application* application = library().application();
     TW3Lib::Results* aisles = application ? application->Aisles() : nullptr;
-    for (auto row = TW3Lib::ResultRow::first(aisles); row;
-         row = TW3Lib::ResultRow::next(aisles)) {
+    for (auto row = TW3Lib::ResultRow::first(aisles); row; row = TW3Lib::ResultRow::next(aisles)) {
         const int added = m_grid->AddRow();
         m_grid->CellDetails(added, kAisleColumn, Vb::CStr(row.value(QStringLiteral("Name"))),
                             kAisleCellFlags, -1, -1, -1, nullptr, 0, -1,

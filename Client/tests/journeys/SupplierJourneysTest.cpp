@@ -127,8 +127,8 @@ TEST_F(SupplierJourneys, ACouponDueTomorrowIsMarkedInTheList)
     const int row = column(2).indexOf(QStringLiteral("FISH20"));
     EXPECT_EQ(column(4).value(row), QStringLiteral("Harbour Fish"));
     EXPECT_EQ(column(3).value(row), QStringLiteral("Twenty off the catch of the day"));
-    EXPECT_EQ(column(5).value(row), QLocale().toString(due, QLocale::ShortFormat) +
-                                        QStringLiteral("\nExpires tomorrow"));
+    EXPECT_EQ(column(5).value(row),
+              QLocale().toString(due, QLocale::ShortFormat) + QStringLiteral("\nExpires tomorrow"));
     picture(QStringLiteral("supplier_coupon_list"));
 }
 

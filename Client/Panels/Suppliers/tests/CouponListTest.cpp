@@ -136,11 +136,11 @@ TEST_F(CouponListTest, ASuppliersCouponsAreListedAddedAndLeft)
     EXPECT_EQ(codes(list), QStringList{"MILL5"});
 
     QObject::connect(list, &Panels::PanelControl::Form, list,
-            [this](const QString& form, Parameters* bag, bool* cancel, QVariant* mode) {
-                dialog.setRecordMode(mode ? mode->toInt() : 0);
-                *cancel = dialog.Show(QStringLiteral("AddCoupon"), bag);
-                Q_UNUSED(form);
-            });
+                     [this](const QString& form, Parameters* bag, bool* cancel, QVariant* mode) {
+                         dialog.setRecordMode(mode ? mode->toInt() : 0);
+                         *cancel = dialog.Show(QStringLiteral("AddCoupon"), bag);
+                         Q_UNUSED(form);
+                     });
     whenShownActive<pnlSuppliers::frmAddCoupon>([](pnlSuppliers::frmAddCoupon* w) {
         EXPECT_EQ(w->supplierBox()->currentText(), QStringLiteral("Mill"));
         w->codeBox()->setText(QStringLiteral("MILL10"));

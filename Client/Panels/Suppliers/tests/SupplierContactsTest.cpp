@@ -110,6 +110,5 @@ TEST_F(SupplierContactsTest, ACancelledExchangeChangesNothing)
     whenShownActive<pnlSuppliers::frmImportSuppliers>(
         [](pnlSuppliers::frmImportSuppliers* w) { w->cancelButton()->Click(); });
     list->ImportFromContacts();
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE name = 'Baker Bros'")),
-              0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE name = 'Baker Bros'")), 0);
 }

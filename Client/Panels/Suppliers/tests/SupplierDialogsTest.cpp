@@ -99,8 +99,8 @@ TEST_F(SupplierDialogsTest, SelectAisleHandsBackTheChosenAislesInListOrder)
     bag.Add(QStringLiteral("Caller"), QStringLiteral("Supplier"));
     QStringList shown;
     QList<int> chosen;
-    const bool cancelled = show<pnlSuppliers::frmSelectAisle>(
-        "SelectAisle", 0, [&](pnlSuppliers::frmSelectAisle* w) {
+    const bool cancelled =
+        show<pnlSuppliers::frmSelectAisle>("SelectAisle", 0, [&](pnlSuppliers::frmSelectAisle* w) {
             vbalGrid* grid = w->grid();
             ASSERT_GE(grid->Rows(), 3);
             for (int row = 1; row <= grid->Rows(); ++row)
@@ -160,14 +160,13 @@ TEST_F(SupplierDialogsTest, AddCouponWritesTheFieldsIntoTheCoupon)
 
     auto stored = coupon(made->ID());
     bag.ClearAndAdd(QStringLiteral("Coupon"), QVariant::fromValue<QObject*>(stored.get()));
-    EXPECT_TRUE(
-        show<pnlSuppliers::frmAddCoupon>("AddCoupon", 1, [](pnlSuppliers::frmAddCoupon* w) {
-            EXPECT_EQ(w->supplierBox()->count(), 1);
-            EXPECT_EQ(w->supplierBox()->currentText(), QStringLiteral("Baker"));
-            EXPECT_EQ(w->codeBox()->text(), QStringLiteral("SAVE10"));
-            EXPECT_TRUE(w->okButton()->Enabled());
-            w->codeBox()->setText(QStringLiteral("CHANGED"));
-            w->cancelButton()->Click();
-        }));
+    EXPECT_TRUE(show<pnlSuppliers::frmAddCoupon>("AddCoupon", 1, [](pnlSuppliers::frmAddCoupon* w) {
+        EXPECT_EQ(w->supplierBox()->count(), 1);
+        EXPECT_EQ(w->supplierBox()->currentText(), QStringLiteral("Baker"));
+        EXPECT_EQ(w->codeBox()->text(), QStringLiteral("SAVE10"));
+        EXPECT_TRUE(w->okButton()->Enabled());
+        w->codeBox()->setText(QStringLiteral("CHANGED"));
+        w->cancelButton()->Click();
+    }));
     EXPECT_EQ(stored->Code(), QStringLiteral("SAVE10"));
 }

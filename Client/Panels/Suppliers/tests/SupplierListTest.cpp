@@ -77,9 +77,9 @@ TEST_F(SupplierListTest, ViewsListTheSuppliersOfTheirKind)
         QStringList shown;
         QString title;
     };
-    for (const Case& c : {Case{2, {"Baker Bros", "Farm Shop"}, "Distributor"},
-                          Case{3, {"Farm Shop", "Mill & Co"}, "Manufacturer"},
-                          Case{1, everyone, "Suppliers"}}) {
+    for (const Case& c :
+         {Case{2, {"Baker Bros", "Farm Shop"}, "Distributor"},
+          Case{3, {"Farm Shop", "Mill & Co"}, "Manufacturer"}, Case{1, everyone, "Suppliers"}}) {
         refreshWith(list, {{QStringLiteral("Type"), c.type}});
         EXPECT_EQ(names(list), c.shown) << c.type;
         EXPECT_EQ(list->titleLink()->Text(), c.title) << c.type;
@@ -99,16 +99,15 @@ TEST_F(SupplierListTest, ViewsListTheSuppliersOfTheirKind)
 TEST_F(SupplierListTest, RefreshReadsOnlyWholeNumberIdsFromTheFirstParameter)
 {
     pnlSuppliers::SupplierList* list = shownList();
-    refreshWith(list, {{QStringLiteral("searchResultsIDs"),
-                        QString::number(mill) + QStringLiteral(",0) OR (1=1,") +
-                            QString::number(farm)}});
+    refreshWith(list,
+                {{QStringLiteral("searchResultsIDs"),
+                  QString::number(mill) + QStringLiteral(",0) OR (1=1,") + QString::number(farm)}});
     EXPECT_EQ(names(list), (QStringList{"Farm Shop", "Mill & Co"}));
     EXPECT_EQ(list->titleLink()->Text(), QStringLiteral("Suppliers"));
     refreshWith(list, {{QStringLiteral("SearchResultsIDs"), QStringLiteral("1 OR 1=1")}});
     EXPECT_TRUE(names(list).isEmpty()) << names(list).join(',').toStdString();
 
-    refreshWith(list, {{QStringLiteral("ForceRefresh"), true},
-                       {QStringLiteral("Type"), 2}});
+    refreshWith(list, {{QStringLiteral("ForceRefresh"), true}, {QStringLiteral("Type"), 2}});
     EXPECT_EQ(names(list).size(), 4) << "\"Type\" in second place is not read";
     addSupplier({"Later", "", "", "", false, false});
     list->Refresh(nullptr);
