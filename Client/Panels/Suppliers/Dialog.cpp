@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "basSuppliers.h"
 #include "frmAddCoupon.h"
+#include "frmAddIngredient.h"
 #include "frmAddSupplier.h"
 #include "frmSelectAisle.h"
 
@@ -20,6 +21,8 @@ template <typename Window> Panels::DialogWindow* makeSupplierWindow(Panels::Libr
 Panels::PanelDialog::WindowFactory supplierWindowOf(const QString& name)
 {
     using namespace pnlSuppliers;
+    if (name == QLatin1String("AddIngredient"))
+        return makeSupplierWindow<frmAddIngredient>;
     if (name == QLatin1String("AddCoupon"))
         return makeSupplierWindow<frmAddCoupon>;
     if (name == QLatin1String("AddSupplier"))

@@ -25,10 +25,12 @@ protected:
         list->Refresh(nullptr);
         return list;
     }
-    // Answers the next open dialog with the file.
-    static void openWith(const QString& path)
+    // Answers the next open dialog with the file; what follows it is armed from there, so that
+    // it waits for the window after that dialog.
+    static void openWith(const QString& path, const std::function<void()>& then)
     {
-        TestSupport::whenModalShown<QFileDialog>([path](QFileDialog* dialog) {
+        TestSupport::whenModalShown<QFileDialog>([path, then](QFileDialog* dialog) {
+            then();
             dialog->selectFile(path);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
@@ -69,12 +71,13 @@ TEST_F(SupplierContactsTest, SuppliersTravelThroughAContactFile)
 
     execute(QStringLiteral("DELETE FROM suppliers WHERE name <> 'Unknown (imported)'"));
     int shownRows = -1;
-    openWith(path);
-    whenShownActive<pnlSuppliers::frmImportSuppliers>([&](pnlSuppliers::frmImportSuppliers* w) {
-        shownRows = w->grid()->Rows();
-        EXPECT_TRUE(w->okButton()->Enabled());
-        TestSupport::savePicture(*w, QStringLiteral("supplier_import_contacts_dialog.png"));
-        w->okButton()->Click();
+    openWith(path, [&] {
+        whenShownActive<pnlSuppliers::frmImportSuppliers>([&](pnlSuppliers::frmImportSuppliers* w) {
+            shownRows = w->grid()->Rows();
+            EXPECT_TRUE(w->okButton()->Enabled());
+            TestSupport::savePicture(*w, QStringLiteral("supplier_import_contacts_dialog.png"));
+            w->okButton()->Click();
+        });
     });
     messages.clear();
     list->ImportFromContacts();
@@ -106,9 +109,10 @@ TEST_F(SupplierContactsTest, ACancelledExchangeChangesNothing)
         list->ExportToContacts();
     }
     execute(QStringLiteral("DELETE FROM suppliers WHERE name = 'Baker Bros'"));
-    openWith(path);
-    whenShownActive<pnlSuppliers::frmImportSuppliers>(
-        [](pnlSuppliers::frmImportSuppliers* w) { w->cancelButton()->Click(); });
+    openWith(path, [] {
+        whenShownActive<pnlSuppliers::frmImportSuppliers>(
+            [](pnlSuppliers::frmImportSuppliers* w) { w->cancelButton()->Click(); });
+    });
     list->ImportFromContacts();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers WHERE name = 'Baker Bros'")), 0);
 }
