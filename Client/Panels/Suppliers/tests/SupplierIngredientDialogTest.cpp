@@ -149,6 +149,10 @@ TEST_F(SupplierIngredientDialogTest, AnUnknownNameMakesTheIngredientThroughThePa
         EXPECT_EQ(parent.requests, QStringList{"FormAddNewIngredient 0 Quinoa"});
         QTRY_VERIFY(w->ingredientBox()->hasFocus() || w->ingredientBox()->lineEdit()->hasFocus());
         EXPECT_EQ(w->chosenIngredient(), nullptr);
+        // A typed name is no ingredient: with everything else given, OK stays off.
+        w->aisleList()->setCurrentIndex(w->aisleList()->findText(QStringLiteral("Bakery")));
+        amount(w, QStringLiteral("1"), 2);
+        EXPECT_FALSE(w->okButton()->Enabled());
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients")), before);
 
         parent.answer = {{{QStringLiteral("Ingredient"), QStringLiteral("Quinoa")},
