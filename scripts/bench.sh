@@ -2,7 +2,7 @@
 # Builds Pantrio in release mode into ./build, makes the benchmark databases once in a
 # temporary folder (removed at the end) and runs the benchmarks of the database layer, the
 # searches, recipe loads and saves, the recipe list, shopping lists from a plan and their
-# reconcile, nutrient figures, start-up and the calendar views, each layer figure paired with
+# reconcile, nutrient figures, the supplier list, start-up and the calendar views, each layer figure paired with
 # raw SQLite where SQLite does the same work, and the
 # imports of a Meal-Master file of 10,000 recipes and of a MasterCook XML file of 1,000 recipes
 # into a fresh database.
@@ -38,6 +38,8 @@ run build/bench/ShoppingListBench 1000 300 5000 50000
 run build/bench/ReconcileBench 1000 300 5000 50000
 run build/bench/KeyedRowsBench 1000
 run build/bench/NutritionBench 1000
+# The supplier list at 5,000 suppliers: a refresh and a sort within twice raw SQLite.
+run build/bench/SupplierListBench
 run build/bench/StartupBench
 # The calendar views and the recurrence engine. The refreshes are table lines of their own; the
 # Google Benchmark programs give the median of 5 repetitions after a warm-up, turned into table

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QVariant>
 #include <Qt>
@@ -35,6 +36,9 @@ struct ListColumn
     std::function<int(const TW3Lib::ListRow&)> icon;
     // The key of the main window's 16-pixel picture shown in the header; empty for none.
     QString headerIcon;
+    // The colour of a row's text in this column (the coupon list's expiring rows); unset or an
+    // invalid colour keeps the grid's.
+    std::function<QColor(const TW3Lib::ListRow&)> foreground;
 };
 
 // The kinds of column most lists show, as a table of columns declares them.

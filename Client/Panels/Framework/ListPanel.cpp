@@ -414,8 +414,9 @@ void ListPanel::disposeContent()
 
 QString ListPanel::listKey() const
 {
-    return appKey() + QStringLiteral("\\Panels\\") + library().group() + QLatin1Char('\\') +
-           m_declaration.name;
+    const QString& group =
+        m_declaration.settingsGroup.isEmpty() ? library().group() : m_declaration.settingsGroup;
+    return appKey() + QStringLiteral("\\Panels\\") + group + QLatin1Char('\\') + m_declaration.name;
 }
 
 TW3Lib::Search* ListPanel::listSearch() const

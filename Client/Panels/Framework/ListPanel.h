@@ -69,6 +69,8 @@ public:
     {
         // The panel's name: its settings key, quick-find list and menu file ("RecipeList").
         QString name;
+        // The settings folder under "Panels" when it is not the library's ("Ingredients").
+        QString settingsGroup;
         std::vector<ListColumn> columns;
         QString defaultSortBy;  // a column key
         qint32 emptyTextId = 0; // the notice of an empty list

@@ -119,9 +119,11 @@ void RecordList::GoTo()
 // Without a record the editor starts a new one, keeping the list's rows for its save.
 void RecordList::NewRecord()
 {
-    OwnParameters()->ClearAndAdd(QStringLiteral("Results"),
-                                 QVariant::fromValue<QObject*>(results()));
-    Q_EMIT Task(m_listing.editTask, OwnParameters());
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    addNewRecordValues(*bag);
+    bag->Add(QStringLiteral("Results"), QVariant::fromValue<QObject*>(results()));
+    Q_EMIT Task(m_listing.editTask, bag);
 }
 
 // The row leaves through the list's Results once the record is deleted.

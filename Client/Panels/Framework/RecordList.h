@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class Parameters;
 namespace kvcmctl1 {
 class FlatButton;
 }
@@ -63,6 +64,8 @@ protected:
     void searchRecords(const QString& statement);
     // The record's Delete, answering its status.
     virtual qint32 removeRecord(TW3Lib::MainRecord& record);
+    // What New hands the editor before the list's Results (the kind of record to start).
+    virtual void addNewRecordValues(Parameters& bag) { Q_UNUSED(bag); }
     // A delete that answered anything but success; the default tells nothing.
     virtual void deleteRefused(qint32 status) { Q_UNUSED(status); }
     // The columns' widths by key for a grid so wide; none keeps them.

@@ -534,6 +534,26 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheShoppingPanelsDoesWhatItSays)
     census(items);
 }
 
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheSupplierPanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto supplierList = [this] {
+        click(OnScreen::find("Wine", part("tlbMain")));
+        const QList<OnScreen::Spot> items = OnScreen::findAll("Suppliers", part("tlbMain"));
+        if (!items.isEmpty())
+            click(items.last());
+        waitForText("Go to Supplier");
+    };
+    const auto couponList = [supplierList] {
+        supplierList();
+        click("Coupons");
+        waitForText("Done");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Supplier list"), supplierList, content);
+    items << areaItems(QStringLiteral("Coupon list"), couponList, content);
+    census(items);
+}
+
 TEST_F(DeadEndCensus, EveryLinkOfTheProgramsOwnPagesDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };

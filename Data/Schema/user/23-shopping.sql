@@ -188,6 +188,18 @@ CREATE VIEW search_shoppinglists AS
 
 CREATE VIEW search_departments AS SELECT id, name, system_yn FROM departments;
 
-CREATE VIEW search_suppliers AS SELECT id, name, category_id FROM suppliers WHERE deleted_yn = 0;
+-- The supplier list's rows; the kinds are there for the lists of distributors and manufacturers.
+CREATE VIEW search_suppliers AS
+    SELECT id, name, category_id, telephone AS "Telephone", email AS "EMail",
+           contact AS "Contact", distributor_yn AS "IsDistributor",
+           manufacturer_yn AS "IsManufacturer"
+    FROM suppliers WHERE deleted_yn = 0;
 
-CREATE VIEW search_supplier_coupons AS SELECT id, name, supp_id, flag_yn, used_yn, date_expires, shopping_id FROM suppliers_coupons;
+-- The coupon list's rows: the texts are never NULL, so that a quick find and a sort see them.
+CREATE VIEW search_supplier_coupons AS
+    SELECT c.id AS id, c.name AS name, c.supp_id AS supp_id, c.flag_yn AS flag_yn,
+           c.used_yn AS used_yn, c.date_expires AS date_expires, c.shopping_id AS shopping_id,
+           COALESCE(c.name, '') AS "Code", COALESCE(c.notes, '') AS "Notes",
+           COALESCE(c.comments, '') AS "Comments", COALESCE(s.name, '') AS "Supplier_Name",
+           c.supp_id AS "Supplier_ID"
+    FROM suppliers_coupons c LEFT JOIN suppliers s ON s.id = c.supp_id;

@@ -1,0 +1,172 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "PlanSteps.h"
+#include "UserInput.h"
+
+#include <Application.h>
+#include <Supplier.h>
+#include <TestSupport.h>
+#include <basMain.h>
+#include <twEnums.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <QAbstractItemModel>
+#include <QLocale>
+#include <QTableView>
+#include <memory>
+
+using namespace UserInput;
+
+// A cook's ways through the suppliers and their coupons: the suppliers listed by kind, and a
+// coupon written for one of them that the list marks as it nears its expiry.
+class SupplierJourneys : public JourneyWindow
+{
+protected:
+    struct Shop
+    {
+        const char* name;
+        const char* telephone;
+        const char* contact;
+        bool distributor;
+    };
+
+    static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
+    static QTableView* list() { return OnScreen::first<QTableView>(); }
+
+    // The supplier editor is another part of the program: the shops are stored through the
+    // business library, as that editor would store them.
+    static void storeShops(std::initializer_list<Shop> shops)
+    {
+        TW3Lib::Application* application = basMain::Globals().Application;
+        ASSERT_NE(application, nullptr);
+        for (const Shop& shop : shops) {
+            std::unique_ptr<TW3Lib::Supplier> made(qobject_cast<TW3Lib::Supplier*>(
+                application->CreateItem(TW3Lib::twItemType::Supplier)));
+            ASSERT_NE(made, nullptr);
+            made->setName(QLatin1String(shop.name));
+            made->setTelephone(QLatin1String(shop.telephone));
+            made->setContactPerson(QLatin1String(shop.contact));
+            made->setIsDistributor(shop.distributor);
+            ASSERT_EQ(made->Save(), TW3Lib::twRecordSuccess) << shop.name;
+        }
+    }
+
+    // The toolbar's Wine tab, then its Suppliers item.
+    void openSupplierList()
+    {
+        click(OnScreen::find("Wine", part("tlbMain")));
+        const QList<OnScreen::Spot> items = OnScreen::findAll("Suppliers", part("tlbMain"));
+        ASSERT_FALSE(items.isEmpty());
+        click(items.last());
+        ASSERT_TRUE(waitForText("Go to Supplier")) << OnScreen::describe().toStdString();
+    }
+
+    // The texts of the list's rows in one column, top-down, as shown.
+    static QStringList column(int number)
+    {
+        QStringList shown;
+        QAbstractItemModel* rows = list()->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            shown << rows->index(row, number).data().toString();
+        return shown;
+    }
+};
+
+// The suppliers show with their telephone and contact; the view of distributors lists only
+// those, under its own title.
+TEST_F(SupplierJourneys, TheSuppliersAreListedByKind)
+{
+    ASSERT_TRUE(startProgram());
+    storeShops({{"Harbour Fish", "555-0110", "Mara", true},
+                {"Corner Grocer", "555-0120", "Tom", false},
+                {"Valley Dairy", "555-0130", "Ines", true}});
+    openSupplierList();
+    ASSERT_TRUE(listShows("Valley Dairy"));
+    const QStringList names = column(0);
+    for (const char* name : {"Corner Grocer", "Harbour Fish", "Valley Dairy"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+    const int grocer = names.indexOf(QStringLiteral("Corner Grocer"));
+    EXPECT_EQ(column(1).value(grocer), QStringLiteral("555-0120"));
+    EXPECT_EQ(column(3).value(grocer), QStringLiteral("Tom"));
+    picture(QStringLiteral("supplier_list"));
+
+    ASSERT_TRUE(click("Distributor", taskPane()));
+    ASSERT_TRUE(waitFor([] { return !column(0).contains(QStringLiteral("Corner Grocer")); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_EQ(column(0), (QStringList{"Harbour Fish", "Valley Dairy"}));
+    EXPECT_TRUE(OnScreen::findOn("Distributor", "kvcmctl1::Hyperlink").isValid());
+    picture(QStringLiteral("supplier_list_distributors"));
+}
+
+// A coupon written in the coupon list for a shop, due tomorrow, shows in that list with its
+// supplier and its date, marked as expiring tomorrow.
+TEST_F(SupplierJourneys, ACouponDueTomorrowIsMarkedInTheList)
+{
+    ASSERT_TRUE(startProgram());
+    storeShops({{"Harbour Fish", "555-0110", "Mara", true}});
+    openSupplierList();
+    ASSERT_TRUE(click("Coupons", taskPane()));
+    ASSERT_TRUE(waitForText("Done")) << OnScreen::describe().toStdString();
+
+    const QDate due = QDate::currentDate().addDays(1);
+    whenWindowShows("Add Coupon", [due](QWidget* dialog) {
+        EXPECT_TRUE(pick("Supplier:", "Harbour Fish"));
+        EXPECT_TRUE(fill("Code:", "FISH20"));
+        PlanSteps::pickDay("Expires:", due);
+        EXPECT_TRUE(fill("Notes:", "Twenty off the catch of the day"));
+        picture(QStringLiteral("supplier_add_coupon"), dialog);
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(waitFor([] { return column(2).contains(QStringLiteral("FISH20")); }))
+        << OnScreen::describe().toStdString();
+    const int row = column(2).indexOf(QStringLiteral("FISH20"));
+    EXPECT_EQ(column(4).value(row), QStringLiteral("Harbour Fish"));
+    EXPECT_EQ(column(3).value(row), QStringLiteral("Twenty off the catch of the day"));
+    EXPECT_EQ(column(5).value(row),
+              QLocale().toString(due, QLocale::ShortFormat) + QStringLiteral("\nExpires tomorrow"));
+    picture(QStringLiteral("supplier_coupon_list"));
+}
+
+// Shops kept in the address book come in from its contact file: shown first, stored on Import,
+// and listed with their telephone and contact; only the contacts filed as suppliers come in.
+TEST_F(SupplierJourneys, SuppliersComeInFromAContactFile)
+{
+    TestSupport::TempFolder folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("address-book.vcf"));
+    QFile cards(path);
+    ASSERT_TRUE(cards.open(QIODevice::WriteOnly));
+    cards.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Mara Lind\r\nORG:Harbour Fish\r\n"
+                "TEL;TYPE=work,voice:555-0110\r\nEMAIL;TYPE=internet:mara@harbour.example\r\n"
+                "CATEGORIES:Supplier,Distributor\r\nEND:VCARD\r\n"
+                "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Aunt Edna\r\nTEL:555-9999\r\nEND:VCARD\r\n");
+    cards.close();
+
+    ASSERT_TRUE(startProgram());
+    openSupplierList();
+    auto question = answer("OK");
+    auto shownRows = std::make_shared<int>(-1);
+    saveAs("Choose a Contact File", path, [shownRows] {
+        whenWindowShows("Import from Contacts", [shownRows](QWidget* window) {
+            if (auto* grid = OnScreen::first<vbalGrid>(window))
+                *shownRows = grid->Rows();
+            picture(QStringLiteral("supplier_import_contacts"), window);
+            answer("OK");
+            EXPECT_TRUE(click("Import", window));
+        });
+    });
+    ASSERT_TRUE(click("Import from Contacts", taskPane()));
+    ASSERT_TRUE(waitFor([] { return column(0).contains(QStringLiteral("Harbour Fish")); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_EQ(*shownRows, 1) << "only the contact filed as a supplier";
+    EXPECT_FALSE(question->isEmpty());
+    const int row = column(0).indexOf(QStringLiteral("Harbour Fish"));
+    EXPECT_EQ(column(1).value(row), QStringLiteral("555-0110"));
+    EXPECT_EQ(column(2).value(row), QStringLiteral("mara@harbour.example"));
+    EXPECT_EQ(column(3).value(row), QStringLiteral("Mara Lind"));
+    picture(QStringLiteral("supplier_list_imported"));
+}

@@ -1,0 +1,234 @@
+// The supplier list panel on 5,000 suppliers, against SQLite's C API on the same file with the
+// same settings: a refresh of every supplier until its rows are in the grid, sorted by name,
+// against the statement that reads the same rows in the same order; then a sort of the list
+// by telephone from the command to the first rows drawn, against the same rows held in memory.
+// The statements each side starts are counted.
+#include "Fixtures.h"
+#include "JetSql.h"
+#include "LibrarySession.h"
+#include "LocalTimeZone.h"
+#include "PairedRun.h"
+#include "RawDatabase.h"
+#include "StatementCounter.h"
+
+#include <Application.h>
+#include <Connection.h>
+#include <Database.h>
+#include <Helper.h>
+#include <LibraryContext.h>
+#include <Parameters.h>
+#include <ResultsModel.h>
+#include <SupplierList.h>
+#include <basSuppliers.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLayout>
+#include <QTableView>
+#include <algorithm>
+#include <cstdio>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace Bench {
+namespace {
+
+const QString kAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
+constexpr int kSuppliers = 5000;
+
+struct Row
+{
+    long long id;
+    std::string name, telephone;
+};
+
+class SupplierListRun
+{
+public:
+    SupplierListRun() : m_session(1000), m_raw(m_session.raw())
+    {
+        addSuppliers();
+        std::printf("Supplier list against raw SQLite, %d suppliers (settings: %s)\n", kSuppliers,
+                    m_raw.settings().c_str());
+        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
+        m_list.setEdition(4);
+        m_list.setServer(&m_session.application());
+        m_list.setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
+        m_list.setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
+        m_list.setAppKey(kAppKey);
+        m_list.resize(1000, 700);
+        m_list.CreatePanel();
+        m_list.show();
+        m_list.Resize();
+        if (QLayout* area = m_list.listArea()->layout())
+            area->activate();
+        QCoreApplication::processEvents();
+        Resource::Helper* helper = basSuppliers::Library().helper();
+        if (!helper)
+            fail("the language file could not be read");
+        m_statement = helper->Translate(40503);
+    }
+
+    void runAll()
+    {
+        refreshToWholeList();
+        sortByTelephone();
+    }
+
+private:
+    // Untimed: the suppliers in one transaction, raw.
+    void addSuppliers()
+    {
+        RawDatabase::Statement(m_raw, "BEGIN").run();
+        RawDatabase::Statement insert(
+            m_raw, "INSERT INTO suppliers (name, telephone, email, contact, distributor_yn, "
+                   "manufacturer_yn, deleted_yn) VALUES (?1, ?2, ?3, ?4, ?5, 0, 0)");
+        for (int i = 0; i < kSuppliers; ++i) {
+            const std::string name = "Supplier " + std::to_string((i * 7919) % kSuppliers);
+            const std::string phone = "555-" + std::to_string(10000 + (i * 104729) % 90000);
+            const std::string mail = "shop" + std::to_string(i) + "@example.com";
+            sqlite3_stmt* s = insert.get();
+            sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 2, phone.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 3, mail.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 4, "Ann", -1, SQLITE_STATIC);
+            sqlite3_bind_int(s, 5, i % 2);
+            insert.run();
+        }
+        RawDatabase::Statement(m_raw, "COMMIT").run();
+    }
+
+    Line line(const std::string& work, const std::string& goal) const
+    {
+        Line made;
+        made.work = work;
+        made.size = "5,000 suppliers";
+        made.goal = goal;
+        return made;
+    }
+
+    int visibleRows() const
+    {
+        const QTableView* grid = m_list.grid();
+        return grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+    }
+
+    Ids firstRowsDrawn(bool withCount)
+    {
+        m_list.grid()->viewport()->repaint();
+        Ids ids;
+        for (int row = 0; row < visibleRows() && row < m_list.model()->rowCount(); ++row)
+            ids.push_back(m_list.model()->idAt(row));
+        if (withCount)
+            ids.push_back(m_list.model()->rowCount());
+        return ids;
+    }
+
+    void refresh()
+    {
+        Parameters bag;
+        bag.Add(QStringLiteral("ForceRefresh"), true);
+        m_list.Refresh(&bag);
+        while (!m_list.listWhole())
+            QCoreApplication::processEvents();
+    }
+
+    std::vector<Row> rawRows(const char* order)
+    {
+        RawDatabase::Statement select(m_raw,
+                                      KvADO::JetSql::translate(m_statement).toStdString() + order);
+        std::vector<Row> rows;
+        while (select.step()) {
+            sqlite3_stmt* s = select.get();
+            rows.push_back(Row{sqlite3_column_int64(s, 0), select.text(1), select.text(2)});
+            keep(select.text(3).c_str());
+            keep(select.text(4).c_str());
+        }
+        return rows;
+    }
+
+    // The view's statement orders by name; rows of one name by id, as the grid keeps them.
+    void refreshToWholeList()
+    {
+        Side layer;
+        layer.prepare = [this] {
+            m_list.sortList(QStringLiteral("Supplier"), QStringLiteral("Asc"));
+        };
+        layer.work = [this] {
+            refresh();
+            return firstRowsDrawn(true);
+        };
+        Side raw;
+        raw.work = [this] {
+            std::vector<Row> rows = rawRows(", ID");
+            Ids ids;
+            for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(visibleRows()); ++i)
+                ids.push_back(rows[i].id);
+            ids.push_back(static_cast<long long>(rows.size()));
+            return ids;
+        };
+        PairedRun run(
+            line("supplier list: refresh of every supplier, all rows in the grid", "≤ 2× raw"));
+        int statements = 0;
+        {
+            const StatementCounter counter(m_session.database().Connection()->handle());
+            refresh();
+            statements = counter.count();
+        }
+        run.setStatements(statements, 1);
+        run.run(layer, raw);
+    }
+
+    // Like with like: the panel orders the rows it holds; the raw side the same rows in memory.
+    void sortByTelephone()
+    {
+        const std::vector<Row> held = rawRows(", ID");
+        Side layer;
+        layer.prepare = [this] {
+            m_list.sortList(QStringLiteral("Supplier"), QStringLiteral("Asc"));
+        };
+        layer.work = [this] {
+            m_list.sortList(QStringLiteral("Telephone"), QStringLiteral("Asc"));
+            return firstRowsDrawn(false);
+        };
+        Side raw;
+        raw.work = [this, &held] {
+            std::vector<const Row*> sorted;
+            sorted.reserve(held.size());
+            for (const Row& row : held)
+                sorted.push_back(&row);
+            std::stable_sort(sorted.begin(), sorted.end(), [](const Row* left, const Row* right) {
+                const int compared = Fixtures::compareNames(left->telephone, right->telephone);
+                return compared != 0 ? compared < 0 : left->id < right->id;
+            });
+            Ids ids;
+            for (size_t i = 0; i < sorted.size() && i < static_cast<size_t>(visibleRows()); ++i)
+                ids.push_back(sorted[i]->id);
+            return ids;
+        };
+        PairedRun run(
+            line("supplier list: sort by telephone, command to first rows drawn", "≤ 2× raw"));
+        run.setStatements(0, 0);
+        run.run(layer, raw);
+    }
+
+    LibrarySession m_session;
+    RawDatabase& m_raw;
+    pnlSuppliers::SupplierList m_list;
+    QString m_statement;
+};
+
+} // namespace
+} // namespace Bench
+
+int main(int argc, char** argv)
+{
+    Platform::pinLocalTimeZone();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Bench::SupplierListRun().runAll();
+    return 0;
+}
