@@ -101,6 +101,7 @@ protected:
     QString shownText() const { return view.viewer()->toPlainText(); }
 
     TestSupport::TempFolder folder;
+    const RecordingPanes standIns;
     HelpView view;
 };
 
