@@ -85,6 +85,7 @@ Favorites::Favorites(QWidget* parent)
     m_lblTitle->setGeometry(8, 4, 200, 15);
     m_txtFilter->setObjectName(QStringLiteral("txtFilter"));
     m_txtFilter->installEventFilter(this);
+    m_lblTitle->setBuddy(m_txtFilter);
     m_cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     VbControls::setTag(m_cmdSearch, QStringLiteral("4108"));
     m_cmdSearch->resize(65, 21);
@@ -510,8 +511,12 @@ void Favorites::showPopup(int x, int y)
         enablePopupButton(buttons, bar + QStringLiteral("_Remove"),
                      selected == 1 && m_kind != TW3Lib::twIngredient);
     });
-    if (complete)
-        Panels::basMenu::ShowPopupAt(m_grdFavorites, menu, x, y, bar);
+    if (!complete)
+        return;
+    // The main window sends the click to the help pane, which hands it on.
+    if (QWidget* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
+        help->setFocus();
+    Panels::basMenu::ShowPopupAt(m_grdFavorites, menu, x, y, bar);
 }
 
 void Favorites::ButtonClick(QObject* button)
