@@ -2,6 +2,7 @@
 #include "OnScreen.h"
 #include "UserInput.h"
 
+#include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QApplication>
@@ -79,4 +80,40 @@ TEST_F(HelpPaneJourneys, FavouriteMealPlansOpenFromTheHelpPane)
     doubleClick(OnScreen::find("Sunday lunch", favouritesGrid()));
     ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Sunday lunch"); }))
         << OnScreen::describe().toStdString();
+}
+
+// A recipe ticked as a favourite is offered by the meal plan editor's Add › Favorite Recipe...;
+// one that is not, is not. The recipe chosen there becomes a line of the plan's main course.
+TEST_F(HelpPaneJourneys, AFavouriteRecipePickedGoesIntoTheMealPlan)
+{
+    ASSERT_TRUE(startProgram());
+    startRecipe(QStringLiteral("Crumble"), QStringLiteral("Breakfast"));
+    ASSERT_TRUE(click("Favorite"));
+    ASSERT_TRUE(click("Ingredients", OnScreen::first<vbalExplorerBarCtl>()));
+    addIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("grams"), false);
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes(QStringLiteral("Crumble")) == 1; }));
+    writeRecipe(QStringLiteral("Toast"));
+
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("(empty)", planLines()));
+    ASSERT_TRUE(click("(empty)", planLines()));
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Course"));
+    ASSERT_TRUE(click("Main Course"));
+    ASSERT_TRUE(click("(empty)", planLines()));
+    auto offered = std::make_shared<QStringList>();
+    whenWindowShows(QString(), [offered](QWidget* picker) {
+        auto* grid = qobject_cast<vbalGrid*>(OnScreen::first<vbalGrid>(picker));
+        ASSERT_NE(grid, nullptr);
+        for (int row = 1; row <= grid->Rows(); ++row)
+            *offered << grid->CellText(row, QStringLiteral("Recipe")).toString();
+        picture(QStringLiteral("help_select_favorite"), picker);
+        click(OnScreen::find("Crumble", grid));
+        EXPECT_TRUE(click("Select...", picker));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Favorite Recipe..."));
+    ASSERT_TRUE(waitForText("Crumble", planLines())) << OnScreen::describe().toStdString();
+    EXPECT_EQ(*offered, QStringList{QStringLiteral("Crumble")});
 }
