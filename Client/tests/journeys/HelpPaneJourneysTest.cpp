@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTextBrowser>
 
 using namespace UserInput;
 
@@ -116,4 +118,34 @@ TEST_F(HelpPaneJourneys, AFavouriteRecipePickedGoesIntoTheMealPlan)
     ASSERT_TRUE(click("Favorite Recipe..."));
     ASSERT_TRUE(waitForText("Crumble", planLines())) << OnScreen::describe().toStdString();
     EXPECT_EQ(*offered, QStringList{QStringLiteral("Crumble")});
+}
+
+// The pancakes written and their nutrients calculated: Nutrition Information of the help
+// pane's title menu shows the label of a serving, its fat and protein as the cook works them
+// out from USDA's figures.
+TEST_F(HelpPaneJourneys, TheNutritionLabelShowsAServingOfTheRecipeShown)
+{
+    const CatalogueFacts::Serving expected = CatalogueFacts::pancakeServing();
+    ASSERT_GT(expected.fat, 1);
+    ASSERT_TRUE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(writePancakeLines());
+    calculateRecipeNutrients();
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
+
+    chooseFromHelpTitle(QStringLiteral("Nutrition Information"));
+    auto* label = helpPane()->findChild<QTextBrowser*>(QStringLiteral("webInfo"));
+    ASSERT_NE(label, nullptr);
+    const auto grams = [label](const char* nutrient) {
+        const QRegularExpression shown(QLatin1String(nutrient) +
+                                       QStringLiteral("\\s+([0-9.]+)\\s*g"));
+        const QRegularExpressionMatch match = shown.match(label->toPlainText());
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    };
+    ASSERT_TRUE(waitFor([&] { return grams("Total Fat") > 0; }))
+        << label->toPlainText().toStdString();
+    EXPECT_NEAR(grams("Total Fat"), expected.fat, expected.fat * 0.02 + 0.5);
+    EXPECT_NEAR(grams("Protein"), expected.protein, expected.protein * 0.02 + 0.5);
+    EXPECT_EQ(helpTitle(), QStringLiteral("Nutrition Information"));
+    picture(QStringLiteral("help_nutrition_label"), helpPane());
 }
