@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr int kSingleLineWordEllipsis = 0x40020;
-constexpr qint32 kChosenBack = 0xC6F3FF;           // RGB(255, 243, 198)
-constexpr qint32 kWindowText = 0x80000008;         // the system window-text colour
-constexpr qint32 kApplicationWorkspace = 0x8000000C; // the system application-workspace colour
+constexpr int kPickerRowFormat = 0x40020;
+constexpr qint32 kPickerChosenBack = 0xC6F3FF;           // RGB(255, 243, 198)
+constexpr qint32 kPickerWindowText = 0x80000008;         // the system window-text colour
+constexpr qint32 kPickerWorkspace = 0x8000000C; // the system application-workspace colour
 
 } // namespace
 
@@ -41,10 +41,10 @@ RecordPicker::RecordPicker(const Twin& twin, QWidget* parent)
     m_grid->setRowMode(true);
     m_grid->setMultiSelect(true);
     m_grid->setVerticalGridLines(false);
-    m_grid->setHighlightBackColor(kChosenBack);
-    m_grid->setHighlightForeColor(static_cast<qint32>(kWindowText));
+    m_grid->setHighlightBackColor(kPickerChosenBack);
+    m_grid->setHighlightForeColor(static_cast<qint32>(kPickerWindowText));
     m_grid->setSelectionOutline(true);
-    m_grid->setSelectionOutlineColor(static_cast<qint32>(kApplicationWorkspace));
+    m_grid->setSelectionOutlineColor(static_cast<qint32>(kPickerWorkspace));
     m_grid->setHeaderFlat(true);
     m_grid->setHeaderHeight(18);
     m_grid->setHeaderButtons(false);
@@ -125,7 +125,7 @@ void RecordPicker::rowFound(qint32 position)
     if (!row)
         return;
     m_grid->CellDetails(position, QLatin1String(m_twin.columnKey),
-                        row.valueOrNull(QStringLiteral("Name")), kSingleLineWordEllipsis,
+                        row.valueOrNull(QStringLiteral("Name")), kPickerRowFormat,
                         m_twin.rowIcon != 0 ? 0 : -1, -1, -1, nullptr, 0, -1,
                         row.number(QStringLiteral("Id")));
 }
