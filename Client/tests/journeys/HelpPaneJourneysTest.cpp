@@ -149,3 +149,46 @@ TEST_F(HelpPaneJourneys, TheNutritionLabelShowsAServingOfTheRecipeShown)
     EXPECT_EQ(helpTitle(), QStringLiteral("Nutrition Information"));
     picture(QStringLiteral("help_nutrition_label"), helpPane());
 }
+
+// The pancakes' flour line chosen, the recipe editor's title menu › Conversion... lists its
+// 1 1/2 cups in the cook's US units in the help pane; a click on tablespoons makes the line
+// 24 tablespoons of flour.
+TEST_F(HelpPaneJourneys, ARecipeLineIsConvertedFromTheHelpPanesList)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(writePancakeLines());
+    auto* lines = qobject_cast<vbalGrid*>(OnScreen::first<vbalGrid>(contentArea()));
+    ASSERT_NE(lines, nullptr);
+    ASSERT_TRUE(waitForText("Flour", lines));
+    click(OnScreen::find("Flour", lines));
+
+    QWidget* title = nullptr;
+    for (QWidget* link : contentArea()->findChildren<QWidget*>(QStringLiteral("lnkTitle")))
+        if (link->isVisible())
+            title = link;
+    ASSERT_NE(title, nullptr);
+    OnScreen::Spot onTitle;
+    onTitle.widget = title;
+    onTitle.point = QPoint(title->width() - 8, title->height() / 2);
+    click(onTitle);
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_TRUE(click("Conversion...", QApplication::activePopupWidget()));
+
+    auto* list = helpPane()->findChild<vbalGrid*>(QStringLiteral("grdList"));
+    ASSERT_NE(list, nullptr);
+    // 1 1/2 cups are 24 tablespoons and 12 fluid ounces (a cup holds 16 tablespoons, 8 ounces).
+    ASSERT_TRUE(waitForText("tablespoons (US)", list)) << OnScreen::describe(helpPane()).toStdString();
+    EXPECT_TRUE(OnScreen::find("fluid ounces (US)", list).isValid());
+    EXPECT_EQ(helpTitle(), QStringLiteral("Unit Conversions"));
+    int tablespoons = 0;
+    for (int row = 1; row <= list->Rows(); ++row)
+        if (list->CellText(row, QStringLiteral("Item")).toString() == QLatin1String("tablespoons (US)"))
+            tablespoons = row;
+    ASSERT_GT(tablespoons, 0);
+    EXPECT_EQ(list->CellText(tablespoons, QStringLiteral("Quantity")).toString().trimmed(),
+              QStringLiteral("24"));
+    picture(QStringLiteral("help_unit_conversions"), helpPane());
+
+    click(OnScreen::find("tablespoons (US)", list));
+    EXPECT_TRUE(waitForText("24 tablespoons", lines)) << OnScreen::describe(lines).toStdString();
+}
