@@ -30,8 +30,9 @@ constexpr int kToDoTitleText = 4394;
 constexpr int kArrowLeft = 1;
 constexpr int kArrowBoth = 3;
 constexpr quint32 kCompletedColour = 0x8000000C; // the application workspace
+constexpr quint32 kWindowColour = 0x80000005;
 constexpr int kGroupTitleHeight = 22;
-constexpr int kMonthHeight = 168;
+constexpr int kMonthHeight = 250;
 constexpr int kBoxHeight = 90;
 
 } // namespace
@@ -54,6 +55,7 @@ ToDo::ToDo(QWidget* parent)
     m_mvwMonth->setShowTitle(true);
     m_mvwMonth->setArrows(kArrowBoth);
     m_mvwMonth->setDayUnderline(false);
+    m_mvwMonth->setDayBackColor(kWindowColour);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     m_mvwMonth->setTitleFont(tahoma);

@@ -2,6 +2,9 @@
 #include "OnScreen.h"
 #include "UserInput.h"
 
+#include <DayItem.h>
+#include <DayItems.h>
+#include <MonthView.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
@@ -191,4 +194,32 @@ TEST_F(HelpPaneJourneys, ARecipeLineIsConvertedFromTheHelpPanesList)
 
     click(OnScreen::find("tablespoons (US)", list));
     EXPECT_TRUE(waitForText("24 tablespoons", lines)) << OnScreen::describe(lines).toStdString();
+}
+
+// A meal plan kept for the 12th of next month: the to-do list of the help pane's title menu
+// shows nothing until its right arrow is clicked, then the plan's entry on that day.
+TEST_F(HelpPaneJourneys, TheToDoListShowsTheEntriesOfTheMonthReached)
+{
+    ASSERT_TRUE(startProgram());
+    const QDate next = QDate::currentDate().addMonths(1);
+    const QDate planned(next.year(), next.month(), 12);
+    writePlan(QStringLiteral("Harvest supper"), planned, false);
+
+    chooseFromHelpTitle(QStringLiteral("To-Do List"));
+    auto* month = helpPane()->findChild<MonthView*>(QStringLiteral("mvwMonth"));
+    ASSERT_NE(month, nullptr);
+    ASSERT_TRUE(waitFor([month] { return month->isVisible(); }));
+    EXPECT_EQ(helpTitle(), QStringLiteral("To-Do List"));
+    OnScreen::Spot rightArrow;
+    rightArrow.widget = month;
+    rightArrow.point = month->arrowRect(2).center();
+    click(rightArrow);
+    const auto shown = [month, planned] {
+        DayItems* items = month->DateItems(QDateTime(planned, QTime()));
+        return items && items->Count() == 1 &&
+               items->Item(1)->Caption() == QLatin1String("Harvest supper");
+    };
+    ASSERT_TRUE(waitFor(shown)) << month->Value().toString().toStdString();
+    EXPECT_EQ(month->Value().date().month(), planned.month());
+    picture(QStringLiteral("help_todo_list"), helpPane());
 }
