@@ -49,10 +49,8 @@ QString titleOfPreparation(QString name)
 } // namespace
 
 CookingPlanner::CookingPlanner(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent),
-      m_txtNotes(new QPlainTextEdit(this)),
-      m_txtPreparation(new QPlainTextEdit(this)),
-      m_grdTechnique(new vbalGrid(this)),
+    : PanelBinding(basCommon::Library(), parent), m_txtNotes(new QPlainTextEdit(this)),
+      m_txtPreparation(new QPlainTextEdit(this)), m_grdTechnique(new vbalGrid(this)),
       m_parameters(new Parameters(this))
 {
     setObjectName(QStringLiteral("CookingPlanner"));
@@ -76,7 +74,8 @@ CookingPlanner::CookingPlanner(QWidget* parent)
     m_grdTechnique->setDrawFocusRectangle(false);
     m_grdTechnique->setDisableIcons(true);
     m_groups[IngredientGroup] = makeGroup("barIngredient", kIngredientTitle, m_txtNotes, 1012);
-    m_groups[PreparationGroup] = makeGroup("barPreparation", kPreparationTitle, m_txtPreparation, 0);
+    m_groups[PreparationGroup] =
+        makeGroup("barPreparation", kPreparationTitle, m_txtPreparation, 0);
     m_groups[TechniqueGroup] = makeGroup("barTechnique", kTechniqueTitle, m_grdTechnique, 9403);
 }
 
@@ -201,8 +200,7 @@ void CookingPlanner::showTechnique(TW3Lib::Technique& technique)
     m_grdTechnique->setRedraw(true);
 }
 
-void CookingPlanner::addStepRow(const QString& text, int icon, qint32 itemData,
-                                const QString& key)
+void CookingPlanner::addStepRow(const QString& text, int icon, qint32 itemData, const QString& key)
 {
     const int row = m_grdTechnique->AddRow();
     m_grdTechnique->CellDetails(row, QStringLiteral("Step"), text, kPlannerWordBreak, icon, -1, -1,

@@ -10,7 +10,7 @@ class vbalGrid;
 namespace TW3Lib {
 class RecipeItem;
 class Technique;
-}
+} // namespace TW3Lib
 
 // The help pane beside the cooking planner: the recipe line of the entry chosen with its
 // notes, the line's preparation, and a technique with its steps, each a group that opens

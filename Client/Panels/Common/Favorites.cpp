@@ -66,12 +66,9 @@ void enablePopupButton(CommandBarButtons* buttons, const QString& key, bool enab
 } // namespace
 
 Favorites::Favorites(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent),
-      m_lblTitle(new QLabel(this)),
-      m_txtFilter(new QLineEdit(this)),
-      m_cmdSearch(new kvcmctl1::FlatButton(this)),
-      m_cmdClear(new kvcmctl1::FlatButton(this)),
-      m_grdFavorites(new vbalGrid(this)),
+    : PanelBinding(basCommon::Library(), parent), m_lblTitle(new QLabel(this)),
+      m_txtFilter(new QLineEdit(this)), m_cmdSearch(new kvcmctl1::FlatButton(this)),
+      m_cmdClear(new kvcmctl1::FlatButton(this)), m_grdFavorites(new vbalGrid(this)),
       m_parameters(new Parameters(this))
 {
     setObjectName(QStringLiteral("Favorites"));
@@ -155,9 +152,10 @@ QObject* Favorites::mainWindow() const
 
 void Favorites::declareCommands()
 {
-    for (const char* bar : {"popFavoritesRecipes", "popFavoritesIngredients", "popFavoritesSuppliers",
-                            "popFavoritesShopLists", "popFavoritesMenus", "popFavoritesMealPlans",
-                            "popFavoritesCookbooks", "popFavoritesWines", "popFavoritesOutlets"}) {
+    for (const char* bar :
+         {"popFavoritesRecipes", "popFavoritesIngredients", "popFavoritesSuppliers",
+          "popFavoritesShopLists", "popFavoritesMenus", "popFavoritesMealPlans",
+          "popFavoritesCookbooks", "popFavoritesWines", "popFavoritesOutlets"}) {
         const QString key = QLatin1String(bar);
         const FavoriteKind* kind = FavoriteKinds::ofButton(key + QStringLiteral("_"));
         m_commands.add(key + QStringLiteral("_Details"), [this] { GotoItem(m_kind, -1); });
@@ -230,8 +228,8 @@ void Favorites::startFavoritesSearch(const FavoriteKind& kind)
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    std::shared_ptr<TW3Lib::Search> search(application->NewSearch(
-        TW3Lib::twSearchCustom, services().text(kind.statementText), true));
+    std::shared_ptr<TW3Lib::Search> search(
+        application->NewSearch(TW3Lib::twSearchCustom, services().text(kind.statementText), true));
     m_searches.insert(kind.kind, search);
     if (!search)
         return;
@@ -242,10 +240,9 @@ void Favorites::startFavoritesSearch(const FavoriteKind& kind)
     TW3Lib::Search* running = search.get();
     connect(running, &TW3Lib::Search::StartSearchEvent, this,
             [this, &kind](qint32 rows) { searchStarted(kind, rows); });
-    connect(running, &TW3Lib::Search::SearchProgress, this,
-            [this, running](const QVariant&, bool*, qint32 position) {
-                rowFound(running, position);
-            });
+    connect(
+        running, &TW3Lib::Search::SearchProgress, this,
+        [this, running](const QVariant&, bool*, qint32 position) { rowFound(running, position); });
     connect(running, &TW3Lib::Search::EndSearch, this, &Favorites::searchEnded);
     running->StartSearch(true, true);
 }
@@ -254,7 +251,8 @@ void Favorites::searchStarted(const FavoriteKind& kind, qint32 rows)
 {
     m_grdFavorites->setRedraw(false);
     m_grdFavorites->Clear();
-    m_grdFavorites->setColumnHeader(kFavoriteColumn, withoutAmpersands(services().text(kind.headerText)));
+    m_grdFavorites->setColumnHeader(kFavoriteColumn,
+                                    withoutAmpersands(services().text(kind.headerText)));
     if (rows > 0)
         m_grdFavorites->setRows(rows);
 }
@@ -302,8 +300,9 @@ void Favorites::loadIngredientList()
         int position = 0;
         for (TW3Lib::ResultRow row = TW3Lib::ResultRow::first(ingredients);
              row && position < m_grdFavorites->Rows(); row = TW3Lib::ResultRow::next(ingredients))
-            m_grdFavorites->CellDetails(++position, kFavoriteColumn, row.value(QStringLiteral("Name")),
-                                        kSingleLineWordEllipsis, -1, -1, -1, nullptr, 0, -1,
+            m_grdFavorites->CellDetails(++position, kFavoriteColumn,
+                                        row.value(QStringLiteral("Name")), kSingleLineWordEllipsis,
+                                        -1, -1, -1, nullptr, 0, -1,
                                         row.number(QStringLiteral("Id")));
     });
     searchEnded();
@@ -319,8 +318,9 @@ void Favorites::applyFilter()
     for (int row = 1; row <= m_grdFavorites->Rows(); ++row) {
         bool shown = false;
         tryStep([&] {
-            shown = m_grdFavorites->CellText(row, kFavoriteColumn).toString().contains(
-                filter, Qt::CaseInsensitive);
+            shown = m_grdFavorites->CellText(row, kFavoriteColumn)
+                        .toString()
+                        .contains(filter, Qt::CaseInsensitive);
         });
         m_grdFavorites->setRowVisible(row, shown);
     }
@@ -461,7 +461,8 @@ QObject* Favorites::selectedRecord(const FavoriteKind& kind) const
     TW3Lib::Application* application = library().application();
     if (row < 1 || !application)
         return nullptr;
-    return application->GetItem(kind.recordKind, m_grdFavorites->CellItemData(row, kFavoriteColumn));
+    return application->GetItem(kind.recordKind,
+                                m_grdFavorites->CellItemData(row, kFavoriteColumn));
 }
 
 // A save that fails keeps the row and the menus as they are.
@@ -509,7 +510,7 @@ void Favorites::showPopup(int x, int y)
         enablePopupButton(buttons, bar + QStringLiteral("_Add"), adds && selected >= 1);
         enablePopupButton(buttons, bar + QStringLiteral("_AddAll"), adds && rows);
         enablePopupButton(buttons, bar + QStringLiteral("_Remove"),
-                     selected == 1 && m_kind != TW3Lib::twIngredient);
+                          selected == 1 && m_kind != TW3Lib::twIngredient);
     });
     if (!complete)
         return;

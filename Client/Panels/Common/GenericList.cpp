@@ -35,10 +35,10 @@ constexpr int kWordBreakInList = 16;
 constexpr int kSingleLineCentredEllipsisInList = 0x8024;
 constexpr int kSingleLineWordEllipsisInList = 0x40020;
 constexpr int kDefaultRowHeightInList = 17;
-constexpr qint32 kChosenBackInList = 0xC6F3FF;     // RGB(255, 243, 198)
-constexpr qint32 kWindowBackInList = 0x80000005;   // the system window colour
+constexpr qint32 kChosenBackInList = 0xC6F3FF;   // RGB(255, 243, 198)
+constexpr qint32 kWindowBackInList = 0x80000005; // the system window colour
 constexpr int kHeaderHorizontalCentreInList = 2;
-constexpr int kHeaderTextInList = 3;               // a header line's text is in its notes
+constexpr int kHeaderTextInList = 3; // a header line's text is in its notes
 constexpr int kTextLineInList = 4;
 constexpr int kImperialSystemInList = 2;
 constexpr int kUSSystemInList = 3;
@@ -54,8 +54,7 @@ template <typename Step> void skipFailureInList(Step&& step)
 } // namespace
 
 GenericList::GenericList(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent),
-      m_grdList(new vbalGrid(this)),
+    : PanelBinding(basCommon::Library(), parent), m_grdList(new vbalGrid(this)),
       m_lblTitle(new QLabel(this))
 {
     setObjectName(QStringLiteral("GenericList"));
@@ -108,12 +107,12 @@ void GenericList::Refresh(QObject* Source)
 {
     if (!Platform::LifeGuard(this).yield())
         return; // the pane went while the window settled
-    m_sourceChanged =
-        !m_source || !Source || basCommon::TypeName(Source) != sourceType();
+    m_sourceChanged = !m_source || !Source || basCommon::TypeName(Source) != sourceType();
     m_source = Source;
     const bool line = sourceType() == QLatin1String("RecipeItem");
     if (QObject* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
-        help->setProperty("Title", services().text(line ? kLineTitleTextInList : kGridTitleTextInList));
+        help->setProperty("Title",
+                          services().text(line ? kLineTitleTextInList : kGridTitleTextInList));
     if (!m_source)
         m_grdList->Clear();
     else if (auto* grid = qobject_cast<vbalGrid*>(m_source.data()))
@@ -149,11 +148,11 @@ void GenericList::copyGrid(vbalGrid* source)
                                        ? QStringLiteral("Notes")
                                        : QStringLiteral("Item");
             const QFont font = source->CellFont(row, column);
-            m_grdList->CellDetails(added, 1, source->CellText(row, column), kWordBreakInList, -1, -1, -1,
-                                   &font);
+            m_grdList->CellDetails(added, 1, source->CellText(row, column), kWordBreakInList, -1,
+                                   -1, -1, &font);
             const int height = m_grdList->EvaluateTextHeight(added, 1);
-            m_grdList->setRowHeight(added, height > kDefaultRowHeightInList ? height + 2
-                                                                     : kDefaultRowHeightInList);
+            m_grdList->setRowHeight(
+                added, height > kDefaultRowHeightInList ? height + 2 : kDefaultRowHeightInList);
         });
     }
     m_grdList->setRedraw(true);
@@ -217,22 +216,24 @@ void GenericList::conversionFound(qint32 position)
             return;
         const double quantity = application->ConvertToDecimal(line->Quantity(), 2);
         const double value = Vb::CDbl(row.value(QStringLiteral("factor"))) * quantity;
-        QString name = Vb::CStr(row.valueOrNull(value > 1 ? QStringLiteral("To_Plural")
-                                                          : QStringLiteral("To_Name")));
+        QString name = Vb::CStr(
+            row.valueOrNull(value > 1 ? QStringLiteral("To_Plural") : QStringLiteral("To_Name")));
         const int system = row.number(QStringLiteral("To_Measure"));
         if (system == kImperialSystemInList)
             name += QLatin1Char(' ') + services().text(kImperialRemarkInList);
         else if (system == kUSSystemInList)
             name += QLatin1Char(' ') + services().text(kUSRemarkInList);
-        const QString shown =
-            Vb::CStr(application->ConvertToDefault(value, row.number(QStringLiteral("To_Decimal"))));
+        const QString shown = Vb::CStr(
+            application->ConvertToDefault(value, row.number(QStringLiteral("To_Decimal"))));
         if (!(Vb::Val(shown) > 0))
             return;
         const int added = m_grdList->AddRow();
-        m_grdList->CellDetails(added, QStringLiteral("Quantity"), shown, kSingleLineCentredEllipsisInList);
-        m_grdList->CellDetails(added, QStringLiteral("Item"), name, kSingleLineCentredEllipsisInList);
-        m_grdList->CellDetails(added, QStringLiteral("Unit"), value, kSingleLineWordEllipsisInList, -1,
-                               -1, -1, nullptr, 0, -1, row.number(QStringLiteral("to_id")));
+        m_grdList->CellDetails(added, QStringLiteral("Quantity"), shown,
+                               kSingleLineCentredEllipsisInList);
+        m_grdList->CellDetails(added, QStringLiteral("Item"), name,
+                               kSingleLineCentredEllipsisInList);
+        m_grdList->CellDetails(added, QStringLiteral("Unit"), value, kSingleLineWordEllipsisInList,
+                               -1, -1, -1, nullptr, 0, -1, row.number(QStringLiteral("to_id")));
     });
 }
 

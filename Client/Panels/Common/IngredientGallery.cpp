@@ -15,9 +15,9 @@
 #include <LifeGuard.h>
 #include <Nutrients.h>
 #include <PaneSelector.h>
+#include <Recipe.h>
 #include <RecipeItem.h>
 #include <RecipeItems.h>
-#include <Recipe.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
@@ -72,14 +72,10 @@ private:
 } // namespace
 
 IngredientGallery::IngredientGallery(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent),
-      m_pbxBack(new QWidget(this)),
-      m_grdList(new vbalGrid(m_pbxBack)),
-      m_selector(new PaneSelector(m_pbxBack)),
-      m_pbxEmpty(new QWidget(m_pbxBack)),
-      m_lblEmpty(new QLabel(m_pbxEmpty)),
-      m_anmProgress(new QLabel(m_pbxBack)),
-      m_parameters(new Parameters(this))
+    : PanelBinding(basCommon::Library(), parent), m_pbxBack(new QWidget(this)),
+      m_grdList(new vbalGrid(m_pbxBack)), m_selector(new PaneSelector(m_pbxBack)),
+      m_pbxEmpty(new QWidget(m_pbxBack)), m_lblEmpty(new QLabel(m_pbxEmpty)),
+      m_anmProgress(new QLabel(m_pbxBack)), m_parameters(new Parameters(this))
 {
     setObjectName(QStringLiteral("IngredientGallery"));
     setAutoFillBackground(true);
@@ -213,8 +209,8 @@ void IngredientGallery::buildGallery()
 // The thumbnail is scaled once, to a square whatever the picture's proportions.
 void IngredientGallery::addRow(TW3Lib::Ingredient& ingredient, const QImage& picture)
 {
-    m_thumbs.append(picture.scaled(kThumbSize, kThumbSize, Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation));
+    m_thumbs.append(
+        picture.scaled(kThumbSize, kThumbSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const int row = m_grdList->AddRow();
     m_grdList->CellDetails(row, QStringLiteral("Item"), QString(), kGalleryCellFormat, -1, -1, -1,
                            nullptr, 0, -1, m_thumbs.size() - 1);
@@ -222,7 +218,8 @@ void IngredientGallery::addRow(TW3Lib::Ingredient& ingredient, const QImage& pic
                            -1, nullptr, 0, -1, ingredient.ID());
     if (TW3Lib::Nutrients* nutrients = ingredient.Nutrients()) {
         m_grdList->setCellText(row, QStringLiteral("Calories"), nutrients->Calories());
-        m_grdList->setCellText(row, QStringLiteral("Fat"), nutrients->Fat(TW3Lib::twAmountPercentage));
+        m_grdList->setCellText(row, QStringLiteral("Fat"),
+                               nutrients->Fat(TW3Lib::twAmountPercentage));
         m_grdList->setCellText(row, QStringLiteral("Carbs"),
                                nutrients->Carbs(TW3Lib::twAmountPercentage));
         m_grdList->setCellText(row, QStringLiteral("Proteins"),
@@ -251,8 +248,8 @@ void IngredientGallery::emptyGallery()
 void IngredientGallery::startClip()
 {
     Resource::Helper* helper = library().helper();
-    const QString file = helper ? helper->LoadCustomFromDLL(QString::number(kProgressClip), 1)
-                                : QString();
+    const QString file =
+        helper ? helper->LoadCustomFromDLL(QString::number(kProgressClip), 1) : QString();
     if (file.isEmpty() || !QFileInfo::exists(file))
         return;
     delete m_clip;
@@ -280,8 +277,8 @@ void IngredientGallery::Draw(const GridCell& cell, QPainter* painter, int stage,
     skipDefault = true;
     if (cell.Column != 1 || cell.ItemData <= 0 || cell.ItemData >= m_thumbs.size())
         return;
-    const QRect thumb(left + qRound((right - left - kThumbSize) / 2.0), top + kNameStrip, kThumbSize,
-                      kThumbSize);
+    const QRect thumb(left + qRound((right - left - kThumbSize) / 2.0), top + kNameStrip,
+                      kThumbSize, kThumbSize);
     painter->drawImage(thumb, m_thumbs.at(cell.ItemData));
     painter->setPen(m_grdList->translateColour(static_cast<qint32>(kWorkspaceColour)));
     painter->drawRect(thumb.adjusted(-1, -1, 0, 0));

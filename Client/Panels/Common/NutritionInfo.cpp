@@ -87,8 +87,8 @@ void NutritionInfo::Refresh(QObject* Source)
     if (Source) {
         nutrients = qobject_cast<TW3Lib::Nutrients*>(Source);
         if (!nutrients)
-            nutrients = qobject_cast<TW3Lib::Nutrients*>(
-                Source->property("Nutrients").value<QObject*>());
+            nutrients =
+                qobject_cast<TW3Lib::Nutrients*>(Source->property("Nutrients").value<QObject*>());
     }
     setNutrients(nutrients);
     if (nutrients)

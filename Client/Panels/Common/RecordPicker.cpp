@@ -21,18 +21,15 @@
 namespace {
 
 constexpr int kPickerRowFormat = 0x40020;
-constexpr qint32 kPickerChosenBack = 0xC6F3FF;           // RGB(255, 243, 198)
-constexpr qint32 kPickerWindowText = 0x80000008;         // the system window-text colour
-constexpr qint32 kPickerWorkspace = 0x8000000C; // the system application-workspace colour
+constexpr qint32 kPickerChosenBack = 0xC6F3FF;   // RGB(255, 243, 198)
+constexpr qint32 kPickerWindowText = 0x80000008; // the system window-text colour
+constexpr qint32 kPickerWorkspace = 0x8000000C;  // the system application-workspace colour
 
 } // namespace
 
 RecordPicker::RecordPicker(const Twin& twin, QWidget* parent)
-    : CommonDialogFrame(0, parent),
-      m_twin(twin),
-      m_grid(new vbalGrid(this)),
-      m_hint(new QLabel(this)),
-      m_images(new vbalImageList(this))
+    : CommonDialogFrame(0, parent), m_twin(twin), m_grid(new vbalGrid(this)),
+      m_hint(new QLabel(this)), m_images(new vbalImageList(this))
 {
     setObjectName(QLatin1String(twin.objectName));
     VbControls::setTag(this, QString::number(twin.captionText));
@@ -85,16 +82,14 @@ void RecordPicker::readInputs()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    m_search.reset(application->NewSearch(TW3Lib::twSearchCustom,
-                                          QLatin1String(m_twin.statement), true));
+    m_search.reset(
+        application->NewSearch(TW3Lib::twSearchCustom, QLatin1String(m_twin.statement), true));
     if (!m_search)
         return;
-    connect(m_search.get(), &TW3Lib::Search::StartSearchEvent, this,
-            &RecordPicker::searchStarted);
+    connect(m_search.get(), &TW3Lib::Search::StartSearchEvent, this, &RecordPicker::searchStarted);
     connect(m_search.get(), &TW3Lib::Search::SearchProgress, this,
             [this](const QVariant&, bool*, qint32 position) { rowFound(position); });
-    connect(m_search.get(), &TW3Lib::Search::EndSearch, this,
-            [this] { m_grid->setRedraw(true); });
+    connect(m_search.get(), &TW3Lib::Search::EndSearch, this, [this] { m_grid->setRedraw(true); });
     m_search->StartSearch(true, true);
 }
 
@@ -104,8 +99,8 @@ void RecordPicker::loadRowIcon()
     if (!helper || library().resourceFile.isEmpty())
         return;
     constexpr int kIconPicture = 1;
-    m_images->AddFromHandle(helper->LoadPictureFromDLL(m_twin.rowIcon, kIconPicture),
-                            kIconPicture, QStringLiteral("favorites"));
+    m_images->AddFromHandle(helper->LoadPictureFromDLL(m_twin.rowIcon, kIconPicture), kIconPicture,
+                            QStringLiteral("favorites"));
 }
 
 void RecordPicker::searchStarted(qint32 rows)

@@ -38,12 +38,9 @@ constexpr int kBoxHeight = 90;
 } // namespace
 
 ToDo::ToDo(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent),
-      m_lblMonth(makeGroupTitle("barMonth", "17000")),
-      m_lblToday(makeGroupTitle("barToday", "4081")),
-      m_lblDate(makeGroupTitle("barDate", "30136")),
-      m_mvwMonth(new MonthView(this)),
-      m_grdToday(makeStepGrid("grdToday")),
+    : PanelBinding(basCommon::Library(), parent), m_lblMonth(makeGroupTitle("barMonth", "17000")),
+      m_lblToday(makeGroupTitle("barToday", "4081")), m_lblDate(makeGroupTitle("barDate", "30136")),
+      m_mvwMonth(new MonthView(this)), m_grdToday(makeStepGrid("grdToday")),
       m_grdDate(makeStepGrid("grdDate"))
 {
     setObjectName(QStringLiteral("ToDo"));

@@ -5,10 +5,17 @@
 namespace {
 
 const RecordPicker::Twin kFavoriteRecipes{
-    "frmSelectFavorite", 5044, 5043, "grdRecipes", "Recipe", 4046,
+    "frmSelectFavorite",
+    5044,
+    5043,
+    "grdRecipes",
+    "Recipe",
+    4046,
     "SELECT id, name FROM search_recipes WHERE favorite_yn = TRUE AND deleted_yn = FALSE "
     "ORDER BY name",
-    TW3Lib::twItemType::Recipe, "Favorite", 16005};
+    TW3Lib::twItemType::Recipe,
+    "Favorite",
+    16005};
 
 } // namespace
 

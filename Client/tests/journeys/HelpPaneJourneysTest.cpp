@@ -180,12 +180,14 @@ TEST_F(HelpPaneJourneys, ARecipeLineIsConvertedFromTheHelpPanesList)
     auto* list = helpPane()->findChild<vbalGrid*>(QStringLiteral("grdList"));
     ASSERT_NE(list, nullptr);
     // 1 1/2 cups are 24 tablespoons and 12 fluid ounces (a cup holds 16 tablespoons, 8 ounces).
-    ASSERT_TRUE(waitForText("tablespoons (US)", list)) << OnScreen::describe(helpPane()).toStdString();
+    ASSERT_TRUE(waitForText("tablespoons (US)", list))
+        << OnScreen::describe(helpPane()).toStdString();
     EXPECT_TRUE(OnScreen::find("fluid ounces (US)", list).isValid());
     EXPECT_EQ(helpTitle(), QStringLiteral("Unit Conversions"));
     int tablespoons = 0;
     for (int row = 1; row <= list->Rows(); ++row)
-        if (list->CellText(row, QStringLiteral("Item")).toString() == QLatin1String("tablespoons (US)"))
+        if (list->CellText(row, QStringLiteral("Item")).toString() ==
+            QLatin1String("tablespoons (US)"))
             tablespoons = row;
     ASSERT_GT(tablespoons, 0);
     EXPECT_EQ(list->CellText(tablespoons, QStringLiteral("Quantity")).toString().trimmed(),

@@ -35,10 +35,10 @@ protected:
         help->show();
         carrot = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Carrot')"),
                         QStringLiteral("ingredients"));
-        const qint32 preparation = insert(
-            QStringLiteral("INSERT INTO preparation (name, notes) VALUES "
-                           "('finely chopped & rinsed', 'Chop, then rinse in cold water.')"),
-            QStringLiteral("preparation"));
+        const qint32 preparation =
+            insert(QStringLiteral("INSERT INTO preparation (name, notes) VALUES "
+                                  "('finely chopped & rinsed', 'Chop, then rinse in cold water.')"),
+                   QStringLiteral("preparation"));
         techniqueId = insert(QStringLiteral("INSERT INTO techniques (name) VALUES ('Julienne')"),
                              QStringLiteral("techniques"));
         for (const char* step : {"Cut planks.", "Cut thin sticks."})

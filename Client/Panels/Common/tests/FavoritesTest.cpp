@@ -1,5 +1,5 @@
-#include "Dialog.h"
 #include "Favorites.h"
+#include "Dialog.h"
 #include "HelpView.h"
 #include "LibraryPanelFixture.h"
 
@@ -50,9 +50,9 @@ protected:
     void SetUp() override
     {
         LibraryPanelTest::SetUp();
-        const QString recipe = QStringLiteral(
-            "INSERT INTO recipes (name, type, favorite_yn, deleted_yn, category_id) "
-            "VALUES (?, ?, ?, ?, (SELECT MIN(id) FROM categories))");
+        const QString recipe =
+            QStringLiteral("INSERT INTO recipes (name, type, favorite_yn, deleted_yn, category_id) "
+                           "VALUES (?, ?, ?, ?, (SELECT MIN(id) FROM categories))");
         pancakes = insert(recipe, QStringLiteral("recipes"), {"Pancakes", 1, 1, 0});
         insert(recipe, QStringLiteral("recipes"), {"Apple Tart", 3, 1, 0});
         insert(recipe, QStringLiteral("recipes"), {"Beef stew", 2, 1, 0});
@@ -110,7 +110,8 @@ TEST_F(FavoritesPane, listsTheFavouritesOfAKindByNameAndKeepsThemWhileTheKindSta
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(names(pane), (QStringList{"Apple Tart", "Beef stew", "Pancakes"}));
     EXPECT_EQ(help->Title(), QStringLiteral("Favorite Recipes"));
-    EXPECT_EQ(pane->grid()->ColumnHeader(QStringLiteral("Item")), QStringLiteral("Favorite Recipes"));
+    EXPECT_EQ(pane->grid()->ColumnHeader(QStringLiteral("Item")),
+              QStringLiteral("Favorite Recipes"));
 
     // The same kind again keeps the rows, the filter and the selection: nothing is read again.
     pane->grid()->setSelectedRow(2);
@@ -206,8 +207,8 @@ TEST_F(FavoritesPane, handsSelectedOrAllRowsToThePanelBesideIt)
     pane->grid()->setCellSelected(1, QStringLiteral("Item"), true);
     pane->grid()->setCellSelected(3, QStringLiteral("Item"), true);
     press(pane, QStringLiteral("popFavoritesRecipes_Add"));
-    EXPECT_EQ(panel.calls, (QStringList{"started 14", "added 14:" + ids[0], "added 14:" + ids[2],
-                                        "ended 14"}));
+    EXPECT_EQ(panel.calls,
+              (QStringList{"started 14", "added 14:" + ids[0], "added 14:" + ids[2], "ended 14"}));
 
     // All rows go, those the filter hides too.
     panel.calls.clear();
@@ -232,7 +233,8 @@ TEST_F(FavoritesPane, aPanelThatTakesNoFavouritesIsToldSoAndADoubleClickOpensThe
     Favorites* pane = showFavorites(kRecipes, &notTaking);
     press(pane, QStringLiteral("popFavoritesRecipes_AddAll"));
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages().first().text, QStringLiteral("The panel shown takes no favourites."));
+    EXPECT_EQ(messages.messages().first().text,
+              QStringLiteral("The panel shown takes no favourites."));
 
     QSignalSpy tasks(help, &HelpView::Task);
     pane->grid()->setSelectedRow(3);

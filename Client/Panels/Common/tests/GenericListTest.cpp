@@ -1,5 +1,5 @@
-#include "Dialog.h"
 #include "GenericList.h"
+#include "Dialog.h"
 #include "HelpView.h"
 #include "LibraryPanelFixture.h"
 
@@ -33,9 +33,8 @@ protected:
         m_host.show();
         help->show();
         application().Options()->setMeasureSystem(kUS);
-        const qint32 milk =
-            insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Milk')"),
-                   QStringLiteral("ingredients"));
+        const qint32 milk = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Milk')"),
+                                   QStringLiteral("ingredients"));
         lines = std::make_unique<TW3Lib::RecipeItems>();
         lines->Init(&application());
         line = lines->Add(TW3Lib::twRecipeIngredient, milk, QStringLiteral("2"), kCup);
@@ -47,8 +46,9 @@ protected:
         for (const auto& [type, text] : rows) {
             const int row = source.AddRow();
             source.setCellItemData(row, QStringLiteral("Type"), type);
-            source.setCellText(row, type == TW3Lib::twRecipeIngredient ? QStringLiteral("Item")
-                                                                        : QStringLiteral("Notes"),
+            source.setCellText(row,
+                               type == TW3Lib::twRecipeIngredient ? QStringLiteral("Item")
+                                                                  : QStringLiteral("Notes"),
                                QLatin1String(text));
         }
     }

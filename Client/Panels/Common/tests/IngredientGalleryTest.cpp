@@ -1,15 +1,15 @@
+#include "IngredientGallery.h"
 #include "Dialog.h"
 #include "HelpView.h"
-#include "IngredientGallery.h"
 #include "LibraryPanelFixture.h"
 
 #include <CommandBarButton.h>
-#include <PaneSelector.h>
 #include <CommandBarButtons.h>
 #include <Database.h>
+#include <PaneSelector.h>
 #include <Recipe.h>
-#include <Registry.h>
 #include <RecipeItems.h>
+#include <Registry.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
@@ -54,7 +54,8 @@ protected:
             ASSERT_TRUE(glossary.ExecuteSQL(
                 QStringLiteral("INSERT INTO glossary_ingredients (id, ing_desc, picture) "
                                "VALUES (?, 'entry', ?)"),
-                {entry + 1, pictures.at(entry).isEmpty() ? QVariant() : QVariant(pictures.at(entry))}));
+                {entry + 1,
+                 pictures.at(entry).isEmpty() ? QVariant() : QVariant(pictures.at(entry))}));
         glossary.CloseDatabase();
         Platform::Registry::write(Platform::Registry::LocalMachine,
                                   QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Database"),
@@ -75,16 +76,16 @@ protected:
         help->resize(260, 700);
         m_host.show();
         help->show();
-        recipe.reset(qobject_cast<TW3Lib::Recipe*>(
-            application().CreateItem(TW3Lib::twItemType::Recipe)));
+        recipe.reset(
+            qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));
         recipe->setName(QStringLiteral("Soup"));
         TW3Lib::RecipeItems* lines = recipe->Items();
         lines->Add(TW3Lib::twRecipeHeader, 0, {}, 0, 0, QStringLiteral("Vegetables"));
         int entry = 0;
         for (const char* food : {"Carrot", "Salt", "Leek", "Onion"})
-            ids[QLatin1String(food)] = insert(
-                QStringLiteral("INSERT INTO ingredients (name, glossary_id) VALUES (?, ?)"),
-                QStringLiteral("ingredients"), {QLatin1String(food), ++entry});
+            ids[QLatin1String(food)] =
+                insert(QStringLiteral("INSERT INTO ingredients (name, glossary_id) VALUES (?, ?)"),
+                       QStringLiteral("ingredients"), {QLatin1String(food), ++entry});
         ids[QStringLiteral("Pepper")] =
             insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Pepper')"),
                    QStringLiteral("ingredients"));

@@ -1,7 +1,7 @@
+#include "NutritionInfo.h"
 #include "Dialog.h"
 #include "HelpView.h"
 #include "LibraryPanelFixture.h"
-#include "NutritionInfo.h"
 
 #include <Nutrient.h>
 #include <Nutrients.h>

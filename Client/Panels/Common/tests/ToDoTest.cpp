@@ -1,7 +1,7 @@
+#include "ToDo.h"
 #include "Dialog.h"
 #include "HelpView.h"
 #include "LibraryPanelFixture.h"
-#include "ToDo.h"
 
 #include <DayItem.h>
 #include <DayItems.h>
