@@ -14,6 +14,7 @@
 #include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 #include <vbalGrid.h>
@@ -42,14 +43,6 @@ constexpr int kHeaderTextInList = 3; // a header line's text is in its notes
 constexpr int kTextLineInList = 4;
 constexpr int kImperialSystemInList = 2;
 constexpr int kUSSystemInList = 3;
-
-template <typename Step> void skipFailureInList(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 } // namespace
 
@@ -141,7 +134,7 @@ void GenericList::copyGrid(vbalGrid* source)
     else
         m_grdList->Clear();
     for (int row = 1; row <= source->Rows(); ++row) {
-        skipFailureInList([&] {
+        Platform::guardLoadStep("copy a line of the grid", "the other lines are copied", [&] {
             const int added = m_grdList->AddRow();
             const int type = source->CellItemData(row, QStringLiteral("Type"));
             const QString column = type == kHeaderTextInList || type == kTextLineInList
@@ -210,7 +203,7 @@ void GenericList::conversionFound(qint32 position)
     TW3Lib::Application* application = library().application();
     if (!line || !application || !m_units)
         return;
-    skipFailureInList([&] {
+    Platform::guardLoadStep("list a conversion", "the other conversions are listed", [&] {
         const TW3Lib::ResultRow row = TW3Lib::ResultRow::at(m_units->Results(), position);
         if (!row)
             return;
@@ -244,7 +237,7 @@ void GenericList::conversionChosen(int row)
     TW3Lib::Application* application = library().application();
     if (!line || !application || row < 1)
         return;
-    skipFailureInList([&] {
+    Platform::guardCommand("convert the line", "what was changed before stays", [&] {
         const std::unique_ptr<QObject> unit(application->GetItem(
             TW3Lib::twItemType::Conversion, m_grdList->CellItemData(row, QStringLiteral("Unit"))));
         line->setStartChange(true);

@@ -14,6 +14,7 @@
 #include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <basServer.h>
 #include <twEnums.h>
@@ -158,7 +159,7 @@ void ToDo::searchStarted()
 // A failure with one entry passes over that entry only.
 void ToDo::entryFound(qint32 position)
 {
-    try {
+    Platform::guardLoadStep("show a calendar entry", "the other entries are shown", [&] {
         const TW3Lib::ResultRow row =
             TW3Lib::ResultRow::at(m_calendar ? m_calendar->Results() : nullptr, position);
         if (!row)
@@ -178,8 +179,7 @@ void ToDo::entryFound(qint32 position)
         if (date.date() == QDate::currentDate())
             font->setBold(true);
         entry->setFont(font);
-    } catch (...) {
-    }
+    });
 }
 
 void ToDo::searchEnded()

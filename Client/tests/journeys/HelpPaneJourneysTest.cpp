@@ -225,3 +225,36 @@ TEST_F(HelpPaneJourneys, TheToDoListShowsTheEntriesOfTheMonthReached)
     EXPECT_EQ(month->Value().date().month(), planned.month());
     picture(QStringLiteral("help_todo_list"), helpPane());
 }
+
+// The favourite recipes of the help pane go into the meal plan shown beside it: the row's
+// popup menu › Add puts the recipe under the plan's main course.
+TEST_F(HelpPaneJourneys, AFavouriteRecipeIsAddedFromTheHelpPaneToTheMealPlanShown)
+{
+    ASSERT_TRUE(startProgram());
+    startRecipe(QStringLiteral("Crumble"), QStringLiteral("Breakfast"));
+    ASSERT_TRUE(click("Favorite"));
+    ASSERT_TRUE(click("Ingredients", OnScreen::first<vbalExplorerBarCtl>()));
+    addIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("grams"), false);
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes(QStringLiteral("Crumble")) == 1; }));
+
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("(empty)", planLines()));
+    ASSERT_TRUE(click("(empty)", planLines()));
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Course"));
+    ASSERT_TRUE(click("Main Course"));
+    ASSERT_TRUE(click("(empty)", planLines()));
+
+    chooseFromHelpTitle(QStringLiteral("Favourite Recipes"));
+    ASSERT_TRUE(waitFor([this] { return favouritesShown() == QStringList{"Crumble"}; }))
+        << OnScreen::describe(helpPane()).toStdString();
+    const OnScreen::Spot row = OnScreen::find("Crumble", favouritesGrid());
+    click(row);
+    click(row, Qt::RightButton);
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    picture(QStringLiteral("help_favourites_popup"));
+    ASSERT_TRUE(click("Add", QApplication::activePopupWidget()))
+        << OnScreen::describe(QApplication::activePopupWidget()).toStdString();
+    ASSERT_TRUE(waitForText("Crumble", planLines())) << OnScreen::describe().toStdString();
+}
