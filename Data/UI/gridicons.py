@@ -2,7 +2,7 @@
 """Writes the 16-pixel icons of the recipe grids into ../Pictures/ICON as <id>.png: the
 nutrient-link mark of a line without nutrient values (109), the three header icons that stand
 over the ingredient grids' icon columns (not in the pantry, no supplier, no nutrient values)
-and the printed mark over the recipe list's last icon column. The task map (panels.ini) adds the header icons to the main window's image list. Run
+the printed mark over the recipe list's last icon column and the favourite picker's star. The task map (panels.ini) adds the header icons to the main window's image list. Run
 it from this folder after changing a glyph."""
 import os
 
@@ -48,8 +48,13 @@ PRINT_HEADER = [
     (box(12.5, 7.5, 13.5, 8.5), GREEN),
 ]
 
+# A gold star: a favourite recipe.
+FAVORITE_STAR = [
+    (polygon((8.00, 1.20), (9.76, 5.97), (14.85, 6.18), (10.85, 9.33), (12.23, 14.22), (8.00, 11.40), (3.77, 14.22), (5.15, 9.33), (1.15, 6.18), (6.24, 5.97)), (230, 180, 30)),
+]
+
 ICONS = {109: NUTRIENT_LINK, 16201: FLAG_HEADER, 16202: EXCLAMATION_HEADER,
-         16203: EXCLAMATION_TRIANGLE_HEADER, 16204: PRINT_HEADER}
+         16203: EXCLAMATION_TRIANGLE_HEADER, 16204: PRINT_HEADER, 16005: FAVORITE_STAR}
 
 if __name__ == "__main__":
     folder = os.path.join("..", "Pictures", "ICON")

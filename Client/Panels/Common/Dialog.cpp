@@ -14,6 +14,8 @@
 #include "frmOptionsTemplates.h"
 #include "frmOptionsUnits.h"
 #include "frmOptionsWines.h"
+#include "frmSelectFavorite.h"
+#include "frmSelectWine.h"
 
 PANTRIO_COMPONENT("pnlCommon.Dialog", pnlCommon::Dialog);
 
@@ -31,6 +33,10 @@ std::vector<Panels::PanelDialog::Form> forms()
     for (const QString& name : pnlCommon::Dialog::formNames())
         table.push_back({name, nullptr});
     for (Panels::PanelDialog::Form& form : table) {
+        if (form.name == QLatin1String("SelectFavorite"))
+            form.create = make<frmSelectFavorite>;
+        if (form.name == QLatin1String("SelectWine"))
+            form.create = make<frmSelectWine>;
         if (form.name == QLatin1String("MsgBoxCheck"))
             form.create = make<frmMsgBoxCheck>;
         if (form.name == QLatin1String("OptionsProgram"))

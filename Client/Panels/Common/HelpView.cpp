@@ -645,9 +645,11 @@ void HelpView::initializeHelpView()
     });
 }
 
-// The title menu opens just below the title.
+// The title menu opens just below the title. The main window sends a popup's click to the
+// control that has the focus, so the pane takes it first.
 void HelpView::showTitleMenu()
 {
+    setFocus();
     if (vbalCommandBar* bar = services().hostMenu())
         Panels::basMenu::ShowPopupAt(m_header, bar, m_lnkTitle->x(),
                                      m_lnkTitle->y() + m_lnkTitle->height(),

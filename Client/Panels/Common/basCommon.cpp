@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaClassInfo>
+#include <QObject>
 #include <QStyle>
 
 namespace basCommon {
@@ -46,6 +48,17 @@ bool FileExists(const QString& path)
     const QStringList found = info.dir().entryList(
         {info.fileName()}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     return !found.isEmpty();
+}
+
+QString TypeName(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("Nothing");
+    const QMetaObject* meta = object->metaObject();
+    const int info = meta->indexOfClassInfo("TypeName");
+    if (info >= 0)
+        return QString::fromLatin1(meta->classInfo(info).value());
+    return QString::fromLatin1(meta->className()).section(QLatin1String("::"), -1);
 }
 
 } // namespace basCommon

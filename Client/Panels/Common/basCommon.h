@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+class QObject;
+
 namespace Panels {
 class LibraryContext;
 }
@@ -28,5 +30,10 @@ QSize IconSize();
 // True when a search of the folder finds an entry of that name (a file or a folder; the name
 // may hold the wildcards * and ?).
 bool FileExists(const QString& path);
+
+// The type name an object answers by, as the side panes tell their sources apart ("vbalGrid",
+// "RecipeItem", "Nutrients"): its declared type name, else its class without the namespace;
+// "Nothing" without an object.
+QString TypeName(const QObject* object);
 
 } // namespace basCommon

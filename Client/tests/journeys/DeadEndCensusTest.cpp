@@ -579,6 +579,26 @@ TEST_F(DeadEndCensus, EveryLinkOfTheProgramsOwnPagesDoesWhatItSays)
     census(items);
 }
 
+// The side panes the help pane's title menu opens, each in a freshly started program.
+TEST_F(DeadEndCensus, EveryItemOfTheHelpPanesSidePanesDoesWhatItSays)
+{
+    const auto fromTitleMenu = [this](const char* entry) {
+        return [this, entry] {
+            click(OnScreen::find("Pantrio Help", helpPane()));
+            waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+            click(QLatin1String(entry), QApplication::activePopupWidget());
+        };
+    };
+    const auto pane = [this](const char* name) {
+        return [this, name] { return helpPane()->findChild<QWidget*>(QLatin1String(name)); };
+    };
+    QList<Item> items = areaItems(QStringLiteral("Favourites pane"),
+                                  fromTitleMenu("Favourite Recipes"), pane("pnlFavorites"));
+    items << areaItems(QStringLiteral("To-do pane"), fromTitleMenu("To-Do List"),
+                       pane("pnlTodoPanel"));
+    census(items);
+}
+
 #include "DeadEndCensusTest.moc"
 
 // The menus of the meal plan editor's line buttons and of a line's right click, on a new plan

@@ -281,7 +281,13 @@ INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", 
 
 CREATE VIEW search_cabinet_history AS SELECT cabinet_history.*, units.name AS unit_name, units.plural AS unit_plural FROM cabinet_history LEFT JOIN units ON units.id = cabinet_history.unit_id;
 
-CREATE VIEW search_units_conversions AS SELECT from_id, to_id, factor, inverse FROM units_conversions;
+-- The target unit's names, measure system ("type") and decimal places travel with each pair, for
+-- the conversion list of a recipe line; its measure system is also read as to_measure.
+CREATE VIEW search_units_conversions AS
+    SELECT c.from_id AS from_id, c.to_id AS to_id, c.factor AS factor, c.inverse AS inverse,
+           u.name AS To_Name, u.plural AS To_Plural, u."type" AS To_Measure,
+           u."decimal" AS To_Decimal
+    FROM units_conversions c LEFT JOIN units u ON u.id = c.to_id;
 
 -- The values of an owner with their definitions, as value sets copy them; Origin names the
 -- table a row came from, so that a copy saved for another owner becomes a row of its own.

@@ -2,6 +2,7 @@
 #include "Parameters.h"
 
 #include <Component.h>
+#include <ComponentStandIn.h>
 #include <TestSupport.h>
 
 #include <QFile>
@@ -65,8 +66,13 @@ private:
     QObject* m_callback = nullptr;
 };
 
-PANTRIO_COMPONENT("pnlCommon.Favorites", RecordingPane);
-PANTRIO_COMPONENT("pnlCommon.ToDo", RecordingPane);
+// While it lives, the favourites and to-do panes are recording stand-ins.
+struct RecordingPanes
+{
+    static QObject* make() { return new RecordingPane(); }
+    TestSupport::ComponentStandIn favorites{QStringLiteral("pnlCommon.Favorites"), make};
+    TestSupport::ComponentStandIn toDo{QStringLiteral("pnlCommon.ToDo"), make};
+};
 
 RecordingPane* paneNamed(HelpView& view, const char* name)
 {
@@ -95,6 +101,7 @@ protected:
     QString shownText() const { return view.viewer()->toPlainText(); }
 
     TestSupport::TempFolder folder;
+    const RecordingPanes standIns;
     HelpView view;
 };
 
@@ -168,6 +175,7 @@ TEST_F(HelpViewTopics, linksAndTheBackAndNextButtonsMoveThroughTopics)
 
 TEST(HelpViewPanes, createsASidePaneOnceAndRefreshesItOnEveryShow)
 {
+    const RecordingPanes standIns;
     HelpView view;
     view.setAppKey(QStringLiteral("Software\\Test"));
     QSignalSpy panes(&view, &HelpView::Pane);
@@ -198,6 +206,7 @@ TEST(HelpViewPanes, createsASidePaneOnceAndRefreshesItOnEveryShow)
 
 TEST(HelpViewPanes, goingToAFavouriteLeavesNoPaneBehind)
 {
+    const RecordingPanes standIns;
     HelpView view;
     QSignalSpy panes(&view, &HelpView::Pane);
     RecordingPane::gotoCalls.clear();
@@ -221,6 +230,8 @@ TEST_F(HelpViewTopics, theMainWindowsLateBoundCallOpensATopic)
 
 TEST(HelpViewPanes, aPaneThatCannotBeCreatedChangesNothing)
 {
+    const TestSupport::ComponentStandIn missing(QStringLiteral("pnlCommon.CookingPlanner"),
+                                                [] { return static_cast<QObject*>(nullptr); });
     HelpView view;
     QSignalSpy panes(&view, &HelpView::Pane);
     view.ShowCookingPlanner(nullptr);
@@ -230,6 +241,7 @@ TEST(HelpViewPanes, aPaneThatCannotBeCreatedChangesNothing)
 
 TEST(HelpViewMenu, titleMenuCommandsAndForwardedKeys)
 {
+    const RecordingPanes standIns;
     HelpView view;
     QStringList tasks;
     QString link;
@@ -261,6 +273,7 @@ TEST(HelpViewMenu, titleMenuCommandsAndForwardedKeys)
 
 TEST(HelpViewPanes, forwardsAPanesEventsAsItsOwn)
 {
+    const RecordingPanes standIns;
     HelpView view;
     view.ShowTodoPanel();
     RecordingPane* pane = paneNamed(view, "pnlTodoPanel");
