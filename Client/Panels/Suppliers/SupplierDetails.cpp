@@ -169,7 +169,7 @@ void SupplierDetails::declareFields()
 }
 
 // The wine producer's page is saved with the rest; its four figures are whole numbers, and a
-// blank one is stored as no value.
+// blank one is stored as no value (0 shows as blank).
 void SupplierDetails::declareWineryFields()
 {
     SupplierDetailsForm& f = m_form;
@@ -200,8 +200,10 @@ void SupplierDetails::declareWineryFields()
         m_fields.add(
             figure.box,
             [figure](Supplier& record) {
+                // A figure not known may read back as 0: it shows as not known.
                 const QVariant stored = (record.*figure.get)();
-                figure.box->setText(Vb::isBlank(stored) ? QString() : Vb::CStr(stored));
+                const qint32 value = Vb::isBlank(stored) ? 0 : Vb::CLng(stored);
+                figure.box->setText(value == 0 ? QString() : QString::number(value));
             },
             [figure](Supplier& record) {
                 const QString typed = figure.box->text().trimmed();
@@ -322,7 +324,8 @@ void SupplierDetails::Refresh(Parameters* parameters)
     // A refresh from the host replaces what is shown without asking.
     if (record() && hasChanged())
         qInfo("the supplier editor shows another supplier; unsaved edits are dropped");
-    if (section() != QLatin1String("General"))
+    // The wine producer's page is shown only from its task item.
+    if (section() == QLatin1String("Vintner"))
         ShowSection(QStringLiteral("General"));
     showSupplierStep("categories", [this] { fillCategories(); });
     const bool named = parameters && parameters->Count() > 0;

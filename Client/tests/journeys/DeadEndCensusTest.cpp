@@ -464,6 +464,16 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheCookbookPanelsDoesWhatItSays)
     census(items);
 }
 
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheSupplierEditorDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto newSupplier = [] {
+        choose({"File", "New", "Supplier"});
+        waitForText("New Supplier");
+    };
+    census(areaItems(QStringLiteral("Supplier editor"), newSupplier, content));
+}
+
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheShoppingPanelsDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };

@@ -113,6 +113,11 @@ TEST_F(SupplierDetailsTest, TheWineProducersDetailsAreSaved)
                                    "acres_owned IS NULL AND employees IS NULL"),
                     {id}),
               1);
+    Parameters request;
+    request.Add(QStringLiteral("Supplier"), QVariant::fromValue<QObject*>(back.get()));
+    panel->Refresh(&request);
+    EXPECT_EQ(panel->form().txtYear->text(), QStringLiteral("1998"));
+    EXPECT_TRUE(panel->form().txtAcres->text().isEmpty()) << "a figure not known shows nothing";
     TestSupport::savePicture(*panel, QStringLiteral("supplier_details_new.png"));
 }
 
