@@ -4,6 +4,7 @@
 #include "basCookbooks.h"
 #include "frmAddChapter.h"
 #include "frmMoveCookbookItem.h"
+#include "frmSelectMealPlan.h"
 
 PANTRIO_COMPONENT("pnlCookbooks.Dialog", pnlCookbooks::Dialog);
 
@@ -19,7 +20,8 @@ template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
 pnlCookbooks::Dialog::Dialog(QObject* parent)
     : Panels::PanelDialog(basCookbooks::Library(),
                           {{QStringLiteral("AddChapter"), make<frmAddChapter>},
-                           {QStringLiteral("MoveCookbookItem"), make<frmMoveCookbookItem>}},
+                           {QStringLiteral("MoveCookbookItem"), make<frmMoveCookbookItem>},
+                           {QStringLiteral("SelectMealPlan"), make<frmSelectMealPlan>}},
                           parent)
 {
 }
