@@ -86,9 +86,8 @@ void CookbookChapterTree::fill()
         for (TW3Lib::CookbookChapter* chapter : *chapters) {
             if (!chapter || chapter->ToDelete())
                 continue;
-            QTreeWidgetItem* parent = chapter->ParentChapter()
-                                          ? nodeOfChapter(chapter->ParentChapter())
-                                          : root;
+            QTreeWidgetItem* parent =
+                chapter->ParentChapter() ? nodeOfChapter(chapter->ParentChapter()) : root;
             if (parent)
                 addNode(parent, chapter->Key(), chapter->Name(), chapter->Key());
         }
@@ -131,8 +130,8 @@ QString CookbookChapterTree::currentKey() const
 
 bool CookbookChapterTree::hasChapters() const
 {
-    const QTreeWidgetItem* root = m_tree->topLevelItemCount() > 0 ? m_tree->topLevelItem(0)
-                                                                   : nullptr;
+    const QTreeWidgetItem* root =
+        m_tree->topLevelItemCount() > 0 ? m_tree->topLevelItem(0) : nullptr;
     return root && root->childCount() > 0;
 }
 
@@ -142,8 +141,7 @@ void CookbookChapterTree::nodeChosen(QTreeWidgetItem* node)
         m_editing.chapterChosen(chapterOf(node));
 }
 
-bool CookbookChapterTree::within(const QTreeWidgetItem* node,
-                                 const QTreeWidgetItem* ancestor) const
+bool CookbookChapterTree::within(const QTreeWidgetItem* node, const QTreeWidgetItem* ancestor) const
 {
     for (const QTreeWidgetItem* up = node; up; up = up->parent()) {
         if (up == ancestor)
@@ -170,7 +168,7 @@ void CookbookChapterTree::AddEditChapter(int mode)
              editing ? ChapterNode{oldKey, selected->text(0), {}, {}}.toVariant()
                      : QVariant(QString()));
     bag->Add(QStringLiteral("Parents"), ChapterNodes::collect(*m_tree));
-    bag->Add(QStringLiteral("Parent"), editing ? ChapterNodes::keyOf(selected->parent())
+    bag->Add(QStringLiteral("Parent"), editing    ? ChapterNodes::keyOf(selected->parent())
                                        : selected ? ChapterNodes::keyOf(selected)
                                                   : ChapterNodes::kRootKey);
     const Platform::LifeGuard guard(&panel);
@@ -261,11 +259,11 @@ void CookbookChapterTree::RemoveChapter(bool all)
         if (!chapter)
             return;
         TW3Lib::CookbookItems* items = chapter->Items();
-        const QString question =
-            items && items->Count() > 0
-                ? services.text(kRemoveChapterQuestion) + QStringLiteral("\n\n") +
-                      services.text(kRemoveChapterItemsNote)
-                : services.text(kRemoveChapterQuestion);
+        const QString question = items && items->Count() > 0
+                                     ? services.text(kRemoveChapterQuestion) +
+                                           QStringLiteral("\n\n") +
+                                           services.text(kRemoveChapterItemsNote)
+                                     : services.text(kRemoveChapterQuestion);
         if (services.askText(question, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes)
             return;
         QTreeWidgetItem* node = m_tree->currentItem();

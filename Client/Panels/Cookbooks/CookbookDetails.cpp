@@ -150,8 +150,7 @@ void CookbookDetails::connectControls()
             &CookbookDetails::showTitleMenu);
     connect(m_form.cmdTemplate, &kvcmctl1::FlatButton::Click, this,
             &CookbookDetails::chooseTemplate);
-    connect(m_form.cmdPicture, &kvcmctl1::FlatButton::Click, this,
-            &CookbookDetails::choosePicture);
+    connect(m_form.cmdPicture, &kvcmctl1::FlatButton::Click, this, &CookbookDetails::choosePicture);
     connect(m_form.cmdSite, &kvcmctl1::FlatButton::Click, this, &CookbookDetails::openWebSite);
     connect(m_form.txtSite, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_form.cmdSite->setEnabledProperty(Panels::basPanels::IsURL(text.trimmed()));
@@ -197,7 +196,8 @@ void CookbookDetails::createContent()
                                   host.hostIcons(), false);
     if (TW3Lib::Application* application = library().application())
         m_templateFolder = application->Options()->TemplateFolder(TW3Lib::twItemType::Cookbook);
-    Platform::Registry::read(Platform::Registry::CurrentUser, appKey() + QStringLiteral("\\Options"),
+    Platform::Registry::read(Platform::Registry::CurrentUser,
+                             appKey() + QStringLiteral("\\Options"),
                              QStringLiteral("PictureFolder"), m_pictureFolder);
     m_form.arrange(width(), height());
 }
@@ -287,9 +287,9 @@ void CookbookDetails::startNewCookbook()
     Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
     m_form.dbxPublished->setValue(Vb::empty());
     TW3Lib::Application* application = library().application();
-    auto* made = application
-                     ? qobject_cast<Cookbook*>(application->CreateItem(TW3Lib::twItemType::Cookbook))
-                     : nullptr;
+    auto* made =
+        application ? qobject_cast<Cookbook*>(application->CreateItem(TW3Lib::twItemType::Cookbook))
+                    : nullptr;
     bind(made, true);
     m_form.chrome.lnkTitle->setText(services().text(9512));
     m_form.cboRating->setCurrentIndex(0);
@@ -384,10 +384,10 @@ void CookbookDetails::EnableCommands()
         if (CommandBarButton* entry = menu->Buttons()->Item(QLatin1String(key)))
             entry->setEnabled(on);
     };
-    for (const char* key : {"popCookbookAdd_Favorite", "popCookbookAdd_Other",
-                            "popCookbookAdd_MealPlan", "popCookbookAdd_FavoriteWine",
-                            "popCookbookAdd_OtherWine", "popCookbookAdd_Header",
-                            "popCookbookAdd_Text"})
+    for (const char* key :
+         {"popCookbookAdd_Favorite", "popCookbookAdd_Other", "popCookbookAdd_MealPlan",
+          "popCookbookAdd_FavoriteWine", "popCookbookAdd_OtherWine", "popCookbookAdd_Header",
+          "popCookbookAdd_Text"})
         enable(key, inChapter);
     enable("popCookbookRemove_Item", chosenRow);
     enable("popCookbookRemove_Chapter", inChapter);
@@ -409,7 +409,8 @@ void CookbookDetails::showTitleMenu()
         vbalCommandBar* menu = services().hostMenu();
         if (!menu)
             return;
-        if (CommandBarButton* remove = menu->Buttons()->Item(QStringLiteral("popCookbookTitle_Delete")))
+        if (CommandBarButton* remove =
+                menu->Buttons()->Item(QStringLiteral("popCookbookTitle_Delete")))
             remove->setEnabled(cookbook() && cookbook()->ID() > 0);
         kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
         Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
@@ -433,12 +434,14 @@ void CookbookDetails::declareCommands(Panels::ListCommands& commands)
     commands.add(QStringLiteral("popCookbookTitle_Add"), [this] { NewRecord(); });
     commands.add(QStringLiteral("popCookbookTitle_Delete"), [this] { DeleteRecord(); });
     for (const bool insert : {false, true}) {
-        const QString menu = insert ? QStringLiteral("popCookbookInsert_")
-                                    : QStringLiteral("popCookbookAdd_");
-        commands.add(menu + QStringLiteral("Favorite"), [this, insert] { addFavouriteRecipes(insert); });
+        const QString menu =
+            insert ? QStringLiteral("popCookbookInsert_") : QStringLiteral("popCookbookAdd_");
+        commands.add(menu + QStringLiteral("Favorite"),
+                     [this, insert] { addFavouriteRecipes(insert); });
         commands.add(menu + QStringLiteral("Other"), [this, insert] { addFoundRecipes(insert); });
         commands.add(menu + QStringLiteral("MealPlan"), [this, insert] { addMealPlans(insert); });
-        commands.add(menu + QStringLiteral("Header"), [this, insert] { addTextLine(true, insert); });
+        commands.add(menu + QStringLiteral("Header"),
+                     [this, insert] { addTextLine(true, insert); });
         commands.add(menu + QStringLiteral("Text"), [this, insert] { addTextLine(false, insert); });
     }
     m_tree->declareCommands(commands);

@@ -90,9 +90,9 @@ qint32 CookbookDetails::SaveCookbook(bool stay)
 
 void CookbookDetails::showSaveRefusal(qint32 status)
 {
-    services().tell(status == kCookbookNoName ? 9527 : 9529,
-                    status == kCookbookNoName ? MessageRequest::Icon::Information
-                                              : MessageRequest::Icon::Warning);
+    services().tell(status == kCookbookNoName ? 9527 : 9529, status == kCookbookNoName
+                                                                 ? MessageRequest::Icon::Information
+                                                                 : MessageRequest::Icon::Warning);
 }
 
 // A failed save prints nothing: the print would not show what the panel shows.
@@ -147,9 +147,8 @@ void CookbookDetails::CreateCookbookShoppingList()
     if (!raiseForm(QStringLiteral("FormCreateShoppingList")) || !guard.alive() || !shown)
         return;
     const Panels::basPanels::BusyPointer busy;
-    std::unique_ptr<TW3Lib::ShoppingList> list(
-        shown->CreateShoppingList(Vb::CStr(bag->valueOr(QStringLiteral("Name"))),
-                                  bag->valueOr(QStringLiteral("Date"))));
+    std::unique_ptr<TW3Lib::ShoppingList> list(shown->CreateShoppingList(
+        Vb::CStr(bag->valueOr(QStringLiteral("Name"))), bag->valueOr(QStringLiteral("Date"))));
     if (!guard.alive())
         return;
     if (!list)
@@ -190,8 +189,8 @@ void CookbookDetails::addFoundRecipes(bool insert)
         raiseForm(QStringLiteral("FormFindRecipes"), int(Panels::ListFindReturnSubset));
     if (!guard.yield() || !answered)
         return;
-    m_items->AddItems(TW3Lib::twCookbookRecipe,
-                      Panels::basPanels::ChosenSearchIds(OwnParameters()), insert, 9524);
+    m_items->AddItems(TW3Lib::twCookbookRecipe, Panels::basPanels::ChosenSearchIds(OwnParameters()),
+                      insert, 9524);
 }
 
 void CookbookDetails::addMealPlans(bool insert)
@@ -260,7 +259,8 @@ void CookbookDetails::choosePicture()
 {
     Platform::guardCommand("choosing a cookbook picture", "the picture stays as it was", [&] {
         const QStringList filters{
-            services().text(9535) + QStringLiteral(" (*.bmp *.dib *.gif *.jpg *.wmf *.emf *.ico *.cur)"),
+            services().text(9535) +
+                QStringLiteral(" (*.bmp *.dib *.gif *.jpg *.wmf *.emf *.ico *.cur)"),
             services().text(9536) + QStringLiteral(" (*.bmp *.dib)"),
             services().text(9537) + QStringLiteral(" (*.gif)"),
             services().text(9538) + QStringLiteral(" (*.jpg)"),

@@ -89,28 +89,27 @@ void CookbookDetailsForm::buildGeneral(QWidget* panel)
     };
     txtPublisher = line("lblPublisher", "txtPublisher", 1, 9507, 100);
     caption(pane, "lblPublished", 2 * kFieldRow, 9508);
-    dbxPublished = place<kvcmctl1::DateBox>(pane, "dbxPublished",
-                                            QRect(kFieldX, 2 * kFieldRow, 150, 21));
+    dbxPublished =
+        place<kvcmctl1::DateBox>(pane, "dbxPublished", QRect(kFieldX, 2 * kFieldRow, 150, 21));
     txtISBN = line("lblISBN", "txtISBN", 3, 9509, 20);
     txtAuthor = line("lblAuthor", "txtAuthor", 4, 9221, 100);
     txtSource = line("lblSource", "txtSource", 5, 9222, 100);
     txtSite = line("lblSite", "txtSite", 6, 15260, 255);
-    cmdSite = place<FlatButton>(pane, "cmdSite", QRect(470, 6 * kFieldRow, 77, kButtonHeight),
-                                9510);
+    cmdSite =
+        place<FlatButton>(pane, "cmdSite", QRect(470, 6 * kFieldRow, 77, kButtonHeight), 9510);
     cmdSite->setEnabledProperty(false);
     txtPicture = line("lblPicture", "txtPicture", 7, 9511, 255);
     txtPicture->setReadOnly(true);
-    cmdPicture = place<FlatButton>(pane, "cmdPicture",
-                                   QRect(470, 7 * kFieldRow, 77, kButtonHeight), 30220);
+    cmdPicture =
+        place<FlatButton>(pane, "cmdPicture", QRect(470, 7 * kFieldRow, 77, kButtonHeight), 30220);
     txtTemplate = line("lblTemplate", "txtTemplate", 8, 11081, 255);
     txtTemplate->setReadOnly(true);
-    cmdTemplate = place<FlatButton>(pane, "cmdTemplate",
-                                    QRect(470, 8 * kFieldRow, 77, kButtonHeight), 30220);
+    cmdTemplate =
+        place<FlatButton>(pane, "cmdTemplate", QRect(470, 8 * kFieldRow, 77, kButtonHeight), 30220);
     caption(pane, "lblRating", 9 * kFieldRow, 7045);
     cboRating = place<QComboBox>(pane, "cboRating", QRect(kFieldX, 9 * kFieldRow, 150, 21));
     caption(pane, "lblNotes", 10 * kFieldRow, 15261);
-    txtNotes = place<QPlainTextEdit>(pane, "txtNotes",
-                                     QRect(kFieldX, 10 * kFieldRow, 442, 150));
+    txtNotes = place<QPlainTextEdit>(pane, "txtNotes", QRect(kFieldX, 10 * kFieldRow, 442, 150));
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 

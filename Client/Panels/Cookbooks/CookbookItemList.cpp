@@ -3,13 +3,13 @@
 #include "ChapterNode.h"
 #include "CookbookEditing.h"
 
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <Cookbook.h>
 #include <CookbookChapter.h>
 #include <CookbookChapters.h>
 #include <CookbookItem.h>
 #include <CookbookItems.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <Helper.h>
 #include <Hyperlink.h>
 #include <LifeGuard.h>
@@ -104,9 +104,8 @@ CookbookItemList::CookbookItemList(CookbookEditing& editing, vbalGrid* grid,
     : QObject(grid), m_editing(editing), m_grid(grid), m_viewLink(viewLink)
 {
     m_grid->setMultiSelect(true);
-    connect(m_grid, &vbalGrid::SelectionChange, this, [this](int, int) {
-        m_editing.EnableCommands();
-    });
+    connect(m_grid, &vbalGrid::SelectionChange, this,
+            [this](int, int) { m_editing.EnableCommands(); });
     connect(m_grid, &vbalGrid::DblClick, this, [this](int, int) { OpenItem(); });
     connect(m_grid, &vbalGrid::MouseDown, this,
             [this](int button, int, int x, int y, bool*) { mouseDown(button, x, y); });
@@ -123,8 +122,8 @@ void CookbookItemList::addColumns(Resource::Helper* helper)
     m_grid->Clear(true);
     m_grid->AddColumn(QStringLiteral("Item"), text(30129), 0, -1, 90, true, false, QString(), true,
                       QString(), false, kTitleSortType);
-    m_grid->AddColumn(QStringLiteral("Title"), text(9158), 0, -1, -1, true,
-                      false, QString(), true, QString(), false, kTitleSortType);
+    m_grid->AddColumn(QStringLiteral("Title"), text(9158), 0, -1, -1, true, false, QString(), true,
+                      QString(), false, kTitleSortType);
     m_grid->AddColumn(QStringLiteral("Chapter"), QString(), 0, -1, -1, false);
     m_grid->AddColumn(QStringLiteral("Order"), QString(), 0, -1, -1, false);
     m_grid->AddColumn(QStringLiteral("Type"), QString(), 0, -1, -1, false);
@@ -297,11 +296,10 @@ void CookbookItemList::RemoveItems(bool all, int kind)
         MessageAnswer::Yes)
         return;
     for (int row = m_grid->Rows(); row >= 1; --row) {
-        const bool chosen = all ? rowShown(row) && (kind == AllItems ||
-                                                    m_grid->CellItemData(row, column("Type")) ==
-                                                        kind)
-                                : m_grid->CellSelected(row, column("Title")) ||
-                                      row == m_grid->SelectedRow();
+        const bool chosen =
+            all ? rowShown(row) &&
+                      (kind == AllItems || m_grid->CellItemData(row, column("Type")) == kind)
+                : m_grid->CellSelected(row, column("Title")) || row == m_grid->SelectedRow();
         if (!chosen)
             continue;
         items->Remove(m_grid->CellText(row, column("Key")).toString());
@@ -314,8 +312,7 @@ void CookbookItemList::RemoveItems(bool all, int kind)
 
 // A batch lands below the chosen row, each line at the selected row + 1, so it comes in
 // reverse order; then every row is numbered again.
-void CookbookItemList::AddItems(int kind, const QList<qint32>& ids, bool insert,
-                                qint32 presentText)
+void CookbookItemList::AddItems(int kind, const QList<qint32>& ids, bool insert, qint32 presentText)
 {
     TW3Lib::CookbookItems* items = m_chapter ? m_chapter->Items() : nullptr;
     if (!items)

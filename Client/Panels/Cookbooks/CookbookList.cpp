@@ -95,9 +95,9 @@ void CookbookList::Refresh(Parameters* parameters)
     const bool changed = asked != m_favourites;
     m_favourites = asked;
     if (changed || model()->rowCount() == 0 || forceRefresh(parameters)) {
-        searchRecords(m_favourites < 0
-                          ? services().text(kCookbookListAll)
-                          : services().text(kCookbookListFavourites, QString::number(m_favourites)));
+        searchRecords(m_favourites < 0 ? services().text(kCookbookListAll)
+                                       : services().text(kCookbookListFavourites,
+                                                         QString::number(m_favourites)));
     }
 }
 

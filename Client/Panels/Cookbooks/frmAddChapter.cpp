@@ -28,8 +28,7 @@ constexpr int kChapterNameLimit = 50;
 
 namespace pnlCookbooks {
 
-frmAddChapter::frmAddChapter(QWidget* parent)
-    : ChapterTreeDialog(kAddChapterHelp, parent)
+frmAddChapter::frmAddChapter(QWidget* parent) : ChapterTreeDialog(kAddChapterHelp, parent)
 {
     setObjectName(QStringLiteral("frmAddChapter"));
     VbControls::setTag(this, QStringLiteral("9515"));

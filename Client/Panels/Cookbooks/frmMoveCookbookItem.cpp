@@ -19,8 +19,7 @@ constexpr qint32 kMoveItemHelp = 2064;
 
 namespace pnlCookbooks {
 
-frmMoveCookbookItem::frmMoveCookbookItem(QWidget* parent)
-    : ChapterTreeDialog(kMoveItemHelp, parent)
+frmMoveCookbookItem::frmMoveCookbookItem(QWidget* parent) : ChapterTreeDialog(kMoveItemHelp, parent)
 {
     setObjectName(QStringLiteral("frmMoveCookbookItem"));
     VbControls::setTag(this, QStringLiteral("9544"));

@@ -92,8 +92,8 @@ void frmSelectMealPlan::storeValues()
     for (int row = 1; row <= m_grid->Rows(); ++row) {
         if (!m_grid->CellSelected(row, QStringLiteral("MealPlan")) && row != m_grid->SelectedRow())
             continue;
-        QObject* plan = application->GetItem(
-            TW3Lib::twItemType::MealPlan, m_grid->CellItemData(row, QStringLiteral("MealPlan")));
+        QObject* plan = application->GetItem(TW3Lib::twItemType::MealPlan,
+                                             m_grid->CellItemData(row, QStringLiteral("MealPlan")));
         if (!plan)
             continue;
         plan->setParent(bag); // the bag keeps what it hands back

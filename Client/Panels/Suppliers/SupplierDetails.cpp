@@ -377,9 +377,9 @@ void SupplierDetails::startNewSupplier(int type)
 {
     Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
     TW3Lib::Application* application = library().application();
-    auto* made = application
-                     ? qobject_cast<Supplier*>(application->CreateItem(TW3Lib::twItemType::Supplier))
-                     : nullptr;
+    auto* made =
+        application ? qobject_cast<Supplier*>(application->CreateItem(TW3Lib::twItemType::Supplier))
+                    : nullptr;
     bind(made, true);
     const qint32 title = type == 2 ? 11041 : type == 3 ? 11043 : 11021;
     m_form.chrome.lnkTitle->setText(services().text(title));
@@ -415,7 +415,7 @@ void SupplierDetails::sectionChanging(const QString& shown)
         aisles->setText(services().text(11072));
         aisles->setTag(QStringLiteral("Aisles"));
     }
-    ExplorerBarItem* clicked = shown == QLatin1String("Aisles") ? aisles
+    ExplorerBarItem* clicked = shown == QLatin1String("Aisles")    ? aisles
                                : shown == QLatin1String("Vintner") ? nullptr
                                                                    : details;
     if (clicked && change.clickedText) {
@@ -495,7 +495,8 @@ void SupplierDetails::showTitleMenu()
         vbalCommandBar* menu = services().hostMenu();
         if (!menu)
             return;
-        if (CommandBarButton* remove = menu->Buttons()->Item(QStringLiteral("popSupplierTitle_Delete")))
+        if (CommandBarButton* remove =
+                menu->Buttons()->Item(QStringLiteral("popSupplierTitle_Delete")))
             remove->setEnabled(supplier() && supplier()->ID() > 0);
         kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
         Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),

@@ -135,9 +135,8 @@ void SupplierDetails::CreateSupplierShoppingList()
     if (!raiseForm(QStringLiteral("FormCreateShoppingList")) || !guard.alive() || !shown)
         return;
     const Panels::basPanels::BusyPointer busy;
-    std::unique_ptr<TW3Lib::ShoppingList> list(
-        shown->CreateShoppingList(Vb::CStr(bag->valueOr(QStringLiteral("Name"))),
-                                  bag->valueOr(QStringLiteral("Date"))));
+    std::unique_ptr<TW3Lib::ShoppingList> list(shown->CreateShoppingList(
+        Vb::CStr(bag->valueOr(QStringLiteral("Name"))), bag->valueOr(QStringLiteral("Date"))));
     if (!guard.alive())
         return;
     if (!list)

@@ -123,8 +123,8 @@ void SupplierDetailsForm::buildGeneral(QWidget* panel)
         place<QCheckBox>(pane, "chkManufacturer", QRect(kFieldX + 145, 0, 140, 21), 11028);
     chkFavorite = place<QCheckBox>(pane, "chkFavorite", QRect(kFieldX + 290, 0, 140, 21), 2513);
     caption(pane, "lblCategory", 1, 2035);
-    cboCategories = place<TypeAheadCombo>(pane, "cboCategories",
-                                          QRect(kFieldX, kFieldRow, 360, 21));
+    cboCategories =
+        place<TypeAheadCombo>(pane, "cboCategories", QRect(kFieldX, kFieldRow, 360, 21));
     cmdRemoveCategory = place<FlatButton>(pane, "cmdRemoveCategory",
                                           QRect(470, kFieldRow, 77, kButtonHeight), 7011);
     cmdRemoveCategory->setEnabledProperty(false);
@@ -155,9 +155,9 @@ void SupplierDetailsForm::buildGeneral(QWidget* panel)
 
 QList<QWidget*> SupplierDetailsForm::selectOnFocus() const
 {
-    return {txtName,    txtAddress1,   txtAddress2,   txtAddress3, txtPostCode,     txtCountry,
-            txtContact, txtTel,        txtFax,        txtEmail,    txtSite,         txtHours,
-            txtOwners,  txtWinemakers, txtDirections, txtFeatures, txtEvents,       txtDistribution,
+    return {txtName,    txtAddress1,   txtAddress2,   txtAddress3, txtPostCode, txtCountry,
+            txtContact, txtTel,        txtFax,        txtEmail,    txtSite,     txtHours,
+            txtOwners,  txtWinemakers, txtDirections, txtFeatures, txtEvents,   txtDistribution,
             txtYear,    txtCases,      txtAcres,      txtEmployees};
 }
 
@@ -177,17 +177,17 @@ void SupplierDetailsForm::arrange(int width, int height)
     txtName->resize(qMax(100, width - txtName->x() - 10), txtName->height());
 
     const int buttonLeft = pageWidth - kButtonWidth - 10;
-    for (FlatButton* button : {cmdAdd, cmdEdit, cmdRemove, cmdRemoveAll, cmdAisleAdd,
-                               cmdAisleInsert, cmdAisleMoveUp, cmdAisleMoveDown, cmdAisleRemove,
-                               cmdAisleRemoveAll})
+    for (FlatButton* button :
+         {cmdAdd, cmdEdit, cmdRemove, cmdRemoveAll, cmdAisleAdd, cmdAisleInsert, cmdAisleMoveUp,
+          cmdAisleMoveDown, cmdAisleRemove, cmdAisleRemoveAll})
         button->move(buttonLeft, button->y());
     for (vbalGrid* grid : {grdIngredients, grdAisles})
         grid->setGeometry(0, 0, qMax(100, buttonLeft - 10), qMax(50, pageHeight - 10));
 
     const int fieldWidth = qMax(150, pageWidth - kFieldX - 10);
-    for (QWidget* box : {txtAddress1, txtAddress2, txtCountry, txtContact, txtTel, txtFax,
-                         txtEmail, txtHours, txtOwners, txtWinemakers, txtDirections, txtFeatures,
-                         txtEvents, txtDistribution})
+    for (QWidget* box :
+         {txtAddress1, txtAddress2, txtCountry, txtContact, txtTel, txtFax, txtEmail, txtHours,
+          txtOwners, txtWinemakers, txtDirections, txtFeatures, txtEvents, txtDistribution})
         box->resize(fieldWidth, box->height());
     const int right = kFieldX + fieldWidth;
     txtPostCode->move(right - txtPostCode->width(), txtPostCode->y());

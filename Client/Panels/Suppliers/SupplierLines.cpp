@@ -3,7 +3,6 @@
 #include "SupplierEditing.h"
 
 #include <Aisle.h>
-#include <Results.h>
 #include <Application.h>
 #include <Conversion.h>
 #include <Helper.h>
@@ -14,6 +13,7 @@
 #include <PanelControl.h>
 #include <Parameters.h>
 #include <RecordMode.h>
+#include <Results.h>
 #include <Supplier.h>
 #include <SupplierAisle.h>
 #include <SupplierAisles.h>
@@ -53,9 +53,8 @@ SupplierLines::SupplierLines(SupplierEditing& editing, const Grids& grids)
     : QObject(grids.ingredients), m_editing(editing), m_grids(grids)
 {
     for (vbalGrid* grid : {m_grids.ingredients, m_grids.aisles})
-        connect(grid, &vbalGrid::SelectionChange, this, [this](int, int) {
-            m_editing.EnableCommands();
-        });
+        connect(grid, &vbalGrid::SelectionChange, this,
+                [this](int, int) { m_editing.EnableCommands(); });
     connect(m_grids.ingredients, &vbalGrid::DblClick, this, [this](int, int) { EditIngredient(); });
     connect(m_grids.ingredients, &vbalGrid::MouseDown, this,
             [this](int button, int, int x, int y, bool*) {
@@ -135,8 +134,9 @@ void SupplierLines::fill()
             if (line && !line->ToDelete())
                 ordered << line;
         }
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](SupplierAisle* a, SupplierAisle* b) { return a->Order() < b->Order(); });
+        std::stable_sort(ordered.begin(), ordered.end(), [](SupplierAisle* a, SupplierAisle* b) {
+            return a->Order() < b->Order();
+        });
         for (SupplierAisle* line : ordered)
             writeAisleRow(m_grids.aisles->AddRow(), *line);
     }
@@ -148,7 +148,8 @@ void SupplierLines::writeIngredientRow(int row, SupplierIngredient& line)
     TW3Lib::Ingredient* ingredient = line.Ingredient();
     TW3Lib::Aisle* aisle = line.Aisle();
     TW3Lib::Conversion* unit = line.Unit();
-    grid->setCellText(row, QStringLiteral("Ingredient"), ingredient ? ingredient->Name() : QString());
+    grid->setCellText(row, QStringLiteral("Ingredient"),
+                      ingredient ? ingredient->Name() : QString());
     grid->setCellItemData(row, QStringLiteral("Ingredient"), line.IngredientID());
     grid->setCellText(row, QStringLiteral("Aisle"), aisle ? aisle->Name() : QString());
     grid->setCellItemData(row, QStringLiteral("Aisle"), line.AisleID());
@@ -259,7 +260,8 @@ void SupplierLines::AddIngredient()
         return;
     Parameters* bag = panel.OwnParameters();
     bag->Clear();
-    bag->Add(QStringLiteral("Ingredients"), QVariant::fromValue<QObject*>(application->Ingredients()));
+    bag->Add(QStringLiteral("Ingredients"),
+             QVariant::fromValue<QObject*>(application->Ingredients()));
     bag->Add(QStringLiteral("Caller"), QStringLiteral("Supplier"));
     bag->Add(QStringLiteral("MeasureSystem"), 1);
     bag->Add(QStringLiteral("CustomMeasures"), true);
@@ -314,9 +316,8 @@ bool SupplierLines::takeIngredientAnswer(bool adding)
     SupplierIngredient* line = nullptr;
     if (adding) {
         if (ingredientRowOf(ingredient->ID()) > 0) {
-            m_editing.panel().services().tell(kDuplicateIngredientText,
-                                              MessageRequest::Icon::Information,
-                                              ingredient->Name());
+            m_editing.panel().services().tell(
+                kDuplicateIngredientText, MessageRequest::Icon::Information, ingredient->Name());
             return false;
         }
         line = lines->Add(ingredient->ID(), aisleId, cost, quantity, unitId);
@@ -430,7 +431,7 @@ void SupplierLines::AddAisles(bool insert)
         if (!line)
             continue;
         const int row = insert && chosen > 0 && chosen < grid->Rows() ? grid->AddRow(chosen + 1)
-                                                                       : grid->AddRow();
+                                                                      : grid->AddRow();
         writeAisleRow(row, *line);
         added = true;
     }

@@ -14,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QTreeView>
 #include <QAbstractSpinBox>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -34,6 +33,7 @@
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -38,8 +38,8 @@ protected:
 TEST_F(ChapterDialogsTest, AnAddedChapterGoesBackTrimmedUnderTheChosenNode)
 {
     ask(QString(), ChapterNodes::kRootKey);
-    const bool cancelled = show<pnlCookbooks::frmAddChapter>(
-        "AddChapter", 0, [](pnlCookbooks::frmAddChapter* window) {
+    const bool cancelled =
+        show<pnlCookbooks::frmAddChapter>("AddChapter", 0, [](pnlCookbooks::frmAddChapter* window) {
             EXPECT_EQ(window->windowTitle(), QStringLiteral("Add Chapter"));
             EXPECT_EQ(ChapterNodes::keyOf(window->chapterTree()->currentItem()),
                       ChapterNodes::kRootKey);

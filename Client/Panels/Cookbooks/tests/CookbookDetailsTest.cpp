@@ -1,17 +1,17 @@
-#include "CookbookChapterTree.h"
 #include "CookbookDetails.h"
+#include "CookbookChapterTree.h"
 #include "CookbookItemList.h"
 #include "CookbookPanelFixture.h"
 #include "GridRows.h"
 
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <CookbookChapter.h>
 #include <CookbookChapters.h>
 #include <CookbookItems.h>
 #include <DateBox.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
 

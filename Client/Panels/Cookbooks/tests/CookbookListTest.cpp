@@ -19,7 +19,8 @@ protected:
             return;
         for (const auto& [name, favourite] :
              {std::pair{"Soups", 1}, std::pair{"Breads", 0}, std::pair{"Cakes", 1}})
-            insert(QStringLiteral("INSERT INTO cookbooks (name, favorite_yn, rating) VALUES (?, ?, 3)"),
+            insert(QStringLiteral(
+                       "INSERT INTO cookbooks (name, favorite_yn, rating) VALUES (?, ?, 3)"),
                    QStringLiteral("cookbooks"), {QString::fromLatin1(name), favourite});
         list = makePanel<CookbookList>("pnlCookbooks_CookbookList");
         list->show();
@@ -30,7 +31,10 @@ protected:
         request.Add(QStringLiteral("FAVORITES"), value);
         list->Refresh(&request);
     }
-    QStringList names() const { return ListPanelRows::values(*list->model(), QStringLiteral("Name")); }
+    QStringList names() const
+    {
+        return ListPanelRows::values(*list->model(), QStringLiteral("Name"));
+    }
     QString printedStatement()
     {
         QObject* report = nullptr;
@@ -58,9 +62,10 @@ TEST_F(CookbookListTest, TheListAndItsReportShowTheFavouritesOrTheOthers)
     EXPECT_EQ(names(), (QStringList{"Breads"}));
     QString others = printedStatement();
     EXPECT_TRUE(others.contains(QLatin1String("CookbookIsFavorite = 0"))) << others.toStdString();
-    EXPECT_EQ(count(others.replace(QLatin1String("SELECT CookbookName, CookbookAuthor, "
-                                                 "CookbookPublisher"),
-                                   QLatin1String("SELECT COUNT(*)"))
+    EXPECT_EQ(count(others
+                        .replace(QLatin1String("SELECT CookbookName, CookbookAuthor, "
+                                               "CookbookPublisher"),
+                                 QLatin1String("SELECT COUNT(*)"))
                         .replace(QLatin1String(" ORDER BY CookbookName"), QString())),
               1);
     TestSupport::savePicture(*list, QStringLiteral("cookbook_list_others.png"));

@@ -11,8 +11,8 @@ using SelectMealPlanTest = CookbookPanelTest;
 // The stored plans are offered by name, deleted ones not; the chosen ones go back as records.
 TEST_F(SelectMealPlanTest, TheChosenPlansGoBackAndDeletedOnesAreNotOffered)
 {
-    const QString plan = QStringLiteral(
-        "INSERT INTO mealplans (name, favorite_yn, deleted_yn) VALUES (?, ?, ?)");
+    const QString plan =
+        QStringLiteral("INSERT INTO mealplans (name, favorite_yn, deleted_yn) VALUES (?, ?, ?)");
     insert(plan, QStringLiteral("mealplans"), {QStringLiteral("Tuesday"), 0, 0});
     const qint32 sunday =
         insert(plan, QStringLiteral("mealplans"), {QStringLiteral("Sunday roast"), 1, 0});

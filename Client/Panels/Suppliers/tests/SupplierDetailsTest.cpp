@@ -1,6 +1,6 @@
-#include "LibraryPanelFixture.h"
-#include "GridRows.h"
 #include "SupplierDetails.h"
+#include "GridRows.h"
+#include "LibraryPanelFixture.h"
 #include "SupplierLines.h"
 
 #include <Component.h>
@@ -45,19 +45,19 @@ protected:
             return;
         panel = makePanel<SupplierDetails>("pnlSuppliers_SupplierDetails");
         panel->show();
-        QObject::connect(
-            panel, &Panels::PanelControl::Form, panel,
-            [this](const QString& form, Parameters* request, bool* cancel, QVariant*) {
-                forms << form;
-                if (form == QLatin1String("FormSelectAisle") && !aisleAnswers.isEmpty()) {
-                    request->Clear();
-                    for (const auto& [name, id] : aisleAnswers.takeFirst())
-                        request->Add(name, id);
-                    *cancel = false;
-                    return;
-                }
-                *cancel = true;
-            });
+        QObject::connect(panel, &Panels::PanelControl::Form, panel,
+                         [this](const QString& form, Parameters* request, bool* cancel, QVariant*) {
+                             forms << form;
+                             if (form == QLatin1String("FormSelectAisle") &&
+                                 !aisleAnswers.isEmpty()) {
+                                 request->Clear();
+                                 for (const auto& [name, id] : aisleAnswers.takeFirst())
+                                     request->Add(name, id);
+                                 *cancel = false;
+                                 return;
+                             }
+                             *cancel = true;
+                         });
     }
     qint32 aisle(const QString& name)
     {
