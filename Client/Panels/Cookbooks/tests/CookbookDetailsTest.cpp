@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -41,6 +42,12 @@ protected:
                     bag->Clear();
                     bag->Add(QStringLiteral("Chapter"), name);
                     bag->Add(QStringLiteral("Parent"), parent);
+                    *cancel = false;
+                } else if (form == QLatin1String("FormCreateShoppingList")) {
+                    shoppingDefault = bag->valueOr(QStringLiteral("DefaultName")).toString();
+                    bag->Clear();
+                    bag->Add(QStringLiteral("Name"), QStringLiteral("Bake day"));
+                    bag->Add(QStringLiteral("Date"), QDate(2026, 3, 14));
                     *cancel = false;
                 } else if (form == QLatin1String("FormHeaderText") && !textAnswers.isEmpty()) {
                     bag->ClearAndAdd(QStringLiteral("Text"), textAnswers.takeFirst());
@@ -85,6 +92,7 @@ protected:
     QStringList forms;
     QList<QPair<QString, QString>> chapterAnswers;
     QStringList textAnswers;
+    QString shoppingDefault;
 };
 
 // A new cookbook gets its publishing details, two chapters (one below the other) and the
@@ -251,6 +259,43 @@ TEST_F(CookbookDetailsTest, ASaveWithoutANameAndLeavingAChangedCookbookAsk)
     ASSERT_EQ(tasks.count(), 1);
     EXPECT_EQ(tasks.first().first().toString(), QStringLiteral("TaskCookbookList"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cookbooks")), 0);
+}
+
+// The shopping list needs a stored cookbook with items; the list made holds the ingredient of
+// its recipe, under the name the dialog gave, and the status bar says so.
+TEST_F(CookbookDetailsTest, AShoppingListIsMadeOfAStoredCookbooksRecipes)
+{
+    execute(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Rye flour')"));
+    const qint32 rye = count(QStringLiteral("SELECT MAX(id) FROM ingredients"));
+    const qint32 bread = storedRecipe(QStringLiteral("Rye bread"));
+    execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id, qty, unit_id, "
+                           "counter) VALUES (?, 1, ?, '2', 71, 1)"),
+            {bread, rye});
+    panel->Refresh(nullptr);
+    panel->CreateCookbookShoppingList();
+    EXPECT_EQ(messages.messages().last().text,
+              QStringLiteral("Save the cookbook before making a shopping list of it."));
+    panel->form().txtName->setText(QStringLiteral("Breads"));
+    ASSERT_EQ(panel->SaveCookbook(true), 0);
+    panel->CreateCookbookShoppingList();
+    EXPECT_EQ(messages.messages().last().text,
+              QStringLiteral("The cookbook holds no items to shop for."));
+
+    addChapter(QStringLiteral("Loaves"));
+    panel->items().AddItems(TW3Lib::twCookbookRecipe, {bread}, false, 9524);
+    QSignalSpy status(panel, &Panels::PanelControl::Stat);
+    panel->CreateCookbookShoppingList();
+    EXPECT_EQ(shoppingDefault, QStringLiteral("Breads"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cookbooks_items")), 1)
+        << "the changed cookbook was saved first";
+    const qint32 list = count(QStringLiteral("SELECT id FROM shopping WHERE name = 'Bake day'"));
+    ASSERT_GT(list, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM shopping_ingredients WHERE "
+                                   "shopping_id = ? AND ing_id = ?"),
+                    {list, rye}),
+              1);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_EQ(status.last().first().toString(), QStringLiteral("The shopping list was created."));
 }
 
 } // namespace

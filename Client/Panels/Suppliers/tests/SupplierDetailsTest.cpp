@@ -56,8 +56,24 @@ protected:
                                  *cancel = false;
                                  return;
                              }
+                             if (form == QLatin1String("FormAddIngredient") && ingredientAnswer) {
+                                 request->Clear();
+                                 request->Add(QStringLiteral("Ingredient"),
+                                              QVariant::fromValue<QObject*>(ingredientAnswer));
+                                 request->Add(QStringLiteral("AisleID"), answerAisle);
+                                 request->Add(QStringLiteral("Quantity"), QStringLiteral("1"));
+                                 request->Add(QStringLiteral("UnitID"), -1);
+                                 request->Add(QStringLiteral("Cost"), 2.5);
+                                 *cancel = false;
+                                 return;
+                             }
                              *cancel = true;
                          });
+    }
+    qint32 ingredient(const QString& name)
+    {
+        return insert(QStringLiteral("INSERT INTO ingredients (name) VALUES (?)"),
+                      QStringLiteral("ingredients"), {name});
     }
     qint32 aisle(const QString& name)
     {
@@ -77,6 +93,8 @@ protected:
     SupplierDetails* panel = nullptr;
     QStringList forms;
     QList<QList<QPair<QString, qint32>>> aisleAnswers;
+    QObject* ingredientAnswer = nullptr;
+    qint32 answerAisle = 0;
 };
 
 // The wine producer's details are saved with the rest; a blank figure is stored as no value,
@@ -165,6 +183,43 @@ TEST_F(SupplierDetailsTest, LeavingAChangedSupplierAsks)
     panel->ShowSupplierList(2);
     ASSERT_EQ(tasks.count(), 1);
     EXPECT_EQ(tasks.first().first().toString(), QStringLiteral("TaskSupplierList"));
+}
+
+// An ingredient from the dialog becomes a line (its aisle joins the shop's aisles); the same
+// ingredient again is refused by name. A line without a measure, from the dialog or dropped
+// from the favourites, has no unit: never a unit id that names none.
+TEST_F(SupplierDetailsTest, IngredientLinesComeFromTheDialogAndTheFavourites)
+{
+    const qint32 dairy = aisle(QStringLiteral("Dairy"));
+    const qint32 milk = ingredient(QStringLiteral("Milk"));
+    const qint32 cream = ingredient(QStringLiteral("Cream"));
+    std::unique_ptr<QObject> milkRecord(
+        application().GetItem(TW3Lib::twItemType::Ingredient, milk));
+    panel->Refresh(nullptr);
+    panel->form().txtName->setText(QStringLiteral("Dairy farm"));
+    ingredientAnswer = milkRecord.get();
+    answerAisle = dairy;
+    panel->lines().AddIngredient();
+    EXPECT_EQ(GridRows::columnTexts(panel->form().grdIngredients, "Ingredient"),
+              (QStringList{"Milk"}));
+    EXPECT_EQ(aisleNames(), (QStringList{"Dairy"}));
+    panel->lines().AddIngredient();
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("The supplier sells Milk already."));
+
+    bool cancel = true;
+    panel->FavoritesAddStarted(12, &cancel);
+    ASSERT_FALSE(cancel);
+    panel->FavoritesItemAdded(12, cream);
+    panel->FavoritesItemAdded(12, milk);
+    panel->FavoritesAddEnded(12);
+    EXPECT_EQ(GridRows::columnTexts(panel->form().grdIngredients, "Ingredient"),
+              (QStringList{"Cream", "Milk"}));
+    ASSERT_EQ(panel->SaveSupplier(true), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers_ingredients WHERE supp_id = ? "
+                                   "AND (unit_id IS NULL OR unit_id = 0)"),
+                    {panel->supplier()->ID()}),
+              2);
+    TestSupport::savePicture(*panel, QStringLiteral("supplier_details_ingredients.png"));
 }
 
 } // namespace
