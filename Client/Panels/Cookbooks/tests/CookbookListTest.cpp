@@ -5,6 +5,8 @@
 #include <Parameters.h>
 #include <ResultsModel.h>
 
+#include <MainRecord.h>
+
 #include <QTableView>
 
 namespace {
@@ -69,6 +71,26 @@ TEST_F(CookbookListTest, TheListAndItsReportShowTheFavouritesOrTheOthers)
                         .replace(QLatin1String(" ORDER BY CookbookName"), QString())),
               1);
     TestSupport::savePicture(*list, QStringLiteral("cookbook_list_others.png"));
+}
+
+// After a delete the row chosen is the row shown chosen: the next delete asks about the
+// cookbook the cook sees highlighted and takes that one.
+TEST_F(CookbookListTest, TheRowAfterADeleteIsTheOneShownChosen)
+{
+    list->Refresh(nullptr);
+    list->grid()->selectRow(1);
+    ASSERT_NE(list->currentRecord(), nullptr);
+    ASSERT_EQ(list->currentRecord()->Name(), QStringLiteral("Cakes"));
+    list->DeleteRecord();
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("Delete the cookbook \"Cakes\"?"));
+    EXPECT_EQ(names(), (QStringList{"Breads", "Soups"}));
+    const int shown = list->grid()->currentIndex().row();
+    ASSERT_GE(shown, 0);
+    ASSERT_NE(list->currentRecord(), nullptr);
+    EXPECT_EQ(list->currentRecord()->Name(), names().at(shown));
+    list->DeleteRecord();
+    EXPECT_EQ(names().size(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM search_cookbooks")), 1);
 }
 
 } // namespace
