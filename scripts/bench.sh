@@ -2,7 +2,7 @@
 # Builds Pantrio in release mode into ./build, makes the benchmark databases once in a
 # temporary folder (removed at the end) and runs the benchmarks of the database layer, the
 # searches, recipe loads and saves, the recipe list, shopping lists from a plan and their
-# reconcile, nutrient figures, start-up and the calendar views, each layer figure paired with
+# reconcile, a cookbook opened and its shopping list, nutrient figures, start-up and the calendar views, each layer figure paired with
 # raw SQLite where SQLite does the same work, and the
 # imports of a Meal-Master file of 10,000 recipes and of a MasterCook XML file of 1,000 recipes
 # into a fresh database.
@@ -36,6 +36,8 @@ done
 # The week's list from a plan at three pantry sizes, and a reconcile of 200 lines at the same.
 run build/bench/ShoppingListBench 1000 300 5000 50000
 run build/bench/ReconcileBench 1000 300 5000 50000
+# A cookbook of 1,000 recipes in 50 chapters opened, and the statements of its shopping list.
+run build/bench/CookbookBench 1000
 run build/bench/KeyedRowsBench 1000
 run build/bench/NutritionBench 1000
 run build/bench/StartupBench
