@@ -2,7 +2,7 @@
 # Builds Pantrio in release mode into ./build, makes the benchmark databases once in a
 # temporary folder (removed at the end) and runs the benchmarks of the database layer, the
 # searches, recipe loads and saves, the recipe list, shopping lists from a plan and their
-# reconcile, a cookbook opened and its shopping list, nutrient figures, start-up and the calendar views, each layer figure paired with
+# reconcile, nutrient figures, start-up and the calendar views, each layer figure paired with
 # raw SQLite where SQLite does the same work, and the
 # imports of a Meal-Master file of 10,000 recipes and of a MasterCook XML file of 1,000 recipes
 # into a fresh database.
