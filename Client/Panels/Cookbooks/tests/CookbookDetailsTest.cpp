@@ -298,4 +298,19 @@ TEST_F(CookbookDetailsTest, AShoppingListIsMadeOfAStoredCookbooksRecipes)
     EXPECT_EQ(status.last().first().toString(), QStringLiteral("The shopping list was created."));
 }
 
+// A rename in place that leaves the name blank is refused; another name renames the chapter.
+TEST_F(CookbookDetailsTest, AChapterIsRenamedInPlace)
+{
+    panel->Refresh(nullptr);
+    addChapter(QStringLiteral("Soups"));
+    QTreeWidgetItem* node = tree()->currentItem();
+    ASSERT_NE(node, nullptr);
+    node->setText(0, QStringLiteral("   "));
+    EXPECT_EQ(node->text(0), QStringLiteral("Soups"));
+    node->setText(0, QStringLiteral("Soups and stews"));
+    EXPECT_EQ(panel->cookbook()->Chapters()->item(1)->Name(), QStringLiteral("Soups and stews"));
+    EXPECT_EQ(node->data(0, Qt::UserRole).toString(), QStringLiteral("Soups"))
+        << "the node keeps its key";
+}
+
 } // namespace
