@@ -104,8 +104,7 @@ CookbookItemList::CookbookItemList(CookbookEditing& editing, vbalGrid* grid,
     : QObject(grid), m_editing(editing), m_grid(grid), m_viewLink(viewLink)
 {
     m_grid->setMultiSelect(true);
-    connect(m_grid, &vbalGrid::SelectionChange, this,
-            [this](int, int) { m_editing.EnableCommands(); });
+    connect(m_grid, &vbalGrid::SelectionChange, this, [this](int, int) { selectionChanged(); });
     connect(m_grid, &vbalGrid::DblClick, this, [this](int, int) { OpenItem(); });
     connect(m_grid, &vbalGrid::MouseDown, this,
             [this](int button, int, int x, int y, bool*) { mouseDown(button, x, y); });
@@ -465,6 +464,17 @@ void CookbookItemList::MoveItemToChapter()
     renumber();
     m_editing.markChanged();
     m_editing.EnableCommands();
+}
+
+// The help pane shows the nutrients of the chosen recipe, meal plan or wine; none for a text.
+void CookbookItemList::selectionChanged()
+{
+    m_editing.EnableCommands();
+    CookbookItem* item = currentItem();
+    QObject* record = item && item->IsEdible() ? item->Item() : nullptr;
+    QObject* nutrients = record ? record->property("Nutrients").value<QObject*>() : nullptr;
+    emit m_editing.panel().Help(QStringLiteral("NutritionInfo"), -1, nutrients,
+                                QStringLiteral("pnlCookbooks"));
 }
 
 void CookbookItemList::mouseDown(int button, int x, int y)

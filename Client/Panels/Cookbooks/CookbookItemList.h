@@ -69,6 +69,7 @@ private:
     void renumber();
     bool rowShown(int row) const;
     void selectRow(int row);
+    void selectionChanged();
     void mouseDown(int button, int x, int y);
     void editText();
 

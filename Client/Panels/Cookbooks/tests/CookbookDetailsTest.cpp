@@ -235,6 +235,15 @@ TEST_F(CookbookDetailsTest, AMoveUnderAViewPassesHiddenRows)
         orders << item->Order();
     std::sort(orders.begin(), orders.end());
     EXPECT_EQ(orders, (QList<int>{1, 2, 3}));
+
+    // A recipe chosen shows its nutrients in the help pane.
+    QSignalSpy help(panel, &Panels::PanelControl::Help);
+    vbalGrid* grid = panel->form().grdItems;
+    grid->setSelectedRow(3);
+    emit grid->SelectionChange(3, 2);
+    ASSERT_FALSE(help.isEmpty());
+    EXPECT_EQ(help.last().at(0).toString(), QStringLiteral("NutritionInfo"));
+    EXPECT_NE(help.last().at(2).value<QObject*>(), nullptr);
 }
 
 // Without a name the save says so and keeps the edits; the cookbook list's question comes
