@@ -36,6 +36,8 @@ done
 # The week's list from a plan at three pantry sizes, and a reconcile of 200 lines at the same.
 run build/bench/ShoppingListBench 1000 300 5000 50000
 run build/bench/ReconcileBench 1000 300 5000 50000
+# A cookbook of 1,000 recipes in 50 chapters opened, and the statements of its shopping list.
+run build/bench/CookbookBench 1000
 run build/bench/KeyedRowsBench 1000
 run build/bench/NutritionBench 1000
 # The supplier list at 5,000 suppliers: a refresh and a sort within twice raw SQLite.

@@ -39,10 +39,10 @@ constexpr RecordColumn table[] = {
     {"directions", "Directions", Text, After},
     {"features", "Features", Text, After},
     {"events", "Events", Text, After},
-    {"establish_year", "YearEstablished", Integer, After},
-    {"annual_cases", "AnnualCases", Long, After},
-    {"acres_owned", "AcresOwned", Long, After},
-    {"employees", "Employees", Integer, After},
+    {"establish_year", "YearEstablished", Variant, After},
+    {"annual_cases", "AnnualCases", Variant, After},
+    {"acres_owned", "AcresOwned", Variant, After},
+    {"employees", "Employees", Variant, After},
     {"distribution", "Distribution", Text, After},
 };
 } // namespace SupplierColumns
@@ -75,10 +75,10 @@ class Supplier : public MainRecord
     Q_PROPERTY(QString Directions READ Directions WRITE setDirections)
     Q_PROPERTY(QString Features READ Features WRITE setFeatures)
     Q_PROPERTY(QString Events READ Events WRITE setEvents)
-    Q_PROPERTY(qint16 YearEstablished READ YearEstablished WRITE setYearEstablished)
-    Q_PROPERTY(qint32 AnnualCases READ AnnualCases WRITE setAnnualCases)
-    Q_PROPERTY(qint32 AcresOwned READ AcresOwned WRITE setAcresOwned)
-    Q_PROPERTY(qint16 Employees READ Employees WRITE setEmployees)
+    Q_PROPERTY(QVariant YearEstablished READ YearEstablished WRITE setYearEstablished)
+    Q_PROPERTY(QVariant AnnualCases READ AnnualCases WRITE setAnnualCases)
+    Q_PROPERTY(QVariant AcresOwned READ AcresOwned WRITE setAcresOwned)
+    Q_PROPERTY(QVariant Employees READ Employees WRITE setEmployees)
     Q_PROPERTY(QString Distribution READ Distribution WRITE setDistribution)
     Q_PROPERTY(TW3Lib::Category* Category READ Category WRITE setCategory STORED false)
     Q_PROPERTY(TW3Lib::SupplierIngredients* Ingredients READ Ingredients STORED false)
@@ -126,10 +126,11 @@ public:
     RECORD_COLUMN(QString, Directions, setDirections)
     RECORD_COLUMN(QString, Features, setFeatures)
     RECORD_COLUMN(QString, Events, setEvents)
-    RECORD_COLUMN(qint16, YearEstablished, setYearEstablished)
-    RECORD_COLUMN(qint32, AnnualCases, setAnnualCases)
-    RECORD_COLUMN(qint32, AcresOwned, setAcresOwned)
-    RECORD_COLUMN(qint16, Employees, setEmployees)
+    // The winery's figures: whole numbers, Null while unknown.
+    RECORD_COLUMN(QVariant, YearEstablished, setYearEstablished)
+    RECORD_COLUMN(QVariant, AnnualCases, setAnnualCases)
+    RECORD_COLUMN(QVariant, AcresOwned, setAcresOwned)
+    RECORD_COLUMN(QVariant, Employees, setEmployees)
     RECORD_COLUMN(QString, Distribution, setDistribution)
 
     // The supplier's category; an empty one (id 0) without. The let keeps the given category

@@ -241,7 +241,7 @@ std::vector<Panels::ListTaskBar> SupplierList::taskBars()
         };
         bars.push_back(
             {QStringLiteral("barOutlook"),
-             11089,
+             11110,
              {{QStringLiteral("itmExport"), 11069, {}, exchange(&SupplierList::ExportToContacts)},
               {QStringLiteral("itmImport"),
                11070,

@@ -158,7 +158,7 @@ void frmAddIngredient::showCaptions(bool editing)
     LineCaptions captions{11015, 11053, 1029};
     // The texts 11015 and 11053 are the shopping line's; a supplier's line has its own.
     if (caller == QLatin1String("Supplier"))
-        captions = editing ? LineCaptions{11052, 11054, 1037} : LineCaptions{11094, 11095, 1029};
+        captions = editing ? LineCaptions{11052, 11054, 1037} : LineCaptions{11115, 11116, 1029};
     else if (caller == QLatin1String("ShoppingList"))
         captions = editing ? LineCaptions{11052, 8020, 1037} : LineCaptions{8018, 8019, 1029};
     setWindowTitle(services().text(captions.window));

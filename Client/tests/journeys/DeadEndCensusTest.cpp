@@ -496,6 +496,33 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheTechniquePanelsDoesWhatItSays)
     census(items);
 }
 
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheCookbookPanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto newCookbook = [] {
+        choose({"File", "New", "Cookbook"});
+        waitForText("New Cookbook");
+    };
+    const auto cookbookList = [newCookbook] {
+        newCookbook();
+        click("All Cookbooks");
+        waitForText("Go to Cookbook");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Cookbook editor"), newCookbook, content);
+    items << areaItems(QStringLiteral("Cookbook list"), cookbookList, content);
+    census(items);
+}
+
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheSupplierEditorDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto newSupplier = [] {
+        choose({"File", "New", "Supplier"});
+        waitForText("New Supplier");
+    };
+    census(areaItems(QStringLiteral("Supplier editor"), newSupplier, content));
+}
+
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheShoppingPanelsDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };

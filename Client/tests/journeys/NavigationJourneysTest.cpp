@@ -84,12 +84,12 @@ TEST_F(NavigationJourneys, SubTabsBackAndForwardFollowTheCook)
     EXPECT_FALSE(offered("Forward")) << "a move is no step back";
 
     ASSERT_TRUE(clickSubTab("Cookbooks"));
-    ASSERT_TRUE(waitForText("This item is not installed"));
+    ASSERT_TRUE(waitForText("Go to Cookbook"));
     ASSERT_TRUE(click("Back", navigationBar()));
     EXPECT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe(contentArea()).toStdString();
     EXPECT_EQ(highlighted(), QStringLiteral("Recipes"));
     EXPECT_TRUE(offered("Forward"));
-    picture("back_from_not_installed_by_the_bar");
+    picture("back_from_cookbooks_by_the_bar");
 
     ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
     ASSERT_TRUE(waitForText("New Meal Plan"));

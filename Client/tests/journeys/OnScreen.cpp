@@ -33,6 +33,7 @@
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -164,25 +165,34 @@ void linkSpots(QList<Spot>& spots, QTextBrowser* browser)
     }
 }
 
-void itemViewSpots(QList<Spot>& spots, QAbstractItemView* view)
+// The rows under `parent`, and in a tree the rows of every expanded row below them.
+void itemViewRows(QList<Spot>& spots, QAbstractItemView* view, const QModelIndex& parent)
 {
     QAbstractItemModel* model = view->model();
-    if (!model)
-        return;
     QWidget* viewport = view->viewport();
     const QRect shown = viewport->rect();
-    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
-        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
-            const QModelIndex index = model->index(row, column, view->rootIndex());
+    auto* tree = qobject_cast<QTreeView*>(view);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            const QModelIndex index = model->index(row, column, parent);
             const QRect cell = view->visualRect(index);
             if (!cell.intersects(shown))
                 continue;
             add(spots, viewport, cell.intersected(shown), index.data().toString(),
                 (model->flags(index) & Qt::ItemIsEnabled) != 0, false);
         }
-        if (view->visualRect(model->index(row, 0, view->rootIndex())).top() > shown.bottom())
+        const QModelIndex first = model->index(row, 0, parent);
+        if (tree && tree->isExpanded(first))
+            itemViewRows(spots, view, first);
+        if (view->visualRect(first).top() > shown.bottom())
             break;
     }
+}
+
+void itemViewSpots(QList<Spot>& spots, QAbstractItemView* view)
+{
+    if (view->model())
+        itemViewRows(spots, view, view->rootIndex());
 }
 
 void headerSpots(QList<Spot>& spots, QHeaderView* header)

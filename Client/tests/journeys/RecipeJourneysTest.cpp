@@ -426,7 +426,8 @@ TEST_F(RecipeJourneys, GoBackFromAPartNotInstalledReturnsToTheRecipeList)
 {
     ASSERT_TRUE(startProgram());
     openRecipeList();
-    ASSERT_TRUE(click("Cookbooks", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Wine", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Wines", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(waitForText("This item is not installed"));
     ASSERT_TRUE(click("go back"));
     EXPECT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe(contentArea()).toStdString();

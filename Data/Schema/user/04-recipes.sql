@@ -304,9 +304,15 @@ INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", 
     VALUES (23, 'Recipe Quiz', 'The answers of a recipe quiz', 'rptTest.xml',
             'SELECT * FROM template_tests', 1, 1, 0);
 
+-- Items counts every line of every chapter in one pass over the lines.
 CREATE VIEW search_cookbooks AS
-    SELECT id, name, author, publisher, rating, favorite_yn, deleted_yn
-    FROM cookbooks WHERE deleted_yn = 0;
+    SELECT c.id, c.name, c.author, c.publisher, COALESCE(n.items, 0) AS items, c.rating,
+           c.favorite_yn, c.deleted_yn
+    FROM cookbooks c
+    LEFT JOIN (SELECT h.cookbook_id, COUNT(*) AS items FROM cookbooks_items i
+               JOIN cookbooks_chapters h ON h.id = i.chapter_id GROUP BY h.cookbook_id) n
+        ON n.cookbook_id = c.id
+    WHERE c.deleted_yn = 0;
 
 -- Parents before their children: a loaded chapter finds its parent already listed.
 CREATE VIEW search_cookbook_chapters AS

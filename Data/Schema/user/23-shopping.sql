@@ -45,10 +45,11 @@ ALTER TABLE suppliers ADD COLUMN winemakers TEXT COLLATE JET;
 ALTER TABLE suppliers ADD COLUMN directions TEXT COLLATE JET;
 ALTER TABLE suppliers ADD COLUMN features TEXT COLLATE JET;
 ALTER TABLE suppliers ADD COLUMN events TEXT COLLATE JET;
-ALTER TABLE suppliers ADD COLUMN establish_year SHORT DEFAULT 0;
-ALTER TABLE suppliers ADD COLUMN annual_cases LONG DEFAULT 0;
-ALTER TABLE suppliers ADD COLUMN acres_owned LONG DEFAULT 0;
-ALTER TABLE suppliers ADD COLUMN employees SHORT DEFAULT 0;
+-- The winery's figures stay NULL while they are not known.
+ALTER TABLE suppliers ADD COLUMN establish_year SHORT;
+ALTER TABLE suppliers ADD COLUMN annual_cases LONG;
+ALTER TABLE suppliers ADD COLUMN acres_owned LONG;
+ALTER TABLE suppliers ADD COLUMN employees SHORT;
 ALTER TABLE suppliers ADD COLUMN distribution TEXT COLLATE JET;
 CREATE INDEX suppliers_category ON suppliers (category_id);
 

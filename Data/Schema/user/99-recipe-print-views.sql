@@ -45,7 +45,9 @@ CREATE VIEW template_recipe_equipment AS
 CREATE VIEW template_cookbooks AS
     SELECT id AS "CookbookID", name AS "Name", author AS "Author", publisher AS "Publisher",
            publish_date AS "DatePublished", isbn AS "ISBN", source AS "Source",
-           web_site AS "WebSite", notes AS "Notes"
+           web_site AS "WebSite", notes AS "Notes", author AS "CookbookAuthor",
+           favorite_yn AS "CookbookIsFavorite", name AS "CookbookName",
+           publisher AS "CookbookPublisher", deleted_yn AS "CookbookIsDeleted"
     FROM cookbooks;
 
 CREATE VIEW template_cookbook_chapters AS
@@ -55,3 +57,9 @@ CREATE VIEW template_cookbook_chapters AS
 CREATE VIEW template_cookbook_items AS
     SELECT id AS "ID", chapter_id AS "ChapterID", "type" AS "ItemType", header AS "Text"
     FROM cookbooks_items;
+
+-- The cookbook list's report; the list prints its favourites or the others with its own filter.
+INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", category_type)
+    VALUES (28, 'Cookbooks', 'Every cookbook with its author and publisher', 'rptCookbooks.xml',
+            'SELECT CookbookName, CookbookAuthor, CookbookPublisher FROM template_cookbooks WHERE CookbookIsDeleted = 0 ORDER BY CookbookName',
+            1, 1, 0);

@@ -1,0 +1,285 @@
+// The cookbook editor's commands: saving, printing, the shopping list, adding items through
+// the dialogs and from the favourites pane, the template, the picture and the web site (new,
+// delete and save as are the kit's).
+#include "CookbookDetails.h"
+
+#include "CookbookItemList.h"
+
+#include <Application.h>
+#include <Cookbook.h>
+#include <CookbookItem.h>
+#include <LibraryContext.h>
+#include <LifeGuard.h>
+#include <Parameters.h>
+#include <RecordMode.h>
+#include <ShellOpen.h>
+#include <ShoppingList.h>
+#include <Swallowed.h>
+#include <TemplateChooser.h>
+#include <Variant.h>
+#include <basPanels.h>
+#include <twEnums.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QUrl>
+#include <memory>
+
+using Platform::MessageAnswer;
+using Platform::MessageRequest;
+using TW3Lib::Cookbook;
+
+namespace {
+
+constexpr qint32 kCookbookNotSaved = -100002;
+constexpr qint32 kCookbookNoName = -1030;
+// The favourites pane's kinds of item (twObjectClass).
+constexpr int kFavouriteRecipe = 14;
+constexpr int kFavouriteMealPlan = 61;
+constexpr int kFavouriteWine = 81;
+
+int lineKindOfFavourite(int itemType)
+{
+    switch (itemType) {
+    case kFavouriteRecipe:
+        return TW3Lib::twCookbookRecipe;
+    case kFavouriteMealPlan:
+        return TW3Lib::twCookbookMealPlan;
+    case kFavouriteWine:
+        return TW3Lib::twCookbookWine;
+    default:
+        return 0;
+    }
+}
+
+qint32 presentTextOf(int kind)
+{
+    switch (kind) {
+    case TW3Lib::twCookbookMealPlan:
+        return 9557;
+    case TW3Lib::twCookbookWine:
+        return 9579;
+    default:
+        return 9524;
+    }
+}
+
+} // namespace
+
+qint32 CookbookDetails::SaveCookbook(bool stay)
+{
+    Panels::DetailsPanel::SaveSteps steps;
+    steps.bound = [this] { return cookbook() != nullptr; };
+    steps.showAgain = [this] { showCookbook(*cookbook()); };
+    steps.check = [this] { return m_fields.check(); };
+    steps.store = [this] {
+        m_fields.write(*cookbook());
+        return cookbook()->Save();
+    };
+    steps.refused = [this](qint32 status) { showSaveRefusal(status); };
+    steps.saved = [this] {
+        m_form.chrome.lnkTitle->setText(cookbook()->Name());
+        EnableCommands();
+    };
+    steps.notSaved = kCookbookNotSaved;
+    return saveEdits(stay, steps);
+}
+
+void CookbookDetails::showSaveRefusal(qint32 status)
+{
+    services().tell(status == kCookbookNoName ? 9527 : 9529, status == kCookbookNoName
+                                                                 ? MessageRequest::Icon::Information
+                                                                 : MessageRequest::Icon::Warning);
+}
+
+// A failed save prints nothing: the print would not show what the panel shows.
+QObject* CookbookDetails::PrintTo(const QVariant&)
+{
+    QObject* printed = nullptr;
+    Platform::guardCommand("printing the cookbook", "nothing is printed", [&] {
+        const Platform::LifeGuard guard(this);
+        if (m_form.txtTemplate->text().trimmed().isEmpty()) {
+            if (services().ask(7289, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+                !guard.alive())
+                return;
+            chooseTemplate();
+            if (!guard.alive())
+                return;
+        }
+        const QString chosen = m_form.txtTemplate->text().trimmed();
+        if (chosen.isEmpty()) {
+            services().tell(7105, MessageRequest::Icon::Information);
+            return;
+        }
+        if (SaveCookbook(true) != 0 || !guard.alive() || !cookbook())
+            return;
+        cookbook()->setTemplate(chosen);
+        printed = cookbook();
+        emit Info(Panels::twPrinted);
+    });
+    return printed;
+}
+
+void CookbookDetails::CreateCookbookShoppingList()
+{
+    const Platform::LifeGuard guard(this);
+    if (!cookbook() || cookbook()->ID() <= 0) {
+        services().tell(9578, MessageRequest::Icon::Information);
+        return;
+    }
+    if (hasChanged()) {
+        if (services().ask(7296, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
+            !guard.alive())
+            return;
+        if (SaveCookbook(true) != 0 || !guard.alive())
+            return;
+    }
+    if (!cookbook() || cookbook()->TotalItems() == 0) {
+        services().tell(9577, MessageRequest::Icon::Information);
+        return;
+    }
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("DefaultName"), cookbook()->Name());
+    const QPointer<Cookbook> shown(cookbook());
+    if (!raiseForm(QStringLiteral("FormCreateShoppingList")) || !guard.alive() || !shown)
+        return;
+    const Panels::basPanels::BusyPointer busy;
+    std::unique_ptr<TW3Lib::ShoppingList> list(shown->CreateShoppingList(
+        Vb::CStr(bag->valueOr(QStringLiteral("Name"))), bag->valueOr(QStringLiteral("Date"))));
+    if (!guard.alive())
+        return;
+    if (!list)
+        services().tell(8133, MessageRequest::Icon::Warning);
+    else
+        emit Stat(services().text(8132), 0);
+}
+
+// ---- Adding items -----------------------------------------------------------------------------
+
+QList<qint32> CookbookDetails::returnedIds() const
+{
+    QList<qint32> ids;
+    Parameters* bag = const_cast<CookbookDetails*>(this)->OwnParameters();
+    for (int index = 1; index <= bag->Count(); ++index) {
+        if (QObject* record = bag->Item(index).Value().value<QObject*>())
+            ids << record->property("ID").toInt();
+    }
+    return ids;
+}
+
+void CookbookDetails::addFavouriteRecipes(bool insert)
+{
+    OwnParameters()->Clear();
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormSelectFavorite"));
+    if (!guard.yield() || !answered)
+        return;
+    m_items->AddItems(TW3Lib::twCookbookRecipe, returnedIds(), insert, 9524);
+}
+
+// Recipes found with the recipe find dialog; only its one "SearchResultsSubset" is an answer.
+void CookbookDetails::addFoundRecipes(bool insert)
+{
+    OwnParameters()->Clear();
+    const Platform::LifeGuard guard(this);
+    const bool answered =
+        raiseForm(QStringLiteral("FormFindRecipes"), int(Panels::ListFindReturnSubset));
+    if (!guard.yield() || !answered)
+        return;
+    m_items->AddItems(TW3Lib::twCookbookRecipe, Panels::basPanels::ChosenSearchIds(OwnParameters()),
+                      insert, 9524);
+}
+
+void CookbookDetails::addMealPlans(bool insert)
+{
+    OwnParameters()->Clear();
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormSelectMealPlan"));
+    if (!guard.yield() || !answered)
+        return;
+    m_items->AddItems(TW3Lib::twCookbookMealPlan, returnedIds(), insert, 9557);
+}
+
+void CookbookDetails::addTextLine(bool header, bool insert)
+{
+    Parameters* bag = OwnParameters();
+    bag->ClearAndAdd(QStringLiteral("Header"), header);
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormHeaderText"), int(Panels::RecordAdd));
+    if (!guard.yield() || !answered)
+        return;
+    m_items->AddTextLine(header ? TW3Lib::twCookbookHeader : TW3Lib::twCookbookText,
+                         Vb::CStr(bag->valueOr(QStringLiteral("Text"))), insert);
+}
+
+void CookbookDetails::FavoritesAddStarted(int ItemType, bool* Cancel)
+{
+    m_droppedIds.clear();
+    m_droppedKind = lineKindOfFavourite(ItemType);
+    const bool refused = m_droppedKind == 0 || !m_items->chapter();
+    if (Cancel)
+        *Cancel = refused;
+    if (!refused)
+        emit Stat(services().text(m_droppedKind == TW3Lib::twCookbookWine ? 9568 : 8155), 0);
+}
+
+void CookbookDetails::FavoritesItemAdded(int ItemType, qint32 ItemID)
+{
+    if (lineKindOfFavourite(ItemType) == m_droppedKind && m_droppedKind != 0)
+        m_droppedIds << ItemID;
+}
+
+void CookbookDetails::FavoritesAddEnded(int ItemType)
+{
+    if (lineKindOfFavourite(ItemType) != m_droppedKind || m_droppedKind == 0)
+        return;
+    const QList<qint32> ids = m_droppedIds;
+    m_droppedIds.clear();
+    m_items->AddItems(m_droppedKind, ids, false, presentTextOf(m_droppedKind));
+    emit Stat(services().text(m_droppedKind == TW3Lib::twCookbookWine ? 9569 : 8156), 0);
+}
+
+// ---- The template, the picture and the web site ------------------------------------------------
+
+void CookbookDetails::chooseTemplate()
+{
+    Platform::guardCommand("choosing a cookbook template", "the template stays as it was", [&] {
+        const Panels::TemplateChooser chooser{services().text(11082),
+                                              QStringLiteral("Microsoft Word Templates (*.dot)"),
+                                              QStringLiteral("*.dot")};
+        if (chooser.choose(this, m_form.txtTemplate, m_templateFolder))
+            setIsChanged(true);
+    });
+}
+
+void CookbookDetails::choosePicture()
+{
+    Platform::guardCommand("choosing a cookbook picture", "the picture stays as it was", [&] {
+        const QStringList filters{
+            services().text(9535) +
+                QStringLiteral(" (*.bmp *.dib *.gif *.jpg *.wmf *.emf *.ico *.cur)"),
+            services().text(9536) + QStringLiteral(" (*.bmp *.dib)"),
+            services().text(9537) + QStringLiteral(" (*.gif)"),
+            services().text(9538) + QStringLiteral(" (*.jpg)"),
+            services().text(9539) + QStringLiteral(" (*.wmf *.emf)"),
+            services().text(9540) + QStringLiteral(" (*.ico *.cur)"),
+            services().text(9541) + QStringLiteral(" (*)")};
+        const QPointer<CookbookDetails> self(this);
+        const QString chosen = QFileDialog::getOpenFileName(
+            this, services().text(9534), m_pictureFolder, filters.join(QStringLiteral(";;")));
+        if (!self || chosen.isEmpty())
+            return;
+        m_form.txtPicture->setText(QDir::fromNativeSeparators(chosen));
+        m_pictureFolder = QFileInfo(chosen).absolutePath();
+        setIsChanged(true);
+    });
+}
+
+// Only web and mail addresses are opened.
+void CookbookDetails::openWebSite()
+{
+    kvcmnfnc::ShellOpen::openAddress(QUrl(m_form.txtSite->text().trimmed()));
+}

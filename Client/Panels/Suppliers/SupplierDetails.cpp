@@ -1,0 +1,574 @@
+#include "SupplierDetails.h"
+
+#include "SupplierLines.h"
+#include "basSuppliers.h"
+
+#include <Application.h>
+#include <Category.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <Component.h>
+#include <ExplorerBar.h>
+#include <ExplorerBarItem.h>
+#include <ExplorerBarItems.h>
+#include <ExplorerBars.h>
+#include <FlatButton.h>
+#include <FlatControl.h>
+#include <Helper.h>
+#include <Hyperlink.h>
+#include <LibraryContext.h>
+#include <LifeGuard.h>
+#include <Options.h>
+#include <Parameters.h>
+#include <Supplier.h>
+#include <Swallowed.h>
+#include <TypeAheadCombo.h>
+#include <Variant.h>
+#include <VbControls.h>
+#include <basMenu.h>
+#include <basPanels.h>
+#include <twEnums.h>
+#include <vbalCommandBar.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+PANTRIO_COMPONENT("pnlSuppliers.SupplierDetails", SupplierDetails);
+
+using TW3Lib::Supplier;
+
+namespace {
+
+const QString kSupplierDetailsName = QStringLiteral("SupplierDetails");
+const QString kSuppliersLibraryName = QStringLiteral("pnlSuppliers");
+constexpr qint32 kSupplierCategories = 6;
+constexpr qint32 kGeneralHelp = 1065;
+constexpr qint32 kIngredientsHelp = 1066;
+constexpr qint32 kAislesHelp = 1070;
+constexpr qint32 kTaskColour = 11886889;
+
+void showSupplierStep(const char* what, const std::function<void()>& step)
+{
+    Platform::guardLoadStep(what, "each step of showing a supplier goes on after a failure", step);
+}
+
+Panels::RecordEditing supplierEditing()
+{
+    Panels::RecordEditing editing;
+    editing.itemType = TW3Lib::twItemType::Supplier;
+    editing.recordName = QStringLiteral("Supplier");
+    editing.newQuestion = 11091;
+    editing.deleteQuestion = 11010;
+    editing.deleteFailed = 11012;
+    editing.saveAsQuestion = 7293;
+    editing.saveAsFailed = 11089;
+    return editing;
+}
+
+// What a page's task item does: the page it shows, the clicked item's next text and tag, and
+// the items put back to what they offer at first.
+struct PageSwitch
+{
+    const char* page;
+    qint32 clickedText; // 0 leaves the clicked item as it is
+    const char* clickedTag;
+    bool resetDetails;
+    bool resetAisles;
+};
+
+const QHash<QString, PageSwitch>& pageSwitches()
+{
+    static const QHash<QString, PageSwitch> switches{
+        {QStringLiteral("General"), {"General", 11071, "Ingredients", false, true}},
+        {QStringLiteral("Ingredients"), {"Ingredients", 11076, "General", false, true}},
+        {QStringLiteral("Aisles"), {"Aisles", 11071, "Ingredients", true, false}},
+        {QStringLiteral("Vintner"), {"Vintner", 0, nullptr, true, true}}};
+    return switches;
+}
+
+} // namespace
+
+SupplierDetails::SupplierDetails(QWidget* parent)
+    : RecordDetails(basSuppliers::Library(), supplierEditing(), parent), m_form(this),
+      m_lines(new SupplierLines(*this, {m_form.grdIngredients, m_form.grdAisles}))
+{
+    setObjectName(kSupplierDetailsName);
+    resize(741, 595);
+    setUnansweredFormsCancel(true);
+    setQuestions({7103, 7103});
+    setCommandSound(TW3Lib::twSoundClickMenu);
+    setSaveTexts({7523, 11090, 21});
+    setCompanionPanels({QStringLiteral("pnlSuppliers_SupplierDetails"),
+                        QStringLiteral("pnlReports_TemplatePreview")});
+    addSection(QStringLiteral("Ingredients"), m_form.pbxIngredients, kIngredientsHelp,
+               m_form.grdIngredients);
+    addSection(QStringLiteral("Aisles"), m_form.pbxAisles, kAislesHelp, m_form.grdAisles);
+    addSection(QStringLiteral("Vintner"), m_form.pbxVintner, kGeneralHelp, m_form.chkTours);
+    addSection(QStringLiteral("General"), m_form.pbxDetails, kGeneralHelp, m_form.txtAddress1);
+    declareFields();
+    connectControls();
+    OwnParameters();
+}
+
+SupplierDetails::~SupplierDetails()
+{
+    Dispose();
+}
+
+Supplier* SupplierDetails::supplier() const
+{
+    return qobject_cast<Supplier*>(record());
+}
+
+// ---- Construction ----------------------------------------------------------------------------
+
+void SupplierDetails::declareFields()
+{
+    SupplierDetailsForm& f = m_form;
+    m_fields.add(
+        f.txtName,
+        [this](Supplier& record) {
+            m_form.txtName->setText(record.Name());
+            m_form.chrome.lnkTitle->setText(record.Name());
+        },
+        [this](Supplier& record) { record.setName(m_form.txtName->text().trimmed()); });
+    m_fields.flag(f.chkDistributor, &Supplier::IsDistributor, &Supplier::setIsDistributor);
+    m_fields.flag(f.chkManufacturer, &Supplier::IsManufacturer, &Supplier::setIsManufacturer);
+    m_fields.flag(f.chkFavorite, &Supplier::IsFavorite, &Supplier::setIsFavorite);
+    m_fields.text(f.txtAddress1, &Supplier::Number, &Supplier::setNumber);
+    m_fields.text(f.txtAddress2, &Supplier::Street, &Supplier::setStreet);
+    m_fields.text(f.txtAddress3, &Supplier::City, &Supplier::setCity);
+    m_fields.text(f.txtPostCode, &Supplier::PostCode, &Supplier::setPostCode);
+    m_fields.text(f.txtCountry, &Supplier::Country, &Supplier::setCountry);
+    m_fields.text(f.txtContact, &Supplier::ContactPerson, &Supplier::setContactPerson);
+    m_fields.text(f.txtTel, &Supplier::Telephone, &Supplier::setTelephone);
+    m_fields.text(f.txtFax, &Supplier::Fax, &Supplier::setFax);
+    m_fields.text(f.txtEmail, &Supplier::EMail, &Supplier::setEMail);
+    m_fields.text(f.txtSite, &Supplier::WebSite, &Supplier::setWebSite);
+    m_fields.text(f.txtTemplate, &Supplier::Template, &Supplier::setTemplate);
+    m_fields.notes(f.txtNotes, &Supplier::Notes, &Supplier::setNotes);
+    m_fields.choice(f.cboCategories, &Supplier::CategoryID, [this](Supplier& record, qint32 id) {
+        TW3Lib::Application* application = library().application();
+        QObject* category = id > 0 && application
+                                ? application->GetItem(TW3Lib::twItemType::Category, id)
+                                : nullptr;
+        if (category)
+            category->setParent(&record); // the supplier keeps the category it is given
+        record.setCategory(qobject_cast<TW3Lib::Category*>(category));
+    });
+    declareWineryFields();
+}
+
+// The wine producer's page is saved with the rest; its four figures are whole numbers, and a
+// blank one is stored as no value (0 shows as blank).
+void SupplierDetails::declareWineryFields()
+{
+    SupplierDetailsForm& f = m_form;
+    m_fields.flag(f.chkTours, &Supplier::GivesTours, &Supplier::setGivesTours);
+    m_fields.flag(f.chkFees, &Supplier::HasTastingFees, &Supplier::setHasTastingFees);
+    m_fields.text(f.txtHours, &Supplier::OpeningHours, &Supplier::setOpeningHours);
+    m_fields.text(f.txtOwners, &Supplier::Owners, &Supplier::setOwners);
+    m_fields.text(f.txtWinemakers, &Supplier::Winemakers, &Supplier::setWinemakers);
+    m_fields.text(f.txtDirections, &Supplier::Directions, &Supplier::setDirections);
+    m_fields.text(f.txtFeatures, &Supplier::Features, &Supplier::setFeatures);
+    m_fields.text(f.txtEvents, &Supplier::Events, &Supplier::setEvents);
+    m_fields.text(f.txtDistribution, &Supplier::Distribution, &Supplier::setDistribution);
+    using Getter = QVariant (Supplier::*)() const;
+    using Setter = void (Supplier::*)(const QVariant&);
+    struct Figure
+    {
+        QLineEdit* box;
+        Getter get;
+        Setter set;
+        qint32 largest;
+    };
+    const Figure figures[] = {
+        {f.txtYear, &Supplier::YearEstablished, &Supplier::setYearEstablished, 9999},
+        {f.txtCases, &Supplier::AnnualCases, &Supplier::setAnnualCases, 999999},
+        {f.txtAcres, &Supplier::AcresOwned, &Supplier::setAcresOwned, 999999},
+        {f.txtEmployees, &Supplier::Employees, &Supplier::setEmployees, 9999}};
+    for (const Figure& figure : figures) {
+        m_fields.add(
+            figure.box,
+            [figure](Supplier& record) {
+                // A figure not known may read back as 0: it shows as not known.
+                const QVariant stored = (record.*figure.get)();
+                const qint32 value = Vb::isBlank(stored) ? 0 : Vb::CLng(stored);
+                figure.box->setText(value == 0 ? QString() : QString::number(value));
+            },
+            [figure](Supplier& record) {
+                const QString typed = figure.box->text().trimmed();
+                (record.*figure.set)(typed.isEmpty() ? QVariant() : QVariant(typed.toInt()));
+            },
+            [figure]() -> qint32 {
+                const QString typed = figure.box->text().trimmed();
+                bool whole = true;
+                const int value = typed.isEmpty() ? 0 : typed.toInt(&whole);
+                return whole && value >= 0 && value <= figure.largest ? 0 : 11117;
+            });
+    }
+}
+
+void SupplierDetails::connectControls()
+{
+    for (QWidget* box : m_form.selectOnFocus())
+        box->installEventFilter(this);
+    m_form.cboCategories->installEventFilter(this);
+    connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { SaveSupplier(false); });
+    connect(m_form.chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this,
+            &SupplierDetails::taskItemClicked);
+    connect(m_form.chrome.lnkTitle, &kvcmctl1::Hyperlink::Click, this,
+            &SupplierDetails::showTitleMenu);
+    connect(m_form.cmdTemplate, &kvcmctl1::FlatButton::Click, this,
+            &SupplierDetails::chooseTemplate);
+    connect(m_form.cmdSite, &kvcmctl1::FlatButton::Click, this, &SupplierDetails::openWebSite);
+    connect(m_form.txtSite, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_form.cmdSite->setEnabledProperty(Panels::basPanels::IsURL(text.trimmed()));
+    });
+    connect(m_form.cboCategories, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_form.cmdRemoveCategory->setEnabledProperty(index >= 0); });
+    connect(m_form.cmdRemoveCategory, &kvcmctl1::FlatButton::Click, this, [this] {
+        m_form.cboCategories->setCurrentIndex(-1);
+        m_form.cboCategories->setEditText(QString());
+        m_form.cmdRemoveCategory->setEnabledProperty(false);
+        setIsChanged(true);
+    });
+    const QList<QPair<kvcmctl1::FlatButton*, std::function<void()>>> buttons{
+        {m_form.cmdAdd, [this] { m_lines->AddIngredient(); }},
+        {m_form.cmdEdit, [this] { m_lines->EditIngredient(); }},
+        {m_form.cmdRemove, [this] { m_lines->RemoveIngredients(false); }},
+        {m_form.cmdRemoveAll, [this] { m_lines->RemoveIngredients(true); }},
+        {m_form.cmdAisleAdd, [this] { m_lines->AddAisles(false); }},
+        {m_form.cmdAisleInsert, [this] { m_lines->AddAisles(true); }},
+        {m_form.cmdAisleMoveUp, [this] { m_lines->MoveAisle(-1); }},
+        {m_form.cmdAisleMoveDown, [this] { m_lines->MoveAisle(1); }},
+        {m_form.cmdAisleRemove, [this] { m_lines->RemoveAisles(false); }},
+        {m_form.cmdAisleRemoveAll, [this] { m_lines->RemoveAisles(true); }}};
+    for (const auto& [button, action] : buttons)
+        connect(button, &kvcmctl1::FlatButton::Click, this, action);
+}
+
+void SupplierDetails::createContent()
+{
+    Resource::Helper* helper = library().ensureHelper();
+    if (!helper)
+        throw std::runtime_error("the supplier panel has no resource helper");
+    helper->TranslateForm(this);
+    m_form.cmdSite->setCaption(QStringLiteral("Go"));
+    Redraw();
+    buildTaskPane();
+    m_lines->addColumns(helper);
+    const Panels::PanelServices host = services();
+    Panels::basMenu::LoadMenuFile(library(), kSupplierDetailsName, host.hostMenu(),
+                                  host.hostIcons(), false);
+    if (TW3Lib::Application* application = library().application())
+        m_templateFolder = application->Options()->TemplateFolder(TW3Lib::twItemType::Supplier);
+    m_form.arrange(width(), height());
+}
+
+void SupplierDetails::buildTaskPane()
+{
+    vbalExplorerBarCtl* pane = m_form.chrome.expTasks;
+    Resource::Helper* helper = library().helper();
+    pane->setRedraw(false);
+    pane->Bars()->Clear();
+    const auto add = [helper](ExplorerBar* bar, const char* key, qint32 text) {
+        return bar->Items()->Add(QLatin1String(key), helper->Translate(text), -1, QString(),
+                                 ExplorerBarItem::Link, kTaskColour, true);
+    };
+    ExplorerBar* common = pane->Bars()->Add(QStringLiteral("barCommon"), helper->Translate(4327));
+    add(common, "itmDetails", 11076)->setTag(QStringLiteral("General"));
+    add(common, "itmAisles", 11072)->setTag(QStringLiteral("Aisles"));
+    add(common, "itmVintner", 11105)->setTag(QStringLiteral("Vintner"));
+    add(common, "itmCoupons", 11084);
+    add(common, "itmDelete", 11011);
+    ExplorerBar* other =
+        pane->Bars()->Add(common, QStringLiteral("barOther"), helper->Translate(4328));
+    add(other, "itmShopList", 8118);
+    add(other, "itmDistributors", 11045);
+    add(other, "itmManufacturers", 11046);
+    pane->setRedraw(true);
+}
+
+void SupplierDetails::disposeContent()
+{
+    Platform::guardCommand("keeping the supplier template folder", "the folder is not kept", [&] {
+        if (TW3Lib::Application* application = library().application())
+            application->Options()->setTemplateFolder(TW3Lib::twItemType::Supplier,
+                                                      m_templateFolder);
+    });
+    m_flatCombos.clear();
+    releaseRecord();
+}
+
+// ---- Showing a supplier ------------------------------------------------------------------------
+
+void SupplierDetails::Refresh(Parameters* parameters)
+{
+    keepControls();
+    const Platform::LifeGuard guard(this);
+    showSupplierStep("list tool", [this] {
+        emit Tool(kSuppliersLibraryName + QStringLiteral(".SupplierList"));
+    });
+    if (!guard.alive())
+        return;
+    // A refresh from the host replaces what is shown without asking.
+    if (record() && hasChanged())
+        qInfo("the supplier editor shows another supplier; unsaved edits are dropped");
+    // The wine producer's page is shown only from its task item.
+    if (section() == QLatin1String("Vintner"))
+        ShowSection(QStringLiteral("General"));
+    showSupplierStep("categories", [this] { fillCategories(); });
+    const bool named = parameters && parameters->Count() > 0;
+    auto* given = named && parameters->Item(1).Name() == QLatin1String("Supplier")
+                      ? qobject_cast<Supplier*>(parameters->Item(1).Value().value<QObject*>())
+                      : nullptr;
+    if (given) {
+        showSupplierStep("the supplier", [&] {
+            if (supplier() && supplier()->ID() != given->ID())
+                Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
+            bind(given, false);
+            showSupplier(*given);
+        });
+    } else {
+        int type = 0;
+        Platform::guardLoadStep("read the supplier kind", "a plain supplier starts", [&] {
+            if (named)
+                type = Vb::CLng(parameters->valueOr(QStringLiteral("Type"), 0));
+        });
+        showSupplierStep("a new supplier", [this, type] { startNewSupplier(type); });
+    }
+    showSupplierStep("list results", [&] { takeResults(parameters); });
+    m_form.txtName->setFocus();
+    EnableCommands();
+    Panels::basPanels::ResetDataChanged(VbControls::controls(this));
+    resetChanged();
+    emit Stat(QString(), -1);
+}
+
+void SupplierDetails::fillCategories()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    const QSignalBlocker quiet(m_form.cboCategories);
+    fillLookup(m_form.cboCategories, application->Categories(),
+               QStringLiteral("type = %1").arg(kSupplierCategories));
+    m_form.cboCategories->setCurrentIndex(-1);
+}
+
+void SupplierDetails::showSupplier(Supplier& shown)
+{
+    m_fields.fill(shown);
+    m_form.cmdRemoveCategory->setEnabledProperty(m_form.cboCategories->currentIndex() >= 0);
+    m_lines->fill();
+}
+
+void SupplierDetails::startNewSupplier(int type)
+{
+    Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
+    TW3Lib::Application* application = library().application();
+    auto* made =
+        application ? qobject_cast<Supplier*>(application->CreateItem(TW3Lib::twItemType::Supplier))
+                    : nullptr;
+    bind(made, true);
+    const qint32 title = type == 2 ? 11041 : type == 3 ? 11043 : 11021;
+    m_form.chrome.lnkTitle->setText(services().text(title));
+    m_form.chkDistributor->setChecked(type == 2);
+    m_form.chkManufacturer->setChecked(type == 3);
+    m_lines->fill();
+}
+
+// ---- Pages and the task pane -----------------------------------------------------------------
+
+void SupplierDetails::ShowSection(const QString& tag)
+{
+    if (pageSwitches().contains(tag))
+        showSection(tag);
+}
+
+// The items say which page they offer next; a page's own item offers the way back.
+void SupplierDetails::sectionChanging(const QString& shown)
+{
+    const auto found = pageSwitches().constFind(shown);
+    if (found == pageSwitches().constEnd())
+        return;
+    const PageSwitch& change = found.value();
+    ExplorerBarItem* details = taskItem("barCommon", "itmDetails");
+    ExplorerBarItem* aisles = taskItem("barCommon", "itmAisles");
+    if (!details || !aisles)
+        return;
+    if (change.resetDetails) {
+        details->setText(services().text(11076));
+        details->setTag(QStringLiteral("General"));
+    }
+    if (change.resetAisles) {
+        aisles->setText(services().text(11072));
+        aisles->setTag(QStringLiteral("Aisles"));
+    }
+    ExplorerBarItem* clicked = shown == QLatin1String("Aisles")    ? aisles
+                               : shown == QLatin1String("Vintner") ? nullptr
+                                                                   : details;
+    if (clicked && change.clickedText) {
+        clicked->setText(services().text(change.clickedText));
+        clicked->setTag(QLatin1String(change.clickedTag));
+    }
+}
+
+ExplorerBarItem* SupplierDetails::taskItem(const char* bar, const char* key) const
+{
+    ExplorerBar* found = m_form.chrome.expTasks->Bars()->Item(QLatin1String(bar));
+    return found ? found->Items()->Item(QLatin1String(key)) : nullptr;
+}
+
+void SupplierDetails::taskItemClicked(ExplorerBarItem* item)
+{
+    if (!item)
+        return;
+    using Run = std::function<void(SupplierDetails&, ExplorerBarItem&)>;
+    const auto page = [](SupplierDetails& panel, ExplorerBarItem& clicked) {
+        panel.ShowSection(clicked.Tag());
+    };
+    static const QHash<QString, Run> items{
+        {QStringLiteral("itmDetails"), page},
+        {QStringLiteral("itmAisles"), page},
+        {QStringLiteral("itmVintner"), page},
+        {QStringLiteral("itmCoupons"),
+         [](SupplierDetails& panel, auto&) { panel.ShowSupplierCoupons(); }},
+        {QStringLiteral("itmDelete"), [](SupplierDetails& panel, auto&) { panel.DeleteRecord(); }},
+        {QStringLiteral("itmShopList"),
+         [](SupplierDetails& panel, auto&) { panel.CreateSupplierShoppingList(); }},
+        {QStringLiteral("itmDistributors"),
+         [](SupplierDetails& panel, auto&) { panel.ShowSupplierList(2); }},
+        {QStringLiteral("itmManufacturers"),
+         [](SupplierDetails& panel, auto&) { panel.ShowSupplierList(3); }}};
+    Platform::guardCommand("supplier task", "the panel stays as it was", [&] {
+        if (TW3Lib::Application* application = library().application())
+            application->PlaySound(TW3Lib::twSoundClickTask);
+        if (const auto found = items.constFind(item->Key()); found != items.constEnd())
+            found.value()(*this, *item);
+    });
+}
+
+void SupplierDetails::EnableCommands()
+{
+    const bool stored = supplier() && supplier()->ID() > 0;
+    if (ExplorerBarItem* remove = taskItem("barCommon", "itmDelete"))
+        remove->setEnabled(stored);
+    const bool line = m_form.grdIngredients->SelectedRow() > 0;
+    m_form.cmdEdit->setEnabledProperty(line);
+    m_form.cmdRemove->setEnabledProperty(line);
+    m_form.cmdRemoveAll->setEnabledProperty(m_lines->ingredientRows() > 1);
+    const int aisle = m_lines->chosenAisleRow();
+    const int aisles = m_lines->aisleRows();
+    m_form.cmdAisleInsert->setEnabledProperty(aisle > 0);
+    m_form.cmdAisleMoveUp->setEnabledProperty(aisle > 1);
+    m_form.cmdAisleMoveDown->setEnabledProperty(aisle > 0 && aisle < aisles);
+    m_form.cmdAisleRemove->setEnabledProperty(aisle > 0);
+    m_form.cmdAisleRemoveAll->setEnabledProperty(aisles > 0);
+    vbalCommandBar* menu = services().hostMenu();
+    if (!menu)
+        return;
+    for (const char* key : {"popSupplierIngredient_GoTo", "popSupplierIngredient_Edit",
+                            "popSupplierIngredient_Delete"}) {
+        if (CommandBarButton* entry = menu->Buttons()->Item(QLatin1String(key)))
+            entry->setEnabled(line);
+    }
+    for (const char* key : {"popSupplierAisle_Insert", "popSupplierAisle_Delete"}) {
+        if (CommandBarButton* entry = menu->Buttons()->Item(QLatin1String(key)))
+            entry->setEnabled(aisle > 0);
+    }
+}
+
+void SupplierDetails::showTitleMenu()
+{
+    Platform::guardCommand("supplier title menu", "the menu does not show", [&] {
+        vbalCommandBar* menu = services().hostMenu();
+        if (!menu)
+            return;
+        if (CommandBarButton* remove =
+                menu->Buttons()->Item(QStringLiteral("popSupplierTitle_Delete")))
+            remove->setEnabled(supplier() && supplier()->ID() > 0);
+        kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
+        Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
+                                     QStringLiteral("popSupplierTitle"));
+    });
+}
+
+void SupplierDetails::declareCommands(Panels::ListCommands& commands)
+{
+    commands.add(QStringLiteral("popSupplierGoTo_List"), [this] { ShowSupplierList(1); });
+    commands.add(QStringLiteral("popSupplierGoTo_Dist"), [this] { ShowSupplierList(2); });
+    commands.add(QStringLiteral("popSupplierGoTo_Manu"), [this] { ShowSupplierList(3); });
+    commands.add(QStringLiteral("popSupplierTitle_SaveAs"), [this] { SaveRecordAs(); });
+    commands.add(QStringLiteral("popSupplierTitle_Add"), [this] { NewRecord(); });
+    commands.add(QStringLiteral("popSupplierTitle_Delete"), [this] { DeleteRecord(); });
+    m_lines->declareCommands(commands);
+}
+
+// ---- Showing, keys and size ------------------------------------------------------------------
+
+void SupplierDetails::showEvent(QShowEvent* event)
+{
+    DetailsPanel::showEvent(event);
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield())
+        return;
+    emit Help(library().helpFile, kIngredientsHelp, nullptr, kSuppliersLibraryName);
+    if (!guard.alive())
+        return;
+    Platform::guardLoadStep("flat combos", "the combo keeps its own look", [this] {
+        TW3Lib::Application* application = library().application();
+        if (!application || !application->Options()->PerformanceFlatCombos())
+            return;
+        m_flatCombos.clear();
+        auto decoration = std::make_unique<kvcmctl1::FlatControl>();
+        decoration->Attach(m_form.cboCategories, false, false, QString(), QString());
+        m_flatCombos.push_back(std::move(decoration));
+    });
+    m_form.txtName->setFocus();
+}
+
+QWidget* SupplierDetails::firstControl() const
+{
+    return m_form.txtName;
+}
+
+bool SupplierDetails::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched != m_form.cboCategories) {
+        QPointer<QObject> box(watched);
+        QTimer::singleShot(0, this, [box] {
+            if (box)
+                Panels::basPanels::SelectText(box);
+        });
+    } else if (watched == m_form.cboCategories &&
+               categoryBoxLeft(event, m_form.cboCategories,
+                               [this] { return validateCategory(); })) {
+        return true;
+    }
+    return DetailsPanel::eventFilter(watched, event);
+}
+
+void SupplierDetails::Resize()
+{
+    DetailsPanel::Resize();
+    m_form.arrange(width(), height());
+    m_lines->layOutColumns();
+}
+
+void SupplierDetails::resizeEvent(QResizeEvent* event)
+{
+    DetailsPanel::resizeEvent(event);
+    m_form.arrange(width(), height());
+    m_lines->layOutColumns();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+
+class SupplierEditing;
+class vbalGrid;
+namespace Panels {
+class ListCommands;
+}
+namespace Resource {
+class Helper;
+}
+namespace TW3Lib {
+class SupplierAisle;
+class SupplierIngredient;
+} // namespace TW3Lib
+
+// The supplier editor's two grids of lines: the ingredients the supplier sells (sorted by
+// name) and the aisles of its shop in the order they are walked. Every row is tied to its
+// line by the hidden "Key" cell; the aisle rows and the lines' Order are numbered 1 to n after
+// every move, insertion and removal.
+class SupplierLines : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Grids
+    {
+        vbalGrid* ingredients;
+        vbalGrid* aisles;
+    };
+
+    SupplierLines(SupplierEditing& editing, const Grids& grids);
+
+    void addColumns(Resource::Helper* helper);
+    void fill();
+    void clear();
+    void layOutColumns();
+
+    // Ingredients: added or changed through "FormAddIngredient", removed after a question.
+    void AddIngredient();
+    void EditIngredient();
+    void RemoveIngredients(bool all);
+    void GoToIngredient();
+    // Aisles: added at the end or each below the chosen row through "FormSelectAisle"; moved
+    // up (-1) or down (1); removed after a question.
+    void AddAisles(bool insert);
+    void MoveAisle(int direction);
+    void RemoveAisles(bool all);
+
+    TW3Lib::SupplierIngredient* currentIngredient() const;
+    TW3Lib::SupplierAisle* currentAisle() const;
+    int ingredientRows() const;
+    int aisleRows() const;
+    int chosenAisleRow() const;
+    void declareCommands(Panels::ListCommands& commands);
+
+private:
+    void writeIngredientRow(int row, TW3Lib::SupplierIngredient& line);
+    void writeAisleRow(int row, TW3Lib::SupplierAisle& line);
+    void bringAisleIn(qint32 aisleId);
+    void sortIngredients();
+    void renumberAisles();
+    int aisleRowOf(qint32 aisleId) const;
+    int ingredientRowOf(qint32 ingredientId) const;
+    bool takeIngredientAnswer(bool adding);
+
+    SupplierEditing& m_editing;
+    Grids m_grids;
+};

@@ -1,0 +1,133 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "UserInput.h"
+
+#include <Toolbar.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
+
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTreeWidget>
+
+using namespace UserInput;
+
+// A cook's ways through the cookbooks: one written from the list with its chapters and lines,
+// found in the list with the number of lines it holds, and a chapter taken out again.
+class CookbookJourneys : public JourneyWindow
+{
+protected:
+    static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
+    static QWidget* chapterTree() { return OnScreen::first<QTreeWidget>(); }
+
+    // The toolbar's Recipes tab, then its Cookbooks item.
+    static void openCookbookList()
+    {
+        ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(click("Cookbooks", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(waitForText("Go to Cookbook")) << OnScreen::describe().toStdString();
+    }
+
+    // Add... › Chapter..., named in the chapter dialog under the chapter chosen in the tree.
+    static void addChapter(const QString& name)
+    {
+        whenWindowShows("Add Chapter", [name](QWidget* dialog) {
+            EXPECT_TRUE(fill("Name:", name));
+            picture(QStringLiteral("cookbook_add_chapter_dialog"), dialog);
+            EXPECT_TRUE(click("Add", dialog));
+        });
+        ASSERT_TRUE(click("Add..."));
+        ASSERT_TRUE(click("Chapter..."));
+        ASSERT_TRUE(waitForText(name, chapterTree())) << OnScreen::describe().toStdString();
+    }
+
+    // Add... › Header... or Text..., the line typed in its dialog.
+    static void addLine(const char* kind, const char* title, const QString& text)
+    {
+        whenWindowShows(title, [text](QWidget* dialog) {
+            auto* box = OnScreen::first<QPlainTextEdit>(dialog);
+            ASSERT_NE(box, nullptr);
+            OnScreen::Spot inBox;
+            inBox.widget = box;
+            inBox.point = QPoint(10, 10);
+            click(inBox);
+            type(text);
+            EXPECT_TRUE(click("Add", dialog));
+        });
+        ASSERT_TRUE(click("Add..."));
+        ASSERT_TRUE(click(kind));
+        ASSERT_TRUE(waitForText(text, OnScreen::first<vbalGrid>()));
+    }
+
+    // From the list's New...: a cookbook with two chapters, the lower one holding a header
+    // and a text line, its author given on the general details, kept with Done.
+    static void writeCookbook(const QString& name)
+    {
+        ASSERT_TRUE(click("New..."));
+        ASSERT_TRUE(waitForText("New Cookbook"));
+        ASSERT_TRUE(fill("Name:", name));
+        addChapter("Breakfast");
+        addChapter("Griddle Cakes");
+        addLine("Header...", "Header", "On the griddle");
+        addLine("Text...", "Text", "Heat the pan well before the first cake.");
+        picture(QStringLiteral("cookbook_details_items"));
+        ASSERT_TRUE(click("General Details", taskPane()));
+        ASSERT_TRUE(fill("Author:", "Ann Cook"));
+        ASSERT_TRUE(pick("Rating:", "4"));
+        picture(QStringLiteral("cookbook_details_general"));
+        ASSERT_TRUE(click("Done"));
+        ASSERT_TRUE(waitForText("Go to Cookbook")) << "Done goes back to the list";
+    }
+
+    // The list row's cell under a column, as shown.
+    static QString listCell(const QString& name, int column)
+    {
+        auto* list = OnScreen::first<QTableView>();
+        const OnScreen::Spot row = OnScreen::find(name, list);
+        if (!row.isValid() || !list)
+            return {};
+        const QModelIndex at = list->indexAt(row.point);
+        return list->model()->index(at.row(), column).data().toString();
+    }
+};
+
+// A cookbook written from the list is in it with its author and the number of lines its
+// chapters hold, and opens again from it with its chapters.
+TEST_F(CookbookJourneys, ACookbookWrittenFromTheListShowsItsLines)
+{
+    ASSERT_TRUE(startProgram());
+    openCookbookList();
+    writeCookbook("Sunday Breakfasts");
+    ASSERT_TRUE(waitFor([] { return listShows("Sunday Breakfasts"); }))
+        << OnScreen::describe().toStdString();
+    // One header and one text line were written: two lines.
+    const int linesWritten = 1 + 1;
+    EXPECT_EQ(listCell("Sunday Breakfasts", 1), QStringLiteral("Ann Cook"));
+    EXPECT_EQ(listCell("Sunday Breakfasts", 3), QString::number(linesWritten));
+    picture(QStringLiteral("cookbook_list"));
+
+    doubleClick(OnScreen::find("Sunday Breakfasts", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("Griddle Cakes", chapterTree())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Griddle Cakes", chapterTree()));
+    EXPECT_TRUE(waitForText("On the griddle", OnScreen::first<vbalGrid>()));
+}
+
+// A chapter taken out takes its sub-chapter and its lines along: the list counts none.
+TEST_F(CookbookJourneys, ARemovedChapterTakesItsLinesAlong)
+{
+    ASSERT_TRUE(startProgram());
+    openCookbookList();
+    writeCookbook("Pancake Days");
+    doubleClick(OnScreen::find("Pancake Days", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("Breakfast", chapterTree()));
+    ASSERT_TRUE(click("Breakfast", chapterTree()));
+    const auto question = answer("Yes");
+    ASSERT_TRUE(click("Remove"));
+    ASSERT_TRUE(click("Chapter"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Griddle Cakes", chapterTree()).isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(question->contains("sub-chapters")) << question->toStdString();
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Cookbook"));
+    EXPECT_EQ(listCell("Pancake Days", 3), QStringLiteral("0"));
+}
