@@ -12,6 +12,7 @@
 #include "RecipeTasks.h"
 #include "Swallowed.h"
 #include "basMenu.h"
+#include "basPanels.h"
 
 #include <Application.h>
 #include <Conversion.h>
@@ -22,6 +23,7 @@
 #include <Preparation.h>
 #include <Recipe.h>
 #include <RecipeItems.h>
+#include <Results.h>
 #include <Variant.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
