@@ -41,6 +41,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 
 PANTRIO_COMPONENT("pnlRecipes.RecipeCook", RecipeCook);
@@ -316,6 +317,7 @@ void RecipeCook::loadPlan(Parameters& parameters)
         m_shownRecipes.clear();
     planFurtherRecipes(parameters, m_recipe->ID());
     view->setRedraw(true);
+    showFirstBlock();
     m_form.lnkView->setText(text(kCookViewText) + QLatin1Char(' ') +
                             QLocale::system().toString(m_plan.target(), QLocale::ShortFormat));
 }
@@ -358,6 +360,22 @@ std::unique_ptr<TW3Lib::Recipe> RecipeCook::loadRecipe(qint32 id) const
 
 // ---- The day view -----------------------------------------------------------------------------
 
+// The day opens an hour before the first block of the target's day, so the plan is in view.
+void RecipeCook::showFirstBlock()
+{
+    DayView* view = m_form.dvwPlan;
+    QTime first;
+    for (DayGroup* group : *view->Groups()) {
+        for (DayItem* block : group->Items()->NewEnum()) {
+            const QDateTime start = block->StartDateTime();
+            if (start.date() == m_plan.target().date() && (!first.isValid() || start.time() < first))
+                first = start.time();
+        }
+    }
+    const int hour = first.isValid() ? first.hour() : m_plan.target().time().hour();
+    view->verticalScrollBar()->setValue(qMax(0, hour - 1) * DayView::kHourHeight);
+}
+
 void RecipeCook::itemClicked(DayGroup* group, DayItem* item)
 {
     if (!item)
@@ -393,6 +411,7 @@ void RecipeCook::viewMouseUp(qint16 button, qint16, float x, float y)
     const QString bar = m_form.dvwPlan->SelectedItem() ? QStringLiteral("popRecipeCookItem")
                                                        : QStringLiteral("popRecipeCookRecipe");
     EnableCommands();
+    m_form.dvwPlan->setFocus();
     Panels::basMenu::ShowPopupAt(this, services().hostMenu(), m_form.dvwPlan->x() + x,
                                  m_form.dvwPlan->y() + y, bar);
 }
@@ -431,6 +450,8 @@ void RecipeCook::fillGrids(TW3Lib::Recipe& recipe)
 
 void RecipeCook::showViewMenu()
 {
+    // The host hands a popup's command to the panel that holds the focus.
+    m_form.dvwPlan->setFocus();
     const QWidget* link = m_form.lnkView;
     Panels::basMenu::ShowPopupAt(this, services().hostMenu(), link->x(),
                                  link->y() + link->height(), QStringLiteral("popRecipeCookView"));
@@ -441,6 +462,7 @@ void RecipeCook::taskClicked(const QString& key)
     if (key == QLatin1String("itmRecipes")) {
         emit Task(QStringLiteral("TaskRecipesList"), nullptr);
     } else if (key == QLatin1String("itmAdd")) {
+        m_form.dvwPlan->setFocus();
         const QWidget* pane = m_form.expTasks;
         Panels::basMenu::ShowPopupAt(this, services().hostMenu(), pane->width(), pane->y() + 40,
                                      QStringLiteral("popRecipeCookRecipeAddRecipe"));
@@ -505,6 +527,7 @@ void RecipeCook::showEvent(QShowEvent* event)
     PanelControl::showEvent(event);
     watchHost();
     m_releasePending = false;
+    m_form.dvwPlan->setFocus();
     emit Help(library().helpFile, kCookHelpContext, nullptr, library().product());
 }
 

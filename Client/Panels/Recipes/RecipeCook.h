@@ -122,6 +122,7 @@ private:
     void planFurtherRecipes(Parameters& parameters, qint32 boundId);
 
     // The day view.
+    void showFirstBlock();
     void itemClicked(DayGroup* group, DayItem* item);
     void itemReminder(DayGroup* group, DayItem* item);
     void viewMouseUp(qint16 button, qint16 shift, float x, float y);

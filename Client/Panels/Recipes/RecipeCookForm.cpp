@@ -100,6 +100,7 @@ void RecipeCookForm::arrange(int width, int height, bool withTechniques)
     linTask->setGeometry(taskWidth, 0, 1, height);
     setCookWidth(neoTitle, taskWidth);
     setCookWidth(dvwPlan, width - dvwPlan->x() - 10);
+    setCookWidth(chkProcedures, chkProcedures->sizeHint().width());
     chkProcedures->move(dvwPlan->x() + dvwPlan->width() - chkProcedures->width(),
                         chkProcedures->y());
     setCookWidth(linSep1, dvwPlan->width());
