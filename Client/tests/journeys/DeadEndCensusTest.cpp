@@ -21,6 +21,8 @@
 #include <ToolbarTabs.h>
 #include <WeekView.h>
 #include <twEnums.h>
+#include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -390,6 +392,25 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheRecipePanelsDoesWhatItSays)
     items << areaItems(QStringLiteral("Recipe editor"), newRecipe, content);
     items << areaItems(QStringLiteral("Ingredient editor"), newIngredient, content);
     census(items);
+}
+
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheCookingPlannerDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    // A recipe of one line, stored by Cook This Recipe, which opens the planner for it.
+    const auto planner = [] {
+        startRecipe(QStringLiteral("Census stew"), QStringLiteral("Breakfast"));
+        click("Ingredients", OnScreen::first<vbalExplorerBarCtl>());
+        addIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("grams"),
+                      false);
+        waitFor([] {
+            auto* lines = OnScreen::first<vbalGrid>();
+            return lines && lines->Rows() > 0;
+        });
+        click("Cook This Recipe", OnScreen::first<vbalExplorerBarCtl>());
+        waitForText("Show procedures and techniques");
+    };
+    census(areaItems(QStringLiteral("Cooking planner"), planner, content));
 }
 
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheMealPlanEditorDoesWhatItSays)
