@@ -4,6 +4,7 @@
 #include "Parameters.h"
 #include "PlannerTiming.h"
 #include "RecipeCook.h"
+#include "RecipeLineLink.h"
 #include "basPanels.h"
 
 #include <Application.h>
@@ -14,6 +15,7 @@
 #include <DayItem.h>
 #include <DayItems.h>
 #include <DayView.h>
+#include <Ingredient.h>
 #include <LifeGuard.h>
 #include <Recipe.h>
 #include <RecipeItem.h>
@@ -413,8 +415,20 @@ void RecipeCook::AddPlannerIngredient()
             answer->valueOr("Quantity"), Vb::CLng(answer->valueOr("UnitID", 0)),
             Vb::CLng(answer->valueOr("PreparationID", 0)));
         if (line) {
+            line->setStartChange(true);
+            Platform::guardCommand("link the line to its nutrients", "the line keeps its link",
+                                   [&] {
+                                       RecipeLineLink::writeNutrientLink(
+                                           *line, Vb::CStr(answer->valueOr("NDBNo", QString())));
+                                   });
             writePlannerValues(*line, *answer, true);
             line->setCost(Vb::Val(Vb::CStr(answer->valueOr("Cost", 0))));
+            line->setStartChange(false);
+            if (auto* food = qobject_cast<TW3Lib::Ingredient*>(ingredient)) {
+                bool tried = false;
+                Platform::guardCommand("learn the unit's measure", "the ingredient keeps its own",
+                                       [&] { RecipeLineLink::learnMeasure(*answer, *food, tried); });
+            }
             if (application)
                 application->Options()->setCustomMeasures(
                     Vb::CBool(answer->valueOr("CustomMeasures", false)));
@@ -460,7 +474,9 @@ void RecipeCook::AddPlannerText()
             TW3Lib::twRecipeText, 0, QVariant(), 0, Vb::CLng(answer->valueOr("PreparationID", 0)),
             Vb::CStr(answer->valueOr("Text", QString())));
         if (line) {
+            line->setStartChange(true);
             writePlannerValues(*line, *answer, false);
+            line->setStartChange(false);
             m_form.dvwPlan->setRedraw(false);
             if (group)
                 m_plan.addLine(*line, group);

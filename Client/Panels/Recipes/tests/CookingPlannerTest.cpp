@@ -327,3 +327,64 @@ TEST_F(CookingPlanner, AnEditStoresTheNewTimingAndPlacesTheBlockAgain)
     EXPECT_EQ(line->ReadyInTime(), 255);
     EXPECT_EQ(line->StartTime().toString(), QStringLiteral("07:30"));
 }
+
+TEST_F(CookingPlanner, AnAddedLineWhoseStoringIsDeclinedStaysOnThePlanOnly)
+{
+    const qint32 garlic = newIngredient(QStringLiteral("Planner garlic"));
+    std::unique_ptr<TW3Lib::Recipe> roast = storedRecipe(QStringLiteral("Planner roast"));
+    plan(*roast, kTarget);
+    const QString key = CookingPlan::groupKey(roast->ID());
+    std::unique_ptr<QObject> ingredient(
+        application().GetItem(TW3Lib::twItemType::Ingredient, garlic));
+    QStringList forms;
+    QObject::connect(&planner(), &Panels::PanelControl::Form,
+                     [&](const QString& name, Parameters* bag, bool* cancelled, QVariant*) {
+                         forms << name;
+                         *cancelled = name == QLatin1String("FormMsgBoxCheck");
+                         if (name != QLatin1String("FormAddRecipeIngredient"))
+                             return;
+                         EXPECT_TRUE(bag->Item("ShowInCookingPlanner").Value().toBool());
+                         bag->Clear();
+                         bag->Add(QStringLiteral("Ingredient"),
+                                  QVariant::fromValue<QObject*>(ingredient.get()));
+                         for (const auto& [answer, value] :
+                              std::initializer_list<std::pair<const char*, QVariant>>{
+                                  {"Quantity", QStringLiteral("2")},
+                                  {"UnitID", 0},
+                                  {"PreparationID", 0},
+                                  {"Time", 10.0},
+                                  {"Ready", 5.0},
+                                  {"StartType", 0},
+                                  {"StartTime", QStringLiteral("30")},
+                                  {"ShowInCookingPlanner", true},
+                                  {"NDBNo", QStringLiteral("CUSTOM")},
+                                  {"Notes", QStringLiteral("crushed")}})
+                             bag->Add(QLatin1String(answer), value);
+                     });
+    view().Groups()->Item(QVariant(key))->setSelected(true);
+    planner().AddPlannerIngredient();
+    EXPECT_EQ(forms, (QStringList{"FormAddRecipeIngredient", "FormMsgBoxCheck"}));
+    DayItem* added = block(key, QStringLiteral("Planner garlic"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->StartDateTime(), QDateTime(kTarget.date(), QTime(17, 30)));
+    EXPECT_EQ(added->Notes(), QStringLiteral("crushed"));
+    std::unique_ptr<QObject> stored(application().GetItem(TW3Lib::twItemType::Recipe, roast->ID()));
+    EXPECT_EQ(qobject_cast<TW3Lib::Recipe*>(stored.get())->Items()->Count(), 0)
+        << "declined: the recipe is as it was";
+
+    // The unsaved line moves without a question and without storing.
+    forms.clear();
+    QObject::disconnect(&planner(), &Panels::PanelControl::Form, nullptr, nullptr);
+    QObject::connect(&planner(), &Panels::PanelControl::Form,
+                     [&](const QString& name, Parameters* bag, bool* cancelled, QVariant*) {
+                         forms << name;
+                         *cancelled = false;
+                         bag->ClearAndAdd(QStringLiteral("Time"), QStringLiteral("09:00"));
+                     });
+    added->setSelected(true);
+    planner().MovePlannerItem();
+    EXPECT_EQ(forms, QStringList{"FormCookingPlannerMoveItem"});
+    DayItem* moved = block(key, QStringLiteral("Planner garlic"));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->StartDateTime(), QDateTime(kTarget.date(), QTime(9, 0)));
+}
