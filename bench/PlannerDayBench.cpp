@@ -33,9 +33,11 @@ void PlannerDay(benchmark::State& state)
                                QStringLiteral("R%1").arg(column + 1));
         for (int n = 0; n < kEntries; ++n) {
             const QDateTime start(kDay, QTime(6 + n % 14, (n % 4) * 15));
-            view.Groups()->Item(n % kColumns + 1)->Items()->Add(
-                QStringLiteral("Step %1").arg(n), QString(), -1, start,
-                start.addSecs(60 * (20 + n % 40)), QStringLiteral("K%1").arg(n));
+            view.Groups()
+                ->Item(n % kColumns + 1)
+                ->Items()
+                ->Add(QStringLiteral("Step %1").arg(n), QString(), -1, start,
+                      start.addSecs(60 * (20 + n % 40)), QStringLiteral("K%1").arg(n));
         }
         view.setRedraw(true);
         const QPixmap picture = view.grab();

@@ -40,8 +40,8 @@ qint32 CookingPlan::recipeIdOf(const QString& groupKey)
 
 QString CookingPlan::tagOf(TW3Lib::RecipeItem& line)
 {
-    return QStringList{line.Key(), QString::number(line.ItemType()),
-                       QString::number(line.ItemID()), QString::number(line.Order())}
+    return QStringList{line.Key(), QString::number(line.ItemType()), QString::number(line.ItemID()),
+                       QString::number(line.Order())}
         .join(QLatin1Char(';'));
 }
 

@@ -43,8 +43,7 @@ public:
     static TW3Lib::RecipeItem* lineOfTag(TW3Lib::Recipe& recipe, const QString& tag);
 
 private:
-    void placeLines(TW3Lib::Recipe& recipe, DayGroup* group,
-                    const std::optional<QDateTime>& start);
+    void placeLines(TW3Lib::Recipe& recipe, DayGroup* group, const std::optional<QDateTime>& start);
 
     DayView& m_view;
     QDateTime m_target;

@@ -1,8 +1,8 @@
 #include "RecipeCook.h"
 
 #include "LibraryContext.h"
-#include "Parameters.h"
 #include "PanelHost.h"
+#include "Parameters.h"
 #include "basMenu.h"
 #include "basPanels.h"
 #include "basRecipes.h"
@@ -138,9 +138,8 @@ void RecipeCook::declareCommands()
         {"popRecipeCookRecipeAddRecipe_Other", &RecipeCook::AddOtherRecipes},
     };
     for (const auto& [key, command] : commands)
-        m_commands.add(QLatin1String(key), std::function<void()>([this, command = command] {
-                           (this->*command)();
-                       }));
+        m_commands.add(QLatin1String(key),
+                       std::function<void()>([this, command = command] { (this->*command)(); }));
     m_commands.add(QStringLiteral("popRecipeCookItem_Remove"),
                    std::function<void()>([this] { RemovePlannerItem(false); }));
     m_commands.add(QStringLiteral("popRecipeCookItem_Delete"),
@@ -170,7 +169,7 @@ void RecipeCook::connectControls()
         Platform::guardCommand("read the chosen technique", "the help pane shows none", [&] {
             if (TW3Lib::Application* application = library().application())
                 technique = application->GetItem(TW3Lib::twItemType::Technique,
-                                                  m_form.grdTechniques->CellItemData(row, 1));
+                                                 m_form.grdTechniques->CellItemData(row, 1));
             if (technique)
                 technique->setParent(this);
         });
@@ -188,7 +187,8 @@ void RecipeCook::createContent()
     buildTaskPane();
     buildGrids();
     const Panels::PanelServices host = services();
-    Panels::basMenu::LoadMenuFile(library(), kCookControl, host.hostMenu(), host.hostIcons(), false);
+    Panels::basMenu::LoadMenuFile(library(), kCookControl, host.hostMenu(), host.hostIcons(),
+                                  false);
     loadSettings();
     arrange();
 }
@@ -199,8 +199,8 @@ void RecipeCook::buildTaskPane()
     pane->setRedraw(false);
     pane->Bars()->Clear();
     ExplorerBar* common = pane->Bars()->Add(QStringLiteral("barCommon"), text(4327));
-    common->Items()->Add(QStringLiteral("itmAdd"), text(4331), -1, QString(),
-                         ExplorerBarItem::Link, kCookItemColour, true);
+    common->Items()->Add(QStringLiteral("itmAdd"), text(4331), -1, QString(), ExplorerBarItem::Link,
+                         kCookItemColour, true);
     ExplorerBar* other = pane->Bars()->Add(QStringLiteral("barOther"), text(4328));
     other->Items()->Add(QStringLiteral("itmRecipes"), text(7157), -1, QString(),
                         ExplorerBarItem::Link, kCookItemColour, true);
@@ -237,8 +237,8 @@ void RecipeCook::loadSettings()
     const QString key = settingsKey();
     for (const CookWarningSetting& setting : kCookWarningSettings) {
         QString stored;
-        Platform::Registry::read(Platform::Registry::CurrentUser, key,
-                                 QLatin1String(setting.name), stored);
+        Platform::Registry::read(Platform::Registry::CurrentUser, key, QLatin1String(setting.name),
+                                 stored);
         m_warnings.*setting.flag = stored.trimmed().isEmpty() || Vb::Val(stored) != 0;
     }
 }
@@ -247,8 +247,7 @@ void RecipeCook::saveSettings()
 {
     const QString key = settingsKey();
     for (const CookWarningSetting& setting : kCookWarningSettings)
-        Platform::Registry::write(Platform::Registry::CurrentUser, key,
-                                  QLatin1String(setting.name),
+        Platform::Registry::write(Platform::Registry::CurrentUser, key, QLatin1String(setting.name),
                                   m_warnings.*setting.flag ? QStringLiteral("-1")
                                                            : QStringLiteral("0"));
 }
@@ -368,7 +367,8 @@ void RecipeCook::showFirstBlock()
     for (DayGroup* group : *view->Groups()) {
         for (DayItem* block : group->Items()->NewEnum()) {
             const QDateTime start = block->StartDateTime();
-            if (start.date() == m_plan.target().date() && (!first.isValid() || start.time() < first))
+            if (start.date() == m_plan.target().date() &&
+                (!first.isValid() || start.time() < first))
                 first = start.time();
         }
     }
@@ -453,8 +453,8 @@ void RecipeCook::showViewMenu()
     // The host hands a popup's command to the panel that holds the focus.
     m_form.dvwPlan->setFocus();
     const QWidget* link = m_form.lnkView;
-    Panels::basMenu::ShowPopupAt(this, services().hostMenu(), link->x(),
-                                 link->y() + link->height(), QStringLiteral("popRecipeCookView"));
+    Panels::basMenu::ShowPopupAt(this, services().hostMenu(), link->x(), link->y() + link->height(),
+                                 QStringLiteral("popRecipeCookView"));
 }
 
 void RecipeCook::taskClicked(const QString& key)
@@ -507,8 +507,8 @@ void RecipeCook::paintEvent(QPaintEvent* event)
     for (QWidget* grid : {static_cast<QWidget*>(m_form.grdProcedures),
                           static_cast<QWidget*>(m_form.grdTechniques)}) {
         if (grid->isVisible())
-            Panels::basPanels::DrawControlFrame(&painter, kCookApplicationWorkspace, grid, false, 0, 0,
-                                                0, 0);
+            Panels::basPanels::DrawControlFrame(&painter, kCookApplicationWorkspace, grid, false, 0,
+                                                0, 0, 0);
     }
 }
 

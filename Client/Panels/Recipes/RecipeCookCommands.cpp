@@ -17,12 +17,12 @@
 #include <DayView.h>
 #include <Ingredient.h>
 #include <LifeGuard.h>
+#include <Nutrients.h>
+#include <Options.h>
 #include <Recipe.h>
 #include <RecipeItem.h>
 #include <RecipeItems.h>
 #include <Results.h>
-#include <Nutrients.h>
-#include <Options.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
@@ -135,8 +135,8 @@ void RecipeCook::ChangeDateRange()
     if (!guard.alive() || !answered)
         return;
     bag = OwnParameters();
-    const QDateTime target = PlannerTiming::targetOf(
-        bag->valueOr(QStringLiteral("Date")).toDate(), Vb::CStr(bag->valueOr("Time")));
+    const QDateTime target = PlannerTiming::targetOf(bag->valueOr(QStringLiteral("Date")).toDate(),
+                                                     Vb::CStr(bag->valueOr("Time")));
     QStringList keys;
     for (DayGroup* group : *m_form.dvwPlan->Groups())
         keys.append(group->Key());
@@ -200,7 +200,8 @@ void RecipeCook::EditPlannerItem()
 
 void RecipeCook::writePlannerValues(TW3Lib::RecipeItem& line, Parameters& answer, bool withNotes)
 {
-    line.setPreparationDays(line.PreparationID() < 1 ? 0 : storedPlannerMinutes(answer.valueOr("Days")));
+    line.setPreparationDays(
+        line.PreparationID() < 1 ? 0 : storedPlannerMinutes(answer.valueOr("Days")));
     line.setPreparationTime(storedPlannerMinutes(answer.valueOr("Time")));
     line.setReadyInTime(storedPlannerMinutes(answer.valueOr("Ready")));
     line.setStartTimeType(Vb::CLng(answer.valueOr(QStringLiteral("StartType"), 0)));
@@ -426,8 +427,9 @@ void RecipeCook::AddPlannerIngredient()
             line->setStartChange(false);
             if (auto* food = qobject_cast<TW3Lib::Ingredient*>(ingredient)) {
                 bool tried = false;
-                Platform::guardCommand("learn the unit's measure", "the ingredient keeps its own",
-                                       [&] { RecipeLineLink::learnMeasure(*answer, *food, tried); });
+                Platform::guardCommand(
+                    "learn the unit's measure", "the ingredient keeps its own",
+                    [&] { RecipeLineLink::learnMeasure(*answer, *food, tried); });
             }
             if (application)
                 application->Options()->setCustomMeasures(

@@ -53,8 +53,8 @@ void setUpCookGrid(vbalGrid* grid)
 
 RecipeCookForm::RecipeCookForm(QWidget* panel)
 {
-    const Panels::DetailsChrome chrome =
-        Panels::DetailsChrome::build(panel, kCookFormPlannerTitle, kCookFormPlannerTitle, 559, kCookFormDesignHeight);
+    const Panels::DetailsChrome chrome = Panels::DetailsChrome::build(
+        panel, kCookFormPlannerTitle, kCookFormPlannerTitle, 559, kCookFormDesignHeight);
     neoTitle = chrome.neoTitle;
     lblNeoTitle = chrome.lblNeoTitle;
     expTasks = chrome.expTasks;
@@ -116,8 +116,8 @@ void RecipeCookForm::arrange(int width, int height, bool withTechniques)
     setCookHeight(grdProcedures, cmdOK->y() - grdProcedures->y() - 10);
     setCookHeight(grdTechniques, cmdOK->y() - grdTechniques->y() - 10);
     const bool shown = chkProcedures->isChecked();
-    setCookHeight(dvwPlan, shown ? grdProcedures->y() - dvwPlan->y()
-                             : cmdOK->y() - dvwPlan->y() - 9);
+    setCookHeight(dvwPlan,
+                  shown ? grdProcedures->y() - dvwPlan->y() : cmdOK->y() - dvwPlan->y() - 9);
     grdProcedures->setVisible(shown);
     grdTechniques->setVisible(shown && withTechniques);
     linSep1->setVisible(shown);

@@ -464,9 +464,9 @@ void RecipeLineEditor::updateLine(RecipeItem& line, const RecipeLineValues& valu
 void RecipeLineEditor::writeLineDetails(RecipeItem& line, const RecipeLineValues& values)
 {
     if (line.ItemType() == TW3Lib::twRecipeIngredient) {
-        Platform::guardCommand("link the line to its nutrients",
-                               "the rest of the line is written without the link",
-                               [&] { RecipeLineLink::writeNutrientLink(line, values.nutrientLink); });
+        Platform::guardCommand(
+            "link the line to its nutrients", "the rest of the line is written without the link",
+            [&] { RecipeLineLink::writeNutrientLink(line, values.nutrientLink); });
     }
     line.setPreparationDays(values.preparationId < 1 ? 0 : static_cast<quint8>(values.days));
     line.setPreparationTime(RecipeRequests::clampedMinutes(values.time, "a preparation time"));

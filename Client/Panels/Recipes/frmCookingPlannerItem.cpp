@@ -25,8 +25,8 @@ constexpr qint32 kCalendarBack = 0xF7F7EF; // &H00EFF7F7 as red, green, blue
 
 frmCookingPlannerItem::frmCookingPlannerItem(QWidget* parent)
     : RecipeItemDialog(kItemHelpContext, parent),
-      m_lblTitle(makeLabel("lblTitle", 11053, QRect(8, 4, 553, 17))),
-      m_page(nullptr), m_checks(new Panels::LeaveChecks(this))
+      m_lblTitle(makeLabel("lblTitle", 11053, QRect(8, 4, 553, 17))), m_page(nullptr),
+      m_checks(new Panels::LeaveChecks(this))
 {
     setObjectName(QStringLiteral("frmCookingPlannerItem"));
     VbControls::setTag(this, QString::number(kItemWindowText));
@@ -45,8 +45,8 @@ frmCookingPlannerItem::frmCookingPlannerItem(QWidget* parent)
     okButton()->setEnabledProperty(false);
     m_checks->skipFor(helpButton());
     m_checks->skipFor(cancelButton());
-    for (QLineEdit* entry : {m_page->daysBox(), m_page->timeBox(), m_page->readyBox(),
-                             m_page->startBox()})
+    for (QLineEdit* entry :
+         {m_page->daysBox(), m_page->timeBox(), m_page->readyBox(), m_page->startBox()})
         m_checks->add(entry, [this, entry] { return boxAccepted(entry); });
     fixSize(573, 241);
 }

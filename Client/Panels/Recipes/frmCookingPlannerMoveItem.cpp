@@ -135,9 +135,10 @@ void frmCookingPlannerMoveItem::storeValues()
     ::Parameters* bag = parameters();
     if (!bag)
         throw std::runtime_error("no bag");
-    const QString time = m_optTyped->isChecked()
-                             ? m_txtTime->text()
-                             : (m_cboTime->currentIndex() < 0 ? QString() : m_cboTime->currentText());
+    const QString time =
+        m_optTyped->isChecked()
+            ? m_txtTime->text()
+            : (m_cboTime->currentIndex() < 0 ? QString() : m_cboTime->currentText());
     bag->ClearAndAdd(QStringLiteral("Time"), time);
 }
 

@@ -135,6 +135,8 @@ void frmDateRange::storeValues()
 
 void frmDateRange::tellInvalidDate(const QString& typed)
 {
-    services().titled(windowTitle()).tellText(services().text(17103, typed) +
-                                              QStringLiteral("\r\n\r\n") + services().text(17104));
+    services()
+        .titled(windowTitle())
+        .tellText(services().text(17103, typed) + QStringLiteral("\r\n\r\n") +
+                  services().text(17104));
 }

@@ -66,11 +66,10 @@ OnScreen::Spot blockSpot(DayView* view, const QString& caption)
     if (!block)
         return {};
     const WinRect box = block->Rect();
-    const int scroll = view->verticalScrollBar()->isVisible() ? view->verticalScrollBar()->value()
-                                                               : 0;
+    const int scroll =
+        view->verticalScrollBar()->isVisible() ? view->verticalScrollBar()->value() : 0;
     return {view->viewport(),
-            QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2 - scroll), caption,
-            true};
+            QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2 - scroll), caption, true};
 }
 
 std::string shows(DayView* view, const QString& caption)

@@ -39,8 +39,8 @@ struct Timing
 TEST(PlannerTiming, ALineOfThirtyMinutesStartsByItsOwnRule)
 {
     const Timing cases[] = {
-        {0, QString(), QTime(17, 30)},        // blank: ends at the target
-        {0, QVariant(), QTime(17, 30)},       // never stored: as blank
+        {0, QString(), QTime(17, 30)},  // blank: ends at the target
+        {0, QVariant(), QTime(17, 30)}, // never stored: as blank
         {0, QStringLiteral("60"), QTime(17, 0)},
         {0, QStringLiteral("0"), QTime(17, 30)}, // 0 minutes before: ends at the target
         {1, QStringLiteral("2"), QTime(16, 0)},
@@ -51,7 +51,8 @@ TEST(PlannerTiming, ALineOfThirtyMinutesStartsByItsOwnRule)
         {7, QStringLiteral("45"), QTime(17, 30)}, // an unknown rule ends at the target
     };
     for (const Timing& timing : cases)
-        EXPECT_EQ(lineStart(timing.type, timing.start, 30, kTarget), QDateTime(kTarget.date(), timing.from))
+        EXPECT_EQ(lineStart(timing.type, timing.start, 30, kTarget),
+                  QDateTime(kTarget.date(), timing.from))
             << timing.type << " " << timing.start.toString().toStdString();
     // A start that reads as nothing keeps the line off the plan.
     EXPECT_ANY_THROW(lineStart(0, QStringLiteral("soon"), 30, kTarget));
@@ -141,12 +142,12 @@ TEST_F(CookingPlanner, TimedLinesBecomeBlocksAndSubRecipesColumnsOfTheirOwn)
     const qint32 onion = newIngredient(QStringLiteral("Planner onion"));
     const qint32 stock = newIngredient(QStringLiteral("Planner stock"));
     std::unique_ptr<TW3Lib::Recipe> broth =
-        storedRecipe(QStringLiteral("Planner broth"), [&](TW3Lib::Recipe& recipe) {
-            timedLine(recipe, stock, 20, 25);
-        });
+        storedRecipe(QStringLiteral("Planner broth"),
+                     [&](TW3Lib::Recipe& recipe) { timedLine(recipe, stock, 20, 25); });
     std::unique_ptr<TW3Lib::Recipe> soup =
         storedRecipe(QStringLiteral("Planner soup"), [&](TW3Lib::Recipe& recipe) {
-            recipe.Items()->Add(TW3Lib::twRecipeHeader, 0, {}, 0, 0, QStringLiteral("First"))
+            recipe.Items()
+                ->Add(TW3Lib::twRecipeHeader, 0, {}, 0, 0, QStringLiteral("First"))
                 ->setShowInCookingPlanner(true);
             timedLine(recipe, onion, 20, 10);
             timedLine(recipe, stock, 0, 0); // no time: no block
@@ -171,8 +172,7 @@ TEST_F(CookingPlanner, TimedLinesBecomeBlocksAndSubRecipesColumnsOfTheirOwn)
     EXPECT_EQ(onionBlock->StartDateTime(), QDateTime(kTarget.date(), QTime(17, 30)));
     EXPECT_EQ(onionBlock->EndDateTime(), kTarget);
     EXPECT_EQ(onionBlock->BackColor(), quint32(PlannerTiming::kDefaultColour));
-    EXPECT_EQ(onionBlock->Tag().section(QLatin1Char(';'), 1),
-              QStringLiteral("1;%1;2").arg(onion));
+    EXPECT_EQ(onionBlock->Tag().section(QLatin1Char(';'), 1), QStringLiteral("1;%1;2").arg(onion));
     // Every line of the sub-recipe starts 45 minutes before the target, with its own length.
     DayItem* stockBlock = block(brothKey, QStringLiteral("Planner stock"));
     ASSERT_NE(stockBlock, nullptr);
@@ -234,13 +234,12 @@ TEST_F(CookingPlanner, AnotherRecipeWithoutAListOfItsOwnIsPlannedAlone)
     std::unique_ptr<TW3Lib::Recipe> toast = recipeOf("Planner toast");
     std::unique_ptr<TW3Lib::Recipe> salad = recipeOf("Planner salad");
     std::unique_ptr<TW3Lib::Recipe> jam = recipeOf("Planner jam");
-    plan(*toast, kTarget,
-         {CookingPlan::groupKey(toast->ID()), CookingPlan::groupKey(salad->ID())});
+    plan(*toast, kTarget, {CookingPlan::groupKey(toast->ID()), CookingPlan::groupKey(salad->ID())});
     EXPECT_EQ(groupKeys().size(), 2);
     // Further recipes start at the target's clock time.
-    EXPECT_EQ(block(CookingPlan::groupKey(salad->ID()), QStringLiteral("Planner bread"))
-                  ->StartDateTime(),
-              kTarget);
+    EXPECT_EQ(
+        block(CookingPlan::groupKey(salad->ID()), QStringLiteral("Planner bread"))->StartDateTime(),
+        kTarget);
     plan(*jam, kTarget);
     EXPECT_EQ(groupKeys(), QStringList{CookingPlan::groupKey(jam->ID())});
 }
@@ -248,9 +247,9 @@ TEST_F(CookingPlanner, AnotherRecipeWithoutAListOfItsOwnIsPlannedAlone)
 TEST_F(CookingPlanner, TakingALineOffAsksFirstAndACancelKeepsBlockAndRecipe)
 {
     const qint32 egg = newIngredient(QStringLiteral("Planner egg"));
-    std::unique_ptr<TW3Lib::Recipe> omelette = storedRecipe(
-        QStringLiteral("Planner omelette"),
-        [&](TW3Lib::Recipe& recipe) { timedLine(recipe, egg, 10, 5); });
+    std::unique_ptr<TW3Lib::Recipe> omelette =
+        storedRecipe(QStringLiteral("Planner omelette"),
+                     [&](TW3Lib::Recipe& recipe) { timedLine(recipe, egg, 10, 5); });
     plan(*omelette, kTarget);
     const QString key = CookingPlan::groupKey(omelette->ID());
     bool cancel = true;
@@ -264,7 +263,10 @@ TEST_F(CookingPlanner, TakingALineOffAsksFirstAndACancelKeepsBlockAndRecipe)
     const auto storedShown = [&] {
         std::unique_ptr<QObject> stored(
             application().GetItem(TW3Lib::twItemType::Recipe, omelette->ID()));
-        return qobject_cast<TW3Lib::Recipe*>(stored.get())->Items()->item(1)->ShowInCookingPlanner();
+        return qobject_cast<TW3Lib::Recipe*>(stored.get())
+            ->Items()
+            ->item(1)
+            ->ShowInCookingPlanner();
     };
     block(key, QStringLiteral("Planner egg"))->setSelected(true);
     planner().RemovePlannerItem(false);
@@ -286,9 +288,9 @@ TEST_F(CookingPlanner, TakingALineOffAsksFirstAndACancelKeepsBlockAndRecipe)
 TEST_F(CookingPlanner, AnEditStoresTheNewTimingAndPlacesTheBlockAgain)
 {
     const qint32 pasta = newIngredient(QStringLiteral("Planner pasta"));
-    std::unique_ptr<TW3Lib::Recipe> dinner = storedRecipe(
-        QStringLiteral("Planner dinner"),
-        [&](TW3Lib::Recipe& recipe) { timedLine(recipe, pasta, 10, 10); });
+    std::unique_ptr<TW3Lib::Recipe> dinner =
+        storedRecipe(QStringLiteral("Planner dinner"),
+                     [&](TW3Lib::Recipe& recipe) { timedLine(recipe, pasta, 10, 10); });
     plan(*dinner, kTarget);
     const QString key = CookingPlan::groupKey(dinner->ID());
     QObject::connect(&planner(), &Panels::PanelControl::Form,

@@ -405,8 +405,9 @@ TEST(DayView, ADisarmedReminderStaysQuietAndAHandlerMayRemoveTheEntryItWasCalled
     unset->setReminderDateTime(past);
     unset->setReminderDateTime(QDateTime());
     for (const char* caption : {"First", "Second"})
-        group->Items()->Add(QString::fromLatin1(caption), QString(), 0, today(9, 0),
-                            QVariant(), QString::fromLatin1(caption))
+        group->Items()
+            ->Add(QString::fromLatin1(caption), QString(), 0, today(9, 0), QVariant(),
+                  QString::fromLatin1(caption))
             ->setReminderDateTime(past);
 
     QStringList reminded;
