@@ -129,6 +129,57 @@ protected:
         ASSERT_TRUE(click(command)) << OnScreen::describe().toStdString();
     }
 
+    // A right click on the empty column at an hour, and a path through the menu it opens.
+    static void columnCommand(int hour, const QStringList& path)
+    {
+        DayView* view = shownPlan();
+        ASSERT_NE(view, nullptr);
+        const int scroll =
+            view->verticalScrollBar()->isVisible() ? view->verticalScrollBar()->value() : 0;
+        const OnScreen::Spot spot{
+            view->viewport(),
+            QPoint(view->viewport()->width() / 2,
+                   view->GetHeaderHeight() + hour * DayView::kHourHeight + 10 - scroll),
+            QString(), true};
+        click(spot);
+        click(spot, Qt::RightButton);
+        for (const QString& step : path)
+            ASSERT_TRUE(click(step)) << step.toStdString() << OnScreen::describe().toStdString();
+    }
+
+    // The planner's Add › Text...: a line of that text with minutes of work and to be ready,
+    // then the store question answered by the button given.
+    static void addTimedText(const QString& text, const QString& work, const QString& ready,
+                             const QString& answerButton)
+    {
+        whenWindowShows("Text", [=](QWidget* dialog) {
+            EXPECT_TRUE(fill("Text:", text));
+            EXPECT_TRUE(click("Calendar", dialog));
+            EXPECT_TRUE(fill("Preparation time:", work));
+            EXPECT_TRUE(fill("Ready in:", ready));
+            whenWindowShows("Cooking Planner", [answerButton](QWidget* question) {
+                EXPECT_TRUE(click(answerButton, question));
+            });
+            EXPECT_TRUE(click("Add", dialog));
+        });
+        columnCommand(15, {QStringLiteral("Add"), QStringLiteral("Text...")});
+    }
+
+    // The recipe list's Cook for a stored recipe.
+    static void cookFromList(const QString& name)
+    {
+        openRecipeList();
+        showMyRecipes("Latest Recipes");
+        ASSERT_TRUE(waitFor([name] { return listRow(name).isValid(); }))
+            << OnScreen::describe().toStdString();
+        click(listRow(name));
+        click(listRow(name), Qt::RightButton);
+        ASSERT_TRUE(click("Cook")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitFor([name] {
+            return shownPlan() && OnScreen::findOn(name, "kvcmctl1::Hyperlink").isValid();
+        })) << OnScreen::describe().toStdString();
+    }
+
     static void waitForSpan(const QString& caption, QTime from, QTime to)
     {
         EXPECT_TRUE(waitFor([&] {
@@ -219,4 +270,38 @@ TEST_F(CookingPlannerJourneys, ALineCountsBackFromTheReadyTimeAndKeepsItsNewTimi
                             QLocale::system().toString(noonTarget, QLocale::ShortFormat)))
         << OnScreen::describe().toStdString();
     waitForSpan(QStringLiteral("Egg"), QTime(18, 0), QTime(19, 0));
+}
+
+TEST_F(CookingPlannerJourneys, LinesAddedOnThePlanAreStoredOnlyWhenTheCookSaysSo)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Planner stew"));
+    cookFromList(QStringLiteral("Planner stew"));
+    EXPECT_EQ(blockOf(shownPlan(), QStringLiteral("Egg")), nullptr) << "an untimed line";
+
+    // Declined: the line is on the plan, not in the recipe; taken off, it is gone.
+    addTimedText(QStringLiteral("Heat the pan"), QStringLiteral("5"), QStringLiteral("10"),
+                 QStringLiteral("Cancel"));
+    waitForSpan(QStringLiteral("Heat the pan"), QTime(12, 0), QTime(12, 30));
+    picture(QStringLiteral("cooking_planner_added_line"));
+    blockCommand(QStringLiteral("Heat the pan"), QStringLiteral("Take Off the Plan"));
+    EXPECT_TRUE(waitFor([] { return !blockOf(shownPlan(), QStringLiteral("Heat the pan")); }));
+
+    // Stored: planned again from the list, the line is there.
+    addTimedText(QStringLiteral("Warm the plates"), QStringLiteral("10"), QStringLiteral("10"),
+                 QStringLiteral("OK"));
+    waitForSpan(QStringLiteral("Warm the plates"), QTime(12, 0), QTime(12, 30));
+    cookFromList(QStringLiteral("Planner stew"));
+    waitForSpan(QStringLiteral("Warm the plates"), QTime(12, 0), QTime(12, 30));
+    EXPECT_EQ(blockOf(shownPlan(), QStringLiteral("Heat the pan")), nullptr);
+
+    // Deleted from the recipe after the question: planned again, it stays away.
+    whenWindowShows("Cooking Planner", [](QWidget* question) {
+        picture(QStringLiteral("cooking_planner_delete_question"), question);
+        EXPECT_TRUE(click("OK", question));
+    });
+    blockCommand(QStringLiteral("Warm the plates"), QStringLiteral("Delete from the Recipe"));
+    EXPECT_TRUE(waitFor([] { return !blockOf(shownPlan(), QStringLiteral("Warm the plates")); }));
+    cookFromList(QStringLiteral("Planner stew"));
+    EXPECT_EQ(blockOf(shownPlan(), QStringLiteral("Warm the plates")), nullptr);
 }
