@@ -299,7 +299,6 @@ void RecipeCook::loadPlan(Parameters& parameters)
     m_recipe = loadRecipe(given->ID());
     if (!m_recipe)
         throw std::runtime_error("the recipe could not be read");
-    m_form.lnkTitle->setText(m_recipe->Name());
     DayView* view = m_form.dvwPlan;
     view->setRedraw(false);
     view->setImageList(m_form.imgList16);

@@ -59,6 +59,13 @@ Span spanOf(DayView* view, const QString& caption)
     return {clockAt(view, box.top), clockAt(view, box.bottom)};
 }
 
+// The title over the plan's first column, which names its recipe.
+QString columnCaption()
+{
+    DayView* view = shownPlan();
+    return view && view->Groups()->Count() > 0 ? view->Groups()->Item(1)->Caption() : QString();
+}
+
 // Where a person right-clicks a block.
 OnScreen::Spot blockSpot(DayView* view, const QString& caption)
 {
@@ -175,9 +182,8 @@ protected:
         click(listRow(name));
         click(listRow(name), Qt::RightButton);
         ASSERT_TRUE(click("Cook")) << OnScreen::describe().toStdString();
-        ASSERT_TRUE(waitFor([name] {
-            return shownPlan() && OnScreen::findOn(name, "kvcmctl1::Hyperlink").isValid();
-        })) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitFor([name] { return columnCaption() == name; }))
+            << OnScreen::describe().toStdString();
     }
 
     static void waitForSpan(const QString& caption, QTime from, QTime to)
@@ -210,7 +216,7 @@ TEST_F(CookingPlannerJourneys, ALineCountsBackFromTheReadyTimeAndKeepsItsNewTimi
                                QLocale::system().toString(noonTarget, QLocale::ShortFormat))
                     .isValid())
         << OnScreen::describe().toStdString();
-    EXPECT_TRUE(OnScreen::find(QStringLiteral("Planner omelette")).isValid());
+    EXPECT_EQ(columnCaption(), QStringLiteral("Planner omelette"));
     // 20 minutes of work and 10 to be ready end at the target.
     waitForSpan(QStringLiteral("Egg"), QTime(12, 0), QTime(12, 30));
     picture(QStringLiteral("cooking_planner"));
