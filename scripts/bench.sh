@@ -71,6 +71,7 @@ calendar() {
 }
 calendar "< 50 ms" "no raw side; a paint of 3,000 entries" build/bench/MonthViewBench
 calendar "< 20 ms" "no raw side; 200 entries of a week" build/bench/CalendarLayoutBench
+calendar "< 50 ms" "no raw side; 200 entries of a day in the cooking planner" build/bench/PlannerDayBench
 calendar "—" "no raw side; a year of occurrences" build/bench/SchedulerBench
 run build/bench/ImportBench 10000
 run build/bench/ImportBench --mastercook 1000

@@ -6,6 +6,9 @@
 #include "frmAddProcedure.h"
 #include "frmAddResource.h"
 #include "frmAddTechnique.h"
+#include "frmCookingPlannerItem.h"
+#include "frmCookingPlannerMoveItem.h"
+#include "frmDateRange.h"
 #include "frmEditRecipe.h"
 #include "frmFind.h"
 #include "frmFindRandom.h"
@@ -35,6 +38,12 @@ Panels::PanelDialog::WindowFactory windowOf(const QString& name)
         return make<frmAddIngredient>;
     if (name == QLatin1String("EditRecipe"))
         return make<frmEditRecipe>;
+    if (name == QLatin1String("DateRange"))
+        return make<frmDateRange>;
+    if (name == QLatin1String("CookingPlannerItem"))
+        return make<frmCookingPlannerItem>;
+    if (name == QLatin1String("CookingPlannerMoveItem"))
+        return make<frmCookingPlannerMoveItem>;
     if (name == QLatin1String("RecipeLibrary"))
         return make<frmLibrary>;
     if (name == QLatin1String("EmailRecipe"))

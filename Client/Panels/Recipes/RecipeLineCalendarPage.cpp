@@ -12,10 +12,12 @@
 #include "basPanels.h"
 #include "basRecipes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -120,6 +122,8 @@ void RecipeLineCalendarPage::build()
     if (m_kind == Kind::IngredientLine) {
         m_chkShowInPlanner = LineDialogLayout::place<QCheckBox>(this, "chkShowInPlanner",
                                                                 QRect(290, 122, 254, 20), 7612);
+    }
+    if (m_kind != Kind::SubRecipeLine) {
         for (QLineEdit* box : {m_txtDays, m_txtTime, m_txtReady})
             box->setMaxLength(3);
     }
@@ -150,6 +154,10 @@ void RecipeLineCalendarPage::load()
     fillTimeList();
     if (m_kind == Kind::IngredientLine) {
         for (QLineEdit* box : {m_txtTime, m_txtReady, m_txtStart})
+            Panels::basPanels::SetNumbersOnly(box, true);
+    }
+    if (m_kind == Kind::PlannerItem) {
+        for (QLineEdit* box : {m_txtDays, m_txtTime, m_txtReady})
             Panels::basPanels::SetNumbersOnly(box, true);
     }
 }
@@ -188,14 +196,7 @@ void RecipeLineCalendarPage::fillColourList()
 
 void RecipeLineCalendarPage::fillTimeList()
 {
-    m_cboTime->clear();
-    // Half hours from midnight, counted on a fixed day so no clock change shifts them.
-    QDateTime at(QDate(2004, 1, 1), QTime(23, 30), Qt::UTC);
-    for (int step = 0; step < 48; ++step) {
-        at = at.addSecs(30 * 60);
-        m_cboTime->addItem(at.toString(QStringLiteral("HH:mm")));
-    }
-    m_cboTime->setCurrentIndex(kDefaultTime);
+    basRecipes::FillHalfHours(m_cboTime);
 }
 
 void RecipeLineCalendarPage::startKindChosen(int index)
@@ -233,6 +234,11 @@ bool RecipeLineCalendarPage::startAccepted() const
     return shown.isEmpty() || Vb::isNumeric(shown);
 }
 
+bool RecipeLineCalendarPage::accepts(const QLineEdit* box) const
+{
+    return box == m_txtStart ? startAccepted() : amountAccepted(box);
+}
+
 QLineEdit* RecipeLineCalendarPage::firstOutOfRange() const
 {
     for (QLineEdit* box : {m_txtDays, m_txtTime, m_txtReady}) {
@@ -242,8 +248,22 @@ QLineEdit* RecipeLineCalendarPage::firstOutOfRange() const
     return startAccepted() ? nullptr : m_txtStart;
 }
 
+bool RecipeLineCalendarPage::refusedStartKey(QEvent* event) const
+{
+    if (m_kind != Kind::PlannerItem || event->type() != QEvent::KeyPress)
+        return false;
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint())
+        return false;
+    return !(typed.at(0).isDigit() || typed == QLatin1String(".") || typed == QLatin1String(":"));
+}
+
 bool RecipeLineCalendarPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_txtStart && refusedStartKey(event)) {
+        QApplication::beep();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         // After the click that gave the focus has placed the caret.
         QTimer::singleShot(0, watched, [watched] { Panels::basPanels::SelectText(watched); });

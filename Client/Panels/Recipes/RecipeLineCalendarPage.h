@@ -17,14 +17,15 @@ class LeaveChecks;
 // The "Calendar" page of the recipe line dialogs: when and how a line shows in the cooking
 // planner (days ahead, preparation and ready times, start, reminder, colour). The ingredient
 // line dialog takes whole numbers of up to three digits and has the planner switch; the
-// sub-recipe line dialog takes any number. Both keep days and times within 0 to 255, as the
-// line stores them.
+// sub-recipe line dialog takes any number; the cooking planner's item dialog takes whole
+// numbers like the ingredient line, without the switch. All keep days and times within 0 to
+// 255, as the line stores them.
 class RecipeLineCalendarPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class Kind { IngredientLine, SubRecipeLine };
+    enum class Kind { IngredientLine, SubRecipeLine, PlannerItem };
 
     static constexpr qint32 kLightYellow = 8447227;
     static constexpr int kDefaultTime = 19;    // 09:30
@@ -43,6 +44,9 @@ public:
     void fillShowInPlanner(const Parameters& bag);
     // The page's values in the answer's order.
     void addAnswer(Parameters& bag) const;
+    // Whether a box's text can be stored: a day or time of 0 to 255, a start that is a number
+    // (either may be blank).
+    bool accepts(const QLineEdit* box) const;
     // The first box whose value the line cannot store, nullptr when all can.
     QLineEdit* firstOutOfRange() const;
 
@@ -73,6 +77,8 @@ private:
     void fillTimeList();
     void startKindChosen(int index);
     bool amountAccepted(const QLineEdit* box) const;
+    // The planner item's start box takes digits, "." and ":" only.
+    bool refusedStartKey(QEvent* event) const;
     bool startAccepted() const;
 
     Kind m_kind;

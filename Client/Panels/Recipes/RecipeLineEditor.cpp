@@ -7,11 +7,13 @@
 #include "RecipeDetailsSettings.h"
 #include "RecipeEditing.h"
 #include "RecipeGrids.h"
+#include "RecipeLineLink.h"
 #include "RecipeListEditor.h"
 #include "RecipeTargets.h"
 #include "RecipeTasks.h"
 #include "Swallowed.h"
 #include "basMenu.h"
+#include "basPanels.h"
 
 #include <Application.h>
 #include <Conversion.h>
@@ -22,6 +24,7 @@
 #include <Preparation.h>
 #include <Recipe.h>
 #include <RecipeItems.h>
+#include <Results.h>
 #include <Variant.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
@@ -103,30 +106,6 @@ void readLineTiming(const Parameters& answer, RecipeLineValues& values)
     values.reminder = lineWholeOf(answer, "Reminder");
     values.color = lineWholeOf(answer, "Color");
     values.showInCookingPlanner = lineFlagOf(answer, "ShowInCookingPlanner");
-}
-
-// The nutrient link's first part, up to the first colon, names the source (exactly, case
-// included); the rest is its number.
-void writeLineNutrientLink(RecipeItem& line, const QString& link)
-{
-    const int colon = link.indexOf(QLatin1Char(':'));
-    const QString kind = colon < 0 ? link : link.left(colon);
-    const QString number = colon < 0 ? QString() : link.mid(colon + 1);
-    qint32 origin = TW3Lib::twOriginNone;
-    if (kind == QLatin1String("USDA"))
-        origin = TW3Lib::twOriginUSDA;
-    else if (kind == QLatin1String("Ingredient"))
-        origin = TW3Lib::twOriginIngredient;
-    else if (kind == QLatin1String("Recipe"))
-        origin = TW3Lib::twOriginRecipe;
-    else if (kind == QLatin1String("CUSTOM"))
-        origin = TW3Lib::twOriginCustom;
-    line.setNutrientOrigin(origin);
-    const bool numbered = origin == TW3Lib::twOriginUSDA || origin == TW3Lib::twOriginIngredient ||
-                          origin == TW3Lib::twOriginRecipe;
-    // A numbered source without its number keeps the number the line had.
-    if (!numbered || !number.isEmpty())
-        line.setNutrientNo(numbered ? number : QString());
 }
 
 } // namespace
@@ -289,22 +268,17 @@ void RecipeLineEditor::readIngredientAnswer(Parameters& answer, RecipeLineValues
 // status bar.
 bool RecipeLineEditor::learnMeasure(Parameters& answer, TW3Lib::Ingredient* ingredient)
 {
+    if (!ingredient)
+        return false;
+    bool tried = false;
     try {
-        const qint32 unitId = lineWholeOf(answer, "UnitID");
-        if (unitId <= 0 || !ingredient)
-            return false;
-        const double weight = lineDoubleOf(answer, "Weight");
-        const qint32 actualUnitId = lineWholeOf(answer, "ActualUnitID");
-        if (weight == 0 || actualUnitId == 0)
-            return false;
-        if (ingredient->Measures()->Add(unitId, weight, actualUnitId,
-                                        answer.valueOr(QStringLiteral("Cost"))) &&
-            ingredient->Save() == TW3Lib::twRecordSuccess)
+        if (RecipeLineLink::learnMeasure(answer, *ingredient, tried))
             return true;
-        emit m_panel.Stat(m_requests.text(kMeasureNotSaved), kLineNoStatusIcon);
     } catch (const std::exception&) {
-        emit m_panel.Stat(m_requests.text(kMeasureNotSaved), kLineNoStatusIcon);
+        tried = true;
     }
+    if (tried)
+        emit m_panel.Stat(m_requests.text(kMeasureNotSaved), kLineNoStatusIcon);
     return false;
 }
 
@@ -490,9 +464,9 @@ void RecipeLineEditor::updateLine(RecipeItem& line, const RecipeLineValues& valu
 void RecipeLineEditor::writeLineDetails(RecipeItem& line, const RecipeLineValues& values)
 {
     if (line.ItemType() == TW3Lib::twRecipeIngredient) {
-        Platform::guardCommand("link the line to its nutrients",
-                               "the rest of the line is written without the link",
-                               [&] { writeLineNutrientLink(line, values.nutrientLink); });
+        Platform::guardCommand(
+            "link the line to its nutrients", "the rest of the line is written without the link",
+            [&] { RecipeLineLink::writeNutrientLink(line, values.nutrientLink); });
     }
     line.setPreparationDays(values.preparationId < 1 ? 0 : static_cast<quint8>(values.days));
     line.setPreparationTime(RecipeRequests::clampedMinutes(values.time, "a preparation time"));

@@ -11,6 +11,7 @@
 #include <Variant.h>
 
 #include <QComboBox>
+#include <QDateTime>
 
 namespace basRecipes {
 
@@ -69,6 +70,18 @@ void FillTasteCombos(const QList<QComboBox*>& combos)
     for (QComboBox* combo : combos)
         fill(combo,
              {{8034, nullptr, 0}, {7547, nullptr, 1}, {7548, nullptr, 2}, {7549, nullptr, 3}});
+}
+
+void FillHalfHours(QComboBox* combo)
+{
+    combo->clear();
+    // Counted on a fixed day in universal time, so that no clock change shifts them.
+    QDateTime at(QDate(2004, 1, 1), QTime(23, 30), Qt::UTC);
+    for (int step = 0; step < 48; ++step) {
+        at = at.addSecs(30 * 60);
+        combo->addItem(at.toString(QStringLiteral("HH:mm")));
+    }
+    combo->setCurrentIndex(19);
 }
 
 void FillRecipeCategories(QComboBox* combo)

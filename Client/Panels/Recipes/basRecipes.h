@@ -18,6 +18,8 @@ Panels::LibraryContext& Library();
 void FillRatingCombo(QComboBox* combo);
 void FillEffortCombo(QComboBox* combo);
 void FillTasteCombos(const QList<QComboBox*>& combos);
+// The 48 half hours of a day, "00:00" to "23:30", without item data; 09:30 is chosen.
+void FillHalfHours(QComboBox* combo);
 
 // The recipe categories (drink and meal) of the application's category list, each with its id
 // as item data; the box is emptied first.

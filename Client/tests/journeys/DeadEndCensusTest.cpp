@@ -22,6 +22,7 @@
 #include <WeekView.h>
 #include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -439,6 +440,36 @@ TEST_F(DeadEndCensus, SaveAsOfTheEditorsTitleMenusDoesWhatItSays)
                  saveAs},
             Item{QStringLiteral("Ingredient editor title menu"), QStringLiteral("Save As..."),
                  titleMenu("Ingredient", "New Ingredient"), saveAs}});
+}
+
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheCookingPlannerDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    // A recipe of one line, stored by Cook This Recipe, which opens the planner for it; once
+    // stored, the recipe list's Cook opens it.
+    const auto planner = [] {
+        const QString name = QStringLiteral("Census stew");
+        if (storedRecipes(name) == 0) {
+            startRecipe(name, QStringLiteral("Breakfast"));
+            click("Ingredients", OnScreen::first<vbalExplorerBarCtl>());
+            addIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("grams"),
+                          false);
+            waitFor([] {
+                auto* lines = OnScreen::first<vbalGrid>();
+                return lines && lines->Rows() > 0;
+            });
+            click("Cook This Recipe", OnScreen::first<vbalExplorerBarCtl>());
+        } else {
+            openRecipeList();
+            showMyRecipes(QStringLiteral("Latest Recipes"));
+            waitFor([name] { return listRow(name).isValid(); });
+            click(listRow(name));
+            click(listRow(name), Qt::RightButton);
+            click("Cook");
+        }
+        waitForText("Show procedures and techniques");
+    };
+    census(areaItems(QStringLiteral("Cooking planner"), planner, content));
 }
 
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheMealPlanEditorDoesWhatItSays)

@@ -97,8 +97,19 @@ void DayItem::setEnd(const QDateTime& clock)
 
 void DayItem::setReminderDateTime(const QDateTime& value)
 {
+    if (!value.isValid()) {
+        ClearReminder();
+        return;
+    }
     m_reminder = clockOf(value);
     m_hasReminder = true;
+    m_reminderRaised = false;
+}
+
+void DayItem::ClearReminder()
+{
+    m_hasReminder = false;
+    m_reminderRaised = false;
 }
 
 void DayItem::setCaption(const QString& value)

@@ -37,7 +37,10 @@ public:
     // An end not after the start becomes the start plus 30 minutes.
     void setEndDateTime(const QDateTime& value);
     QDateTime ReminderDateTime() const { return localOf(m_reminder); }
+    // Any date arms the reminder; an invalid one disarms it, as ClearReminder does.
     void setReminderDateTime(const QDateTime& value);
+    // The entry raises no reminder until one is set again (a step marked done).
+    void ClearReminder();
     // A caption that is not blank is stored with each "&" doubled, as the drawer shows "&&".
     QString Caption() const { return m_caption; }
     void setCaption(const QString& value);

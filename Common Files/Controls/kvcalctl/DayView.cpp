@@ -677,19 +677,29 @@ void DayView::CalculateCurrentTime()
 
 void DayView::CheckForReminders()
 {
-    kvcalctl::trapped("DayView", "CheckForReminders()", [this] {
+    // The entries that are due are marked first and named by their keys: a handler may
+    // remove entries or groups, so nothing held is used after it ran.
+    QList<QPair<QString, QString>> due;
+    kvcalctl::trapped("DayView", "CheckForReminders()", [this, &due] {
         const QDateTime now = QDateTime::currentDateTime();
         for (DayGroup* group : *Groups()) {
-            DayItems* items = group->Items();
-            for (int i = 1; i <= items->Count(); ++i) {
-                DayItem* item = items->Item(i);
+            for (DayItem* item : group->Items()->NewEnum()) {
                 if (item->ReminderRaised() || !item->HasReminder())
                     continue;
                 if (now.secsTo(item->ReminderDateTime()) <= 0) {
-                    Q_EMIT ItemReminder(group, item);
                     item->setReminderRaised(true);
+                    due.append({group->Key(), item->Key()});
                 }
             }
         }
     });
+    const QPointer<DayView> alive(this);
+    for (const auto& [groupKey, itemKey] : due) {
+        if (!alive)
+            return;
+        kvcalctl::trapped("DayView", "CheckForReminders()", [this, &groupKey, &itemKey] {
+            DayGroup* group = Groups()->Item(QVariant(groupKey));
+            Q_EMIT ItemReminder(group, group->Items()->Item(itemKey));
+        });
+    }
 }

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
+#include <cstdio>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -389,6 +390,60 @@ TEST(DayView, RemindersComeOnceAtTheTickAfterTheirTime)
     EXPECT_FALSE(view.hasMinuteTimer());
     view.setShowCurrentTime(true);
     EXPECT_TRUE(view.hasMinuteTimer());
+}
+
+TEST(DayView, ADisarmedReminderStaysQuietAndAHandlerMayRemoveTheEntryItWasCalledFor)
+{
+    PlacedView placed;
+    DayView& view = placed.view;
+    DayGroup* group = view.Groups()->Add(QStringLiteral("Soup"), QString(), QStringLiteral("R1"));
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-60);
+    DayItem* done = group->Items()->Add(QStringLiteral("Done"), QString(), 0, today(9, 0));
+    done->setReminderDateTime(past);
+    done->ClearReminder();
+    DayItem* unset = group->Items()->Add(QStringLiteral("Unset"), QString(), 0, today(9, 0));
+    unset->setReminderDateTime(past);
+    unset->setReminderDateTime(QDateTime());
+    for (const char* caption : {"First", "Second"})
+        group->Items()
+            ->Add(QString::fromLatin1(caption), QString(), 0, today(9, 0), QVariant(),
+                  QString::fromLatin1(caption))
+            ->setReminderDateTime(past);
+
+    QStringList reminded;
+    QObject::connect(&view, &DayView::ItemReminder, [&](DayGroup* owner, DayItem* item) {
+        reminded.append(item->Caption());
+        owner->Items()->Remove(item->Key());
+    });
+    view.minuteTick();
+    EXPECT_EQ(reminded, (QStringList{"First", "Second"}));
+    EXPECT_EQ(group->Items()->Count(), 2);
+    EXPECT_FALSE(done->HasReminder());
+}
+
+TEST(DayView, TwoHundredEntriesOfADayAreLaidOutAndPaintedInUnderFiftyMilliseconds)
+{
+    PlacedView placed(QSize(700, 600));
+    DayView& view = placed.view;
+    QElapsedTimer timer;
+    timer.start();
+    view.setRedraw(false);
+    view.Clear();
+    for (int column = 0; column < 4; ++column) {
+        DayGroup* group = view.Groups()->Add(QStringLiteral("Recipe %1").arg(column));
+        for (int entry = 0; entry < 50; ++entry) {
+            const QDateTime start = today(6 + entry % 14, (entry % 4) * 15);
+            group->Items()->Add(QStringLiteral("Step %1").arg(entry), QString(), -1, start,
+                                start.addSecs(20 * 60 + entry * 60));
+        }
+    }
+    view.setRedraw(true);
+    const QImage picture = view.grab().toImage();
+    const qint64 elapsed = timer.elapsed();
+    std::printf("[ figure ] 200 entries of a day laid out and painted in %lld ms\n",
+                static_cast<long long>(elapsed));
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_LT(elapsed, 50);
 }
 
 TEST(DayView, TheCurrentTimeLineFollowsTheClock)
