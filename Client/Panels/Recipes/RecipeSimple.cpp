@@ -24,6 +24,7 @@
 #include <Options.h>
 #include <Parameters.h>
 #include <Recipe.h>
+#include <ScrollBox.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <VbControls.h>

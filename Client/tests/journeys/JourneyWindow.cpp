@@ -17,6 +17,7 @@
 #include <Field.h>
 #include <Fields.h>
 #include <MonthView.h>
+#include <Namespace.h>
 #include <OpenRows.h>
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
