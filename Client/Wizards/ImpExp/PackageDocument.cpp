@@ -38,26 +38,27 @@ PackageDocument::PackageDocument()
     root.setAttribute(QStringLiteral("xmlns:dt"),
                       QStringLiteral("urn:schemas-microsoft-com:datatypes"));
     addGroup(m_document, root, QStringLiteral("StandardData"), PackageLayout::standardSections());
-    addGroup(m_document, root, QStringLiteral("MyData"), PackageLayout::dataSections());
+    addGroup(m_document, root, QStringLiteral("MyData"),
+             PackageLayout::dataSections() + PackageLayout::passedOverSections());
     m_document.appendChild(root);
 }
 
 QDomElement PackageDocument::sectionOf(const QString& table) const
 {
-    const QString section = PackageLayout::sectionOf(table);
+    const QString section = PackageLayout::writtenSectionOf(table);
     if (section.isEmpty())
         return {};
     return m_document.documentElement().elementsByTagName(section).item(0).toElement();
 }
 
+QString PackageDocument::rowKey(const QString& table, qint64 id)
+{
+    return table + QLatin1Char('#') + QString::number(id);
+}
+
 bool PackageDocument::hasRow(const QString& table, qint64 id) const
 {
-    const QDomElement section = sectionOf(table);
-    for (QDomElement node = section.firstChildElement(table); !node.isNull();
-         node = node.nextSiblingElement(table))
-        if (node.attribute(QStringLiteral("id")).toLongLong() == id)
-            return true;
-    return false;
+    return m_rows.contains(rowKey(table, id));
 }
 
 QDomElement PackageDocument::place(QDomElement node, const QDomElement& before)
@@ -69,6 +70,7 @@ QDomElement PackageDocument::place(QDomElement node, const QDomElement& before)
         section.insertBefore(node, before);
     else
         section.appendChild(node);
+    m_rows.insert(rowKey(node.tagName(), node.attribute(QStringLiteral("id")).toLongLong()));
     return node;
 }
 

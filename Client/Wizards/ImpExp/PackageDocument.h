@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QSet>
 #include <QString>
 
 namespace ImpExp {
@@ -12,6 +13,8 @@ class PackageDocument
 public:
     PackageDocument();
 
+    // Whether a node of the row was placed; looked up, not searched, so that a large export
+    // stays linear.
     bool hasRow(const QString& table, qint64 id) const;
     // Places a node in its table's section, at the end or before `before`; a null node when
     // the table has no section.
@@ -23,8 +26,10 @@ public:
 
 private:
     QDomElement sectionOf(const QString& table) const;
+    static QString rowKey(const QString& table, qint64 id);
 
     QDomDocument m_document;
+    QSet<QString> m_rows;
 };
 
 } // namespace ImpExp

@@ -89,7 +89,7 @@ qint64 PackageRow::number(const QString& column) const
 
 std::optional<PackageRow> PackageRow::read(const QString& table, qint64 id)
 {
-    if (PackageLayout::sectionOf(table).isEmpty())
+    if (PackageLayout::writtenSectionOf(table).isEmpty())
         return std::nullopt;
     const QList<PackageRow> rows =
         readRows(table, QStringLiteral("SELECT * FROM \"%1\" WHERE id = ?").arg(table), id);

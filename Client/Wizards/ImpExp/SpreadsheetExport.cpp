@@ -19,7 +19,24 @@ namespace {
 
 QString tableOfKind(qint32 kind)
 {
-    return kind == twDataRecipes ? QStringLiteral("recipes") : QStringLiteral("ingredients");
+    switch (kind) {
+    case twDataRecipes:
+        return QStringLiteral("recipes");
+    case twDataMealPlans:
+        return QStringLiteral("mealplans");
+    default:
+        return QStringLiteral("ingredients");
+    }
+}
+
+// A meal plan fills a row for each of its calendar days.
+QList<ExportItem> itemsOfKind(qint32 kind, const QString& table)
+{
+    if (kind != twDataMealPlans)
+        return ExportSelection::items(table);
+    return ExportSelection::listed(
+        QLatin1String(ExportSelection::MealPlanDays), {},
+        ExportSelection::fromState(QStringLiteral("id"), QStringLiteral("date")));
 }
 
 // The columns a cell can hold: binary ones (an embedded picture) are left out.
@@ -83,7 +100,7 @@ bool SpreadsheetExport::exportItems(qint32 kind, QString* error)
         Spreadsheet::sheetName(table + QStringLiteral(" from ") +
                                    QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")),
                                table);
-    for (const ExportItem& item : ExportSelection::items(table)) {
+    for (const ExportItem& item : itemsOfKind(kind, table)) {
         if (m_workItem(kind, item.name))
             break;
         const QVariantList values = cellValues(table, columns, item.id);
