@@ -1,7 +1,11 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
+#include "basMain.h"
 
+#include <Application.h>
+#include <Database.h>
+#include <Namespace.h>
 #include <vbalExplorerBarCtl.h>
 
 #include <QDate>
@@ -97,6 +101,14 @@ protected:
         });
     }
 
+    // Rows put in through the library, for records whose editors are not built: their
+    // windows cannot make them yet.
+    static void putIn(const QString& statement, const QVariantList& values = {})
+    {
+        KvADO::Database* db = basMain::Globals().Application->Session()->Database();
+        ASSERT_TRUE(db->ExecuteSQL(statement, values)) << statement.toStdString();
+    }
+
     QTemporaryDir m_folder;
 };
 
@@ -187,4 +199,36 @@ TEST_F(ExportWizardJourneys, ATechniqueGoesIntoAPackage)
     const QList<QDomElement> categories = packageRows(QStringLiteral("Skills.XML"), "categories");
     ASSERT_EQ(categories.size(), 1);
     EXPECT_EQ(categories.first().attribute(QStringLiteral("name")), QStringLiteral("Knife Skills"));
+}
+
+// A bar menu and a cookbook in one XML package: the menu's line with its price and the recipe
+// it sells, the cookbook's chapter with the recipe it holds, the recipe written once.
+TEST_F(ExportWizardJourneys, ABarMenuAndACookbookGoIntoOnePackage)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Leek soup"), QStringLiteral("leek"), QStringLiteral("300"));
+    putIn(QStringLiteral("INSERT INTO barmenus (name) VALUES ('Soup bar')"));
+    putIn(QStringLiteral("INSERT INTO barmenus_items (menu_id, recipe_id, price) SELECT m.id, "
+                         "r.id, 4.5 FROM barmenus m, recipes r WHERE m.name = 'Soup bar' AND "
+                         "r.name = 'Leek soup'"));
+    putIn(QStringLiteral("INSERT INTO cookbooks (name) VALUES ('Winter book')"));
+    putIn(QStringLiteral("INSERT INTO cookbooks_chapters (cookbook_id, name) SELECT id, 'Soups' "
+                         "FROM cookbooks WHERE name = 'Winter book'"));
+    putIn(QStringLiteral("INSERT INTO cookbooks_items (chapter_id, \"type\", recipe_id) SELECT "
+                         "c.id, 1, r.id FROM cookbooks_chapters c, recipes r WHERE c.name = "
+                         "'Soups' AND r.name = 'Leek soup'"));
+
+    exportThroughWizard("XML package", {"Bar Menus", "Cookbooks"}, "Kitchen");
+    const QString file = QStringLiteral("Kitchen.XML");
+    const QList<QDomElement> menus = packageRows(file, "barmenus");
+    ASSERT_EQ(menus.size(), 1) << written(file).left(2000).toStdString();
+    const QDomElement menuLine = menus.first().firstChildElement(QStringLiteral("barmenus_items"));
+    EXPECT_DOUBLE_EQ(menuLine.attribute(QStringLiteral("price")).toDouble(), 4.5);
+    const QList<QDomElement> books = packageRows(file, "cookbooks");
+    ASSERT_EQ(books.size(), 1);
+    EXPECT_EQ(books.first()
+                  .firstChildElement(QStringLiteral("cookbooks_chapters"))
+                  .attribute(QStringLiteral("name")),
+              QStringLiteral("Soups"));
+    EXPECT_EQ(packageRows(file, "recipes").size(), 1);
 }
