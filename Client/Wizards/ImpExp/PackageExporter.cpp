@@ -34,6 +34,9 @@ struct RecordKind
 
 namespace {
 
+// Records listed for an export are read this many to a batch of statements.
+constexpr qsizetype RowsPerBatch = 500;
+
 void setValue(PackageRow& row, const QString& column, const QString& value)
 {
     for (auto& [name, text] : row.values)
@@ -249,20 +252,23 @@ void PackageExporter::exportRecords(const RecordKind& kind, qint64 id)
     const QList<ExportItem> items = ExportSelection::listed(
         QLatin1String(kind.list), {},
         ExportSelection::ofRecord(id, QStringLiteral("id"), QLatin1String(kind.dateColumn)));
-    for (const ExportItem& item : items) {
-        const bool held = m_package.hasRow(table, item.id);
-        if (!held || kind.announcesEveryRow) {
-            if (m_workItem(kind.kind, item.name))
-                break;
-            const std::optional<PackageRow> row =
-                held ? std::nullopt : PackageRow::read(table, item.id);
-            if (row)
-                writeWithReferences(*row, {});
-            if (row && kind.bringsCalendar)
-                exportCalendar(table, item.id);
+    for (qsizetype first = 0; first < items.size(); first += RowsPerBatch) {
+        const QList<ExportItem> batch = items.mid(first, RowsPerBatch);
+        const QHash<qint64, PackageRow> rows = PackageRow::readMany(table, unheldIds(table, batch));
+        for (const ExportItem& item : batch) {
+            const bool held = m_package.hasRow(table, item.id);
+            if (!held || kind.announcesEveryRow) {
+                if (m_workItem(kind.kind, item.name))
+                    return;
+                const auto row = held ? rows.end() : rows.find(item.id);
+                if (row != rows.end())
+                    writeWithReferences(*row, {});
+                if (row != rows.end() && kind.bringsCalendar)
+                    exportCalendar(table, item.id);
+            }
+            if (!m_owner.yield())
+                return;
         }
-        if (!m_owner.yield())
-            return;
     }
 }
 
@@ -351,16 +357,34 @@ bool PackageExporter::selectsSupplier(qint32 options, bool distributor, bool man
 void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
                                  const QDomElement& before, ItemWriter write)
 {
-    for (const ExportItem& item : ExportSelection::items(table, id)) {
-        if (m_package.hasRow(table, item.id))
-            continue;
-        if (m_workItem(kind, item.name))
-            break;
-        if (const std::optional<PackageRow> row = PackageRow::read(table, item.id))
-            (this->*write)(*row, before);
-        if (!m_owner.yield())
-            return;
+    // A row the package holds already costs no statement.
+    if (id != 0 && m_package.hasRow(table, id))
+        return;
+    const QList<ExportItem> items = ExportSelection::items(table, id);
+    for (qsizetype first = 0; first < items.size(); first += RowsPerBatch) {
+        const QList<ExportItem> batch = items.mid(first, RowsPerBatch);
+        const QHash<qint64, PackageRow> rows = PackageRow::readMany(table, unheldIds(table, batch));
+        for (const ExportItem& item : batch) {
+            // The rows written for an earlier item may hold this one already.
+            if (m_package.hasRow(table, item.id))
+                continue;
+            if (m_workItem(kind, item.name))
+                return;
+            if (const auto row = rows.find(item.id); row != rows.end())
+                (this->*write)(*row, before);
+            if (!m_owner.yield())
+                return;
+        }
     }
+}
+
+QList<qint64> PackageExporter::unheldIds(const QString& table, const QList<ExportItem>& items) const
+{
+    QList<qint64> ids;
+    for (const ExportItem& item : items)
+        if (!m_package.hasRow(table, item.id) && !ids.contains(item.id))
+            ids.append(item.id);
+    return ids;
 }
 
 void PackageExporter::writeWithReferences(const PackageRow& row, const QDomElement& before)

@@ -10,6 +10,7 @@
 namespace ImpExp {
 
 class PackageDocument;
+struct ExportItem;
 struct PackageRow;
 struct RecordKind;
 
@@ -77,6 +78,7 @@ private:
     void writeWithReferences(const PackageRow& row, const QDomElement& before);
     void exportRecords(const RecordKind& kind, qint64 id);
     void exportShoppingList(qint64 id);
+    QList<qint64> unheldIds(const QString& table, const QList<ExportItem>& items) const;
     // The exporters of the records other records refer to, by table.
     static const QHash<QString, RecordFollower>& recordFollowers();
     // Follows the references of a row and of its chapters, skipping each chapter's owner link.
