@@ -380,3 +380,37 @@ TEST_F(RecordExportTest, AWorkbookRowStandsForEachDayOfAPlan)
         GTEST_SKIP() << check.output.toStdString();
     EXPECT_EQ(check.output.trimmed(), QStringLiteral("4 Busy Week"));
 }
+
+TEST_F(RecordExportTest, WebPagesEscapeWhatTheyTakeFromTheRecords)
+{
+    const QString name = QStringLiteral("<script>alert(1)</script> & \"Soup\"");
+    const qint64 recipe = insertNamed(QStringLiteral("recipes"), name, QStringLiteral("notes"),
+                                      {QStringLiteral("<img src=x onerror=alert(2)>")});
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, "
+                                       "\"text\") VALUES (?, 1, '<b>Stir</b>')"),
+                        {recipe}));
+    m_export->setCriteriaType(ImpExp::twTypeID);
+    m_export->setCriteriaFrom(recipe);
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileWebPage))
+        << m_export->Error().toStdString();
+    const QStringList pages = QDir(m_out.path()).entryList({QStringLiteral("*.HTM")});
+    ASSERT_EQ(pages.size(), 1);
+    // Read back by an HTML parser: the only tags are the page's own, the texts the record's.
+    const ToolCheck check = ToolCheck::python(
+        QStringLiteral("html.parser"),
+        QStringLiteral("import sys, html.parser\n"
+                       "class Page(html.parser.HTMLParser):\n"
+                       "    tags = set(); title = ''; inTitle = False\n"
+                       "    def handle_starttag(self, tag, attrs):\n"
+                       "        self.tags.add(tag); self.inTitle = tag == 'title'\n"
+                       "    def handle_endtag(self, tag): self.inTitle = False\n"
+                       "    def handle_data(self, data):\n"
+                       "        if self.inTitle: self.title += data\n"
+                       "page = Page(convert_charrefs=True)\n"
+                       "page.feed(open(sys.argv[1], encoding='utf-8').read())\n"
+                       "print(sorted(page.tags & {'script', 'img', 'b'}), page.title)\n"),
+        {m_out.filePath(pages.first())});
+    if (!check.available)
+        GTEST_SKIP() << check.output.toStdString();
+    EXPECT_EQ(check.output.trimmed(), QStringLiteral("[] ") + name);
+}
