@@ -481,19 +481,34 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
     const bool filePerRecipe = pages || state().IsMultiple;
     QString text;
     QString error;
-    for (const RecipeItem& recipe : selectedRecipes()) {
-        if (announce(twDataRecipes, recipe.name))
-            break;
-        const QString content =
-            pages ? RecipeText::asWebPage(recipe.id) : RecipeText::asText(recipe.id);
-        if (!filePerRecipe)
-            text += content;
-        else if (!ExportPath::cleanFileName(recipe.name).trimmed().isEmpty() &&
-                 !writeReportedText(exportFile, recipe.name, content, true, error))
-            return fail(ErrFileAccess, error);
-        if (!self.yield())
-            return false;
+    constexpr qsizetype RecipesPerBatch = 500;
+    const QList<RecipeItem> recipes = selectedRecipes();
+    for (qsizetype first = 0; first < recipes.size(); first += RecipesPerBatch) {
+        const QList<RecipeItem> batch = recipes.mid(first, RecipesPerBatch);
+        QList<qint64> ids;
+        for (const RecipeItem& recipe : batch)
+            ids.append(recipe.id);
+        const QStringList contents = RecipeText::asFiles(ids, pages);
+        for (qsizetype index = 0; index < batch.size(); ++index) {
+            const RecipeItem& recipe = batch.at(index);
+            // A cancel keeps what was written so far; a closed wizard took the export along.
+            if (announce(twDataRecipes, recipe.name))
+                return self.alive() && finishRecipeFiles(exportFile, filePerRecipe, text);
+            if (!filePerRecipe)
+                text += contents.at(index);
+            else if (!ExportPath::cleanFileName(recipe.name).trimmed().isEmpty() &&
+                     !writeReportedText(exportFile, recipe.name, contents.at(index), true, error))
+                return fail(ErrFileAccess, error);
+            if (!self.yield())
+                return false;
+        }
     }
+    return finishRecipeFiles(exportFile, filePerRecipe, text);
+}
+
+bool DataExport::finishRecipeFiles(qint32 exportFile, bool filePerRecipe, const QString& text)
+{
+    QString error;
     if (filePerRecipe || text.trimmed().isEmpty())
         return true;
     ExportPath::prepare(exportFile, state().Folder, state().FileName);

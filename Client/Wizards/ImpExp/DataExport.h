@@ -80,6 +80,8 @@ private:
     // Posts the package to the online recipe service, when an address of it is set.
     bool publishPackage(qint32 dataKinds);
     bool exportRecipeFiles(qint32 exportFile);
+    // Writes the one file of the recipes' texts, when they are not a file each.
+    bool finishRecipeFiles(qint32 exportFile, bool filePerRecipe, const QString& text);
     bool exportShoppingText();
     // Writes a text file of the export's folder and tells its path through WorkFile.
     bool writeReportedText(qint32 exportFile, const QString& fileName, const QString& text,
