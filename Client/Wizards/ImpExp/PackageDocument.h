@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -29,6 +30,7 @@ private:
     static QString rowKey(const QString& table, qint64 id);
 
     QDomDocument m_document;
+    QHash<QString, QDomElement> m_sections;
     QSet<QString> m_rows;
 };
 

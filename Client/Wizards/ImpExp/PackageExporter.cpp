@@ -118,8 +118,12 @@ constexpr RecordKind WineListKind{twDataWineLists, "winelists",
                                   "create_date"};
 constexpr RecordKind CellarKind{twDataCellars, "cellars",
                                 "SELECT id, name FROM cellars WHERE 1 = 1", "create_date"};
-constexpr RecordKind MealPlanKind{twDataMealPlans, "mealplans", ExportSelection::MealPlanDays,
-                                  "date",          true,        true};
+constexpr RecordKind MealPlanKind{.kind = twDataMealPlans,
+                                  .table = "mealplans",
+                                  .list = ExportSelection::MealPlanDays,
+                                  .dateColumn = "date",
+                                  .announcesEveryRow = true,
+                                  .bringsCalendar = true};
 
 struct CalendarRow
 {
