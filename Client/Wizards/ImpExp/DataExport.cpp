@@ -447,8 +447,8 @@ bool DataExport::exportCalendar(qint32 dataKinds, qint32 exportFile)
     const qint32 calendarKinds = twDataMealPlans | twDataShopping |
                                  (exportFile == twExportFileOutlookCalendar ? twDataCalendar : 0);
     if (dataKinds & ~calendarKinds)
-        return fail(ErrInvalidCall, tr("Only meal plans and shopping lists are exported as "
-                                       "calendar entries and tasks."));
+        return fail(ErrInvalidCall, tr("Only meal plans, shopping lists and the calendar's entries "
+                                       "are exported as calendar entries and tasks."));
     if (qPopulationCount(quint32(dataKinds & calendarKinds)) > 1)
         return fail(ErrInvalidCall, tr("Meal plans and shopping lists are exported one at a "
                                        "time as calendar entries and tasks."));

@@ -2,6 +2,7 @@
 
 #include "PackageDocument.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -59,7 +60,8 @@ bool PackagePublisher::publish(PackageDocument& package, const QString& serviceA
 {
     const QUrl address = publishAddress(serviceAddress);
     if (!address.isValid()) {
-        error = QStringLiteral("No https address of the online recipe service is set.");
+        error = QCoreApplication::translate(
+            "PackagePublisher", "No https address of the online recipe service is set.");
         return false;
     }
     package.removeEmptySections();
@@ -82,10 +84,13 @@ bool PackagePublisher::publish(PackageDocument& package, const QString& serviceA
     const QByteArray body = answered ? reply->readAll() : QByteArray();
     if (!answered)
         error = reply->error() == QNetworkReply::NoError
-                    ? QStringLiteral("The online recipe service answered %1.").arg(status)
+                    ? QCoreApplication::translate("PackagePublisher",
+                                                  "The online recipe service answered %1.")
+                          .arg(status)
                     : reply->errorString();
     else if (!answerIsYes(body))
-        error = QStringLiteral("The online recipe service did not take the recipes.");
+        error = QCoreApplication::translate("PackagePublisher",
+                                            "The online recipe service did not take the recipes.");
     delete reply;
     return answered && answerIsYes(body);
 }
