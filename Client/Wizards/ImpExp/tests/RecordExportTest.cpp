@@ -414,3 +414,19 @@ TEST_F(RecordExportTest, WebPagesEscapeWhatTheyTakeFromTheRecords)
         GTEST_SKIP() << check.output.toStdString();
     EXPECT_EQ(check.output.trimmed(), QStringLiteral("[] ") + name);
 }
+
+TEST_F(RecordExportTest, AWineBringsItsSupplierWhenTheOptionsAskForSuchSuppliers)
+{
+    const qint64 merchant = insertNamed(QStringLiteral("suppliers"), QStringLiteral("Vintners"),
+                                        QStringLiteral("distributor_yn"), {1});
+    insertNamed(QStringLiteral("wines"), QStringLiteral("House Red"), QStringLiteral("supplier_id"),
+                {merchant});
+    m_export->setCriteria(ImpExp::twCriteriaSupplierDistributor);
+    EXPECT_EQ(exportPackage(ImpExp::twDataWines, ImpExp::twExportFileSFX)
+                  .value(QStringLiteral("MySuppliers")),
+              QStringList{QStringLiteral("suppliers.%1").arg(merchant)});
+    m_export->setCriteria(ImpExp::twCriteriaSupplierManufacturer);
+    EXPECT_TRUE(exportPackage(ImpExp::twDataWines, ImpExp::twExportFileSFX)
+                    .value(QStringLiteral("MySuppliers"))
+                    .isEmpty());
+}
