@@ -5,7 +5,7 @@
 # reconcile, nutrient figures, the supplier list, start-up and the calendar views, each layer figure paired with
 # raw SQLite where SQLite does the same work, and the
 # imports of a Meal-Master file of 10,000 recipes and of a MasterCook XML file of 1,000 recipes
-# into a fresh database.
+# into a fresh database, and the recipe exports of 10,000 and 20,000 recipes.
 # Each benchmark's own lines show as it runs; one table of all of them comes at the end.
 # A benchmark whose two sides produce different ids stops the script with a failure.
 set -euo pipefail
@@ -75,6 +75,11 @@ calendar "< 50 ms" "no raw side; 200 entries of a day in the cooking planner" bu
 calendar "—" "no raw side; a year of occurrences" build/bench/SchedulerBench
 run build/bench/ImportBench 10000
 run build/bench/ImportBench --mastercook 1000
+# The recipe exports (package, web pages, workbook) at two sizes: the work grows linearly when
+# the 20,000 line takes at most 2.2 times the 10,000 one.
+for recipes in 10000 20000; do
+    run build/bench/ExportBench "$recipes"
+done
 # The same on the real recipes of other programs, when their files are at hand: 20,000 recipes
 # may take at most 2.2 times as long as 10,000.
 samples=../shared/import-samples

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
     clang-format
+    python3-openpyxl python3-icalendar
 )
 missing=()
 for package in "${packages[@]}"; do

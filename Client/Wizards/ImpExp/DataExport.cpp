@@ -1,6 +1,7 @@
 #include "DataExport.h"
 
 #include "Application.h"
+#include "CalendarEntries.h"
 #include "Component.h"
 #include "ExportEnums.h"
 #include "ExportPath.h"
@@ -9,8 +10,10 @@
 #include "ImportState.h"
 #include "LifeGuard.h"
 #include "MealPlanCalendar.h"
+#include "Options.h"
 #include "PackageDocument.h"
 #include "PackageExporter.h"
+#include "PackagePublisher.h"
 #include "RecipeText.h"
 #include "ShoppingExport.h"
 #include "ShoppingListCalendar.h"
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QtAlgorithms>
 
 PANTRIO_COMPONENT("kvtwwiex.Export", ImpExp::DataExport);
 
@@ -40,8 +44,37 @@ constexpr qint32 ErrNoDatabase = 3704;
 constexpr qint32 SilentKinds = twDataRecipesComments | twDataTasks | twDataDaybook |
                                twDataCategories | twDataUnits | twDataTastingNotes | twDataTests;
 constexpr qint32 PackageKinds = twDataRecipes | twDataIngredients | twDataSuppliers | twDataWines;
-// Shopping lists go into packages and text files only.
+// Records that go into packages only; shopping lists also into text files.
+constexpr qint32 RecordKinds = twDataCabinet | twDataMenus | twDataOutlets | twDataMealPlans |
+                               twDataCookbooks | twDataTechniques | twDataCalendar |
+                               twDataWineLists | twDataCellars;
 constexpr qint32 ListKinds = PackageKinds | twDataShopping;
+
+// The package exporters of the records beyond recipes, ingredients, suppliers and wines, in
+// the order a run writes them.
+struct RecordExporter
+{
+    qint32 kind;
+    void (PackageExporter::*exportAll)(qint64 id);
+};
+constexpr RecordExporter RecordExporters[] = {
+    {twDataMenus, &PackageExporter::exportMenus},
+    {twDataOutlets, &PackageExporter::exportOutlets},
+    {twDataMealPlans, &PackageExporter::exportMealPlans},
+    {twDataCookbooks, &PackageExporter::exportCookbooks},
+    {twDataTechniques, &PackageExporter::exportTechniques},
+    {twDataWineLists, &PackageExporter::exportWineLists},
+    {twDataCellars, &PackageExporter::exportCellars},
+};
+
+// Wines were once stored as -32768, the sign bit of a 16-bit number: read as 32 bits, that
+// would set every bit above it and run the exporters of every kind that follows.
+qint32 withWinesUnsigned(qint32 dataKinds)
+{
+    if (dataKinds >= 0)
+        return dataKinds;
+    return (dataKinds & (twDataWines - 1)) | twDataWines;
+}
 
 struct RecipeItem
 {
@@ -182,7 +215,7 @@ bool DataExport::Export(qint32 lType, qint32 lFile)
     if (!alive)
         return false;
     state().ExportError.clear();
-    const bool result = run(lType, lFile);
+    const bool result = run(withWinesUnsigned(lType), lFile);
     if (alive)
         emit ExportEnd(result);
     return result;
@@ -195,10 +228,13 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     m_lastFileType = exportFile;
     if (exportFile == twExportFileOutlookCalendar || exportFile == twExportFileOutlookTask)
         return exportCalendar(dataKinds, exportFile);
-    const qint32 listKinds = exportFile == twExportFileSFX || exportFile == twExportFileXML ||
-                                     exportFile == twExportFileTextCommon
-                                 ? ListKinds
-                                 : PackageKinds;
+    const bool package = exportFile == twExportFileSFX || exportFile == twExportFileXML ||
+                         exportFile == twExportFileOnline;
+    const bool spreadsheet = exportFile >= twExportFileExcel && exportFile <= twExportFileSYLK;
+    const qint32 listKinds = package                                ? ListKinds | RecordKinds
+                             : exportFile == twExportFileTextCommon ? ListKinds
+                             : spreadsheet                          ? PackageKinds | twDataMealPlans
+                                                                    : PackageKinds;
     const qint32 unsupported = dataKinds & ~(SilentKinds | listKinds);
     if (unsupported != 0)
         return fail(ErrInvalidCall,
@@ -228,7 +264,7 @@ bool DataExport::run(qint32 dataKinds, qint32 exportFile)
     case twExportFileSYLK:
         return exportSpreadsheet(dataKinds, exportFile);
     case twExportFileOnline:
-        return fail(ErrInvalidCall, tr("There is no online service to post recipes to."));
+        return publishPackage(dataKinds);
     default:
         return fail(ErrInvalidCall, tr("This export target is not available."));
     }
@@ -248,6 +284,8 @@ bool DataExport::writesTarget(qint32 lFile)
     case twExportFileCSV:
     case twExportFileSYLK:
     case twExportFileOutlookContact:
+    case twExportFileOutlookCalendar:
+    case twExportFileOutlookTask:
         return true;
     default:
         return false;
@@ -271,8 +309,32 @@ bool DataExport::announce(qint32 kind, const QString& name)
 
 bool DataExport::exportPackage(qint32 dataKinds, qint32 exportFile)
 {
-    const QPointer<DataExport> alive(this);
     PackageDocument package;
+    return fillPackage(package, dataKinds, exportFile) && savePackage(package, exportFile);
+}
+
+bool DataExport::publishPackage(qint32 dataKinds)
+{
+    const QPointer<DataExport> alive(this);
+    TW3Lib::Application* application = state().Application;
+    const QString address = application ? application->Options()->OnlineURL() : QString();
+    if (!PackagePublisher::publishAddress(address).isValid())
+        return fail(ErrInvalidCall, tr("There is no https address of the online recipe service "
+                                       "to post the recipes to."));
+    PackageDocument package;
+    if (!fillPackage(package, dataKinds, twExportFileOnline))
+        return false;
+    QString error;
+    const bool posted = PackagePublisher::publish(package, address, error);
+    // The post served the event loop: the wizard may have closed meanwhile.
+    if (!alive)
+        return false;
+    return posted || fail(ErrFileAccess, error);
+}
+
+bool DataExport::fillPackage(PackageDocument& package, qint32 dataKinds, qint32 exportFile)
+{
+    const QPointer<DataExport> alive(this);
     PackageExporter exporter(
         package, exportFile, state().ExportCriteria,
         [alive](qint32 kind, const QString& name) { return !alive || alive->announce(kind, name); },
@@ -287,18 +349,23 @@ bool DataExport::exportPackage(qint32 dataKinds, qint32 exportFile)
         exporter.exportSuppliers(0);
     if (alive && (dataKinds & twDataWines))
         exporter.exportWines(0);
+    if (alive && (dataKinds & twDataCabinet))
+        exporter.exportCabinet();
     if (alive && (dataKinds & twDataShopping)) {
         for (const ExportItem& list : ShoppingExport::selectedLists()) {
             if (announce(twDataShopping, list.name) || !alive)
                 break;
-            ShoppingExport::writeList(package, exporter, exportFile, list);
+            ShoppingExport::writeList(package, exporter, list);
             if (!Platform::LifeGuard(this).yield())
                 return false;
         }
     }
-    if (!alive)
-        return false;
-    return savePackage(package, exportFile);
+    for (const RecordExporter& record : RecordExporters)
+        if (alive && (dataKinds & record.kind))
+            (exporter.*record.exportAll)(0);
+    if (alive && (dataKinds & twDataCalendar))
+        exporter.exportCalendar({}, 0);
+    return alive;
 }
 
 bool DataExport::savePackage(PackageDocument& package, qint32 exportFile)
@@ -377,11 +444,12 @@ bool DataExport::exportContacts(qint32 dataKinds)
 // one file per kind.
 bool DataExport::exportCalendar(qint32 dataKinds, qint32 exportFile)
 {
-    constexpr qint32 calendarKinds = twDataMealPlans | twDataShopping;
+    const qint32 calendarKinds = twDataMealPlans | twDataShopping |
+                                 (exportFile == twExportFileOutlookCalendar ? twDataCalendar : 0);
     if (dataKinds & ~calendarKinds)
-        return fail(ErrInvalidCall, tr("Only meal plans and shopping lists are exported as "
-                                       "calendar entries and tasks."));
-    if ((dataKinds & calendarKinds) == calendarKinds)
+        return fail(ErrInvalidCall, tr("Only meal plans, shopping lists and the calendar's entries "
+                                       "are exported as calendar entries and tasks."));
+    if (qPopulationCount(quint32(dataKinds & calendarKinds)) > 1)
         return fail(ErrInvalidCall, tr("Meal plans and shopping lists are exported one at a "
                                        "time as calendar entries and tasks."));
     const QPointer<DataExport> alive(this);
@@ -397,6 +465,8 @@ bool DataExport::exportCalendar(qint32 dataKinds, qint32 exportFile)
     else if (kind == twDataShopping)
         written = ShoppingListCalendar::exportSelected(exportFile, workItem,
                                                        Platform::LifeGuard(this), error);
+    else if (kind == twDataCalendar)
+        written = CalendarEntries::exportSelected(workItem, Platform::LifeGuard(this), error);
     if (written)
         return true;
     if (state().ExportError.isEmpty())
@@ -411,19 +481,34 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
     const bool filePerRecipe = pages || state().IsMultiple;
     QString text;
     QString error;
-    for (const RecipeItem& recipe : selectedRecipes()) {
-        if (announce(twDataRecipes, recipe.name))
-            break;
-        const QString content =
-            pages ? RecipeText::asWebPage(recipe.id) : RecipeText::asText(recipe.id);
-        if (!filePerRecipe)
-            text += content;
-        else if (!ExportPath::cleanFileName(recipe.name).trimmed().isEmpty() &&
-                 !writeReportedText(exportFile, recipe.name, content, true, error))
-            return fail(ErrFileAccess, error);
-        if (!self.yield())
-            return false;
+    constexpr qsizetype RecipesPerBatch = 500;
+    const QList<RecipeItem> recipes = selectedRecipes();
+    for (qsizetype first = 0; first < recipes.size(); first += RecipesPerBatch) {
+        const QList<RecipeItem> batch = recipes.mid(first, RecipesPerBatch);
+        QList<qint64> ids;
+        for (const RecipeItem& recipe : batch)
+            ids.append(recipe.id);
+        const QStringList contents = RecipeText::asFiles(ids, pages);
+        for (qsizetype index = 0; index < batch.size(); ++index) {
+            const RecipeItem& recipe = batch.at(index);
+            // A cancel keeps what was written so far; a closed wizard took the export along.
+            if (announce(twDataRecipes, recipe.name))
+                return self.alive() && finishRecipeFiles(exportFile, filePerRecipe, text);
+            if (!filePerRecipe)
+                text += contents.at(index);
+            else if (!ExportPath::cleanFileName(recipe.name).trimmed().isEmpty() &&
+                     !writeReportedText(exportFile, recipe.name, contents.at(index), true, error))
+                return fail(ErrFileAccess, error);
+            if (!self.yield())
+                return false;
+        }
     }
+    return finishRecipeFiles(exportFile, filePerRecipe, text);
+}
+
+bool DataExport::finishRecipeFiles(qint32 exportFile, bool filePerRecipe, const QString& text)
+{
+    QString error;
     if (filePerRecipe || text.trimmed().isEmpty())
         return true;
     ExportPath::prepare(exportFile, state().Folder, state().FileName);
@@ -434,21 +519,21 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
 
 bool DataExport::exportSpreadsheet(qint32 dataKinds, qint32 exportFile)
 {
-    constexpr qint32 rowKinds = twDataRecipes | twDataIngredients;
+    constexpr qint32 rowKinds = twDataRecipes | twDataIngredients | twDataMealPlans;
     if (dataKinds & PackageKinds & ~rowKinds)
-        return fail(ErrInvalidCall,
-                    tr("Only recipes and ingredients are exported as spreadsheets."));
+        return fail(ErrInvalidCall, tr("Only recipes, ingredients and meal plans are exported as "
+                                       "spreadsheets."));
     if (Spreadsheet::singleSheet(exportFile) && !state().IsMultiple &&
-        (dataKinds & rowKinds) == rowKinds)
-        return fail(ErrInvalidCall, tr("This file holds one sheet: export the recipes and the "
-                                       "ingredients one after the other."));
+        qPopulationCount(quint32(dataKinds & rowKinds)) > 1)
+        return fail(ErrInvalidCall, tr("This file holds one sheet: export the recipes, the "
+                                       "ingredients and the meal plans one after the other."));
     const QPointer<DataExport> alive(this);
     SpreadsheetExport writer(
         exportFile,
         [alive](qint32 kind, const QString& name) { return !alive || alive->announce(kind, name); },
         this);
     QString error;
-    for (const qint32 kind : {twDataRecipes, twDataIngredients}) {
+    for (const qint32 kind : {twDataRecipes, twDataIngredients, twDataMealPlans}) {
         if ((dataKinds & kind) && !writer.exportItems(kind, &error))
             return alive && fail(ErrFileAccess, error);
         if (!alive)

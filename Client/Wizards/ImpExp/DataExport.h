@@ -62,8 +62,8 @@ public:
     // Error set when the target cannot be written.
     Q_INVOKABLE bool Export(qint32 lType, qint32 lFile);
     // Whether the wizard offers the target (twExportFiles): the spreadsheet targets are written
-    // without a spreadsheet program, so they always are. Calendar entries and tasks are written
-    // for meal plans and shopping lists only, which their own exports ask for.
+    // without a spreadsheet program, so they always are, and calendar entries and tasks as
+    // calendar files.
     static bool writesTarget(qint32 lFile);
 
 signals:
@@ -75,7 +75,13 @@ signals:
 private:
     bool run(qint32 dataKinds, qint32 exportFile);
     bool exportPackage(qint32 dataKinds, qint32 exportFile);
+    // Writes the records of the data kinds into the package; false when the export went away.
+    bool fillPackage(PackageDocument& package, qint32 dataKinds, qint32 exportFile);
+    // Posts the package to the online recipe service, when an address of it is set.
+    bool publishPackage(qint32 dataKinds);
     bool exportRecipeFiles(qint32 exportFile);
+    // Writes the one file of the recipes' texts, when they are not a file each.
+    bool finishRecipeFiles(qint32 exportFile, bool filePerRecipe, const QString& text);
     bool exportShoppingText();
     // Writes a text file of the export's folder and tells its path through WorkFile.
     bool writeReportedText(qint32 exportFile, const QString& fileName, const QString& text,

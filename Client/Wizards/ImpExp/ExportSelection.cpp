@@ -227,4 +227,28 @@ QList<ExportItem> ExportSelection::items(const QString& table, qint64 id)
     return items;
 }
 
+ExportSelection ExportSelection::ofRecord(qint64 id, const QString& idColumn,
+                                          const QString& dateColumn)
+{
+    if (id == 0)
+        return fromState(idColumn, dateColumn);
+    return {idColumn + QStringLiteral(" = ") + QString::number(id), {}};
+}
+
+QList<ExportItem> ExportSelection::listed(const QString& statement, const QVariantList& values,
+                                          const ExportSelection& selection)
+{
+    QString sql = statement;
+    if (!selection.condition.isEmpty())
+        sql += QStringLiteral(" AND ") + selection.condition;
+    sql += QStringLiteral(" ORDER BY ") +
+           (selection.orderBy.isEmpty() ? QStringLiteral("id") : selection.orderBy);
+    QList<ExportItem> items;
+    ImportDatabase::forEachRow(sql, values, [&items](const KvADO::Fields& row) {
+        items.append({ImportDatabase::integer(row, QStringLiteral("id")),
+                      ImportDatabase::text(row, QStringLiteral("name"))});
+    });
+    return items;
+}
+
 } // namespace ImpExp

@@ -30,6 +30,18 @@ struct ExportSelection
     // The items of `table` the shared selection gives, or the one item `id` when it is not 0;
     // deleted recipes, suppliers and wines never.
     static QList<ExportItem> items(const QString& table, qint64 id = 0);
+
+    // The one record `id` when it is not 0, otherwise what the shared selection gives.
+    static ExportSelection ofRecord(qint64 id, const QString& idColumn, const QString& dateColumn);
+    // The id and name of each row of a list statement, with the selection joined by " AND ";
+    // by id when the selection orders nothing.
+    static QList<ExportItem> listed(const QString& statement, const QVariantList& values,
+                                    const ExportSelection& selection);
+    // The meal plans by their calendar days, one row per day not deleted: a plan without a
+    // day is never listed, and a date range selects by the days.
+    static constexpr const char* MealPlanDays =
+        "SELECT id, MealName AS name FROM search_mealplans WHERE \"mealplans.deleted_yn\" = 0 "
+        "AND \"calendar.deleted_yn\" = 0";
 };
 
 } // namespace ImpExp

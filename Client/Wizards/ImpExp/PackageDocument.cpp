@@ -9,11 +9,11 @@ namespace ImpExp {
 namespace {
 
 void addGroup(QDomDocument& document, QDomElement& root, const QString& name,
-              const QStringList& sections)
+              const QStringList& sections, QHash<QString, QDomElement>& elements)
 {
     QDomElement group = document.createElement(name);
     for (const QString& section : sections)
-        group.appendChild(document.createElement(section));
+        elements.insert(section, group.appendChild(document.createElement(section)).toElement());
     root.appendChild(group);
 }
 
@@ -37,27 +37,27 @@ PackageDocument::PackageDocument()
     QDomElement root = m_document.createElement(QStringLiteral("root"));
     root.setAttribute(QStringLiteral("xmlns:dt"),
                       QStringLiteral("urn:schemas-microsoft-com:datatypes"));
-    addGroup(m_document, root, QStringLiteral("StandardData"), PackageLayout::standardSections());
-    addGroup(m_document, root, QStringLiteral("MyData"), PackageLayout::dataSections());
+    addGroup(m_document, root, QStringLiteral("StandardData"), PackageLayout::standardSections(),
+             m_sections);
+    addGroup(m_document, root, QStringLiteral("MyData"),
+             PackageLayout::dataSections() + PackageLayout::passedOverSections(), m_sections);
     m_document.appendChild(root);
 }
 
 QDomElement PackageDocument::sectionOf(const QString& table) const
 {
-    const QString section = PackageLayout::sectionOf(table);
-    if (section.isEmpty())
-        return {};
-    return m_document.documentElement().elementsByTagName(section).item(0).toElement();
+    // Held, not searched: a search of the whole document per row would make big exports slow.
+    return m_sections.value(PackageLayout::writtenSectionOf(table));
+}
+
+QString PackageDocument::rowKey(const QString& table, qint64 id)
+{
+    return table + QLatin1Char('#') + QString::number(id);
 }
 
 bool PackageDocument::hasRow(const QString& table, qint64 id) const
 {
-    const QDomElement section = sectionOf(table);
-    for (QDomElement node = section.firstChildElement(table); !node.isNull();
-         node = node.nextSiblingElement(table))
-        if (node.attribute(QStringLiteral("id")).toLongLong() == id)
-            return true;
-    return false;
+    return m_rows.contains(rowKey(table, id));
 }
 
 QDomElement PackageDocument::place(QDomElement node, const QDomElement& before)
@@ -69,6 +69,7 @@ QDomElement PackageDocument::place(QDomElement node, const QDomElement& before)
         section.insertBefore(node, before);
     else
         section.appendChild(node);
+    m_rows.insert(rowKey(node.tagName(), node.attribute(QStringLiteral("id")).toLongLong()));
     return node;
 }
 
@@ -79,6 +80,11 @@ void PackageDocument::removeEmptySections()
          group = group.nextSiblingElement())
         removeChildlessChildren(group);
     removeChildlessChildren(root);
+    // A removed section takes no more rows.
+    m_sections.removeIf([](const QHash<QString, QDomElement>::iterator section) {
+        const QDomNode group = section.value().parentNode();
+        return group.isNull() || group.parentNode().isNull();
+    });
 }
 
 bool PackageDocument::save(const QString& path, QString* error) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace ImpExp {
@@ -12,6 +14,8 @@ class PackageDocument
 public:
     PackageDocument();
 
+    // Whether a node of the row was placed; looked up, not searched, so that a large export
+    // stays linear.
     bool hasRow(const QString& table, qint64 id) const;
     // Places a node in its table's section, at the end or before `before`; a null node when
     // the table has no section.
@@ -23,8 +27,11 @@ public:
 
 private:
     QDomElement sectionOf(const QString& table) const;
+    static QString rowKey(const QString& table, qint64 id);
 
     QDomDocument m_document;
+    QHash<QString, QDomElement> m_sections;
+    QSet<QString> m_rows;
 };
 
 } // namespace ImpExp

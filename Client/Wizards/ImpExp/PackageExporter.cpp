@@ -1,5 +1,7 @@
 #include "PackageExporter.h"
 
+#include "CalendarEntries.h"
+#include "CalendarExport.h"
 #include "ExportEnums.h"
 #include "ExportSelection.h"
 #include "ImportDatabase.h"
@@ -7,13 +9,33 @@
 #include "PackageLayout.h"
 #include "PackageRow.h"
 #include "RecipeText.h"
+#include "ShoppingExport.h"
 #include "TableSchema.h"
 
+#include <QDate>
 #include <QDomDocument>
+#include <QHash>
 
 namespace ImpExp {
 
+// A kind of record the common loop writes: its list statement gives each record's id and name,
+// and the selection's condition is joined to it with " AND ".
+struct RecordKind
+{
+    qint32 kind;
+    const char* table;
+    const char* list;
+    const char* dateColumn;
+    // Announces every listed row, one the package holds already too: a meal plan is listed
+    // once per calendar day.
+    bool announcesEveryRow = false;
+    bool bringsCalendar = false;
+};
+
 namespace {
+
+// Records listed for an export are read this many to a batch of statements.
+constexpr qsizetype RowsPerBatch = 500;
 
 void setValue(PackageRow& row, const QString& column, const QString& value)
 {
@@ -81,6 +103,60 @@ QList<PackageRow> printRows(const QString& view, const QString& order, qint64 re
     return rows;
 }
 
+constexpr RecordKind MenuKind{twDataMenus, "barmenus",
+                              "SELECT id, name FROM barmenus WHERE deleted_yn = 0", "create_date"};
+constexpr RecordKind OutletKind{twDataOutlets, "outlets",
+                                "SELECT id, name FROM outlets WHERE deleted_yn = 0", "create_date"};
+constexpr RecordKind CookbookKind{twDataCookbooks, "cookbooks",
+                                  "SELECT id, name FROM cookbooks WHERE deleted_yn = 0",
+                                  "create_date"};
+constexpr RecordKind TechniqueKind{twDataTechniques, "techniques",
+                                   "SELECT id, name FROM techniques WHERE deleted_yn = 0",
+                                   "create_date"};
+constexpr RecordKind WineListKind{twDataWineLists, "winelists",
+                                  "SELECT id, name FROM winelists WHERE deleted_yn = 0",
+                                  "create_date"};
+constexpr RecordKind CellarKind{twDataCellars, "cellars",
+                                "SELECT id, name FROM cellars WHERE 1 = 1", "create_date"};
+constexpr RecordKind MealPlanKind{.kind = twDataMealPlans,
+                                  .table = "mealplans",
+                                  .list = ExportSelection::MealPlanDays,
+                                  .dateColumn = "date",
+                                  .announcesEveryRow = true,
+                                  .bringsCalendar = true};
+
+struct CalendarRow
+{
+    qint64 id;
+    QString name;
+    QString owner;
+    QDate day;
+};
+
+QList<CalendarRow> calendarRows(const QString& parentTable, qint64 parentId)
+{
+    QString statement = QStringLiteral("SELECT id, name, parent_table, \"date\" AS day FROM "
+                                       "calendar WHERE deleted_yn = 0");
+    QVariantList values;
+    if (!parentTable.isEmpty()) {
+        statement += QStringLiteral(" AND parent_table = ?");
+        values.append(parentTable);
+    }
+    const ExportSelection selection = ExportSelection::ofRecord(
+        parentId, QStringLiteral("parent_id"), QStringLiteral("\"date\""));
+    if (!selection.condition.isEmpty())
+        statement += QStringLiteral(" AND ") + selection.condition;
+    statement += QStringLiteral(" ORDER BY id");
+    QList<CalendarRow> rows;
+    ImportDatabase::forEachRow(statement, values, [&rows](const KvADO::Fields& row) {
+        rows.append({ImportDatabase::integer(row, QStringLiteral("id")),
+                     ImportDatabase::text(row, QStringLiteral("name")),
+                     ImportDatabase::text(row, QStringLiteral("parent_table")),
+                     CalendarExport::dateOf(CalendarExport::valueOf(row, "day"))});
+    });
+    return rows;
+}
+
 } // namespace
 
 PackageExporter::PackageExporter(PackageDocument& package, qint32 exportFile, qint32 options,
@@ -139,6 +215,111 @@ void PackageExporter::exportSuppliers(qint64 id)
                &PackageExporter::writeSupplier);
 }
 
+void PackageExporter::exportMenus(qint64 id)
+{
+    exportRecords(MenuKind, id);
+}
+
+void PackageExporter::exportOutlets(qint64 id)
+{
+    exportRecords(OutletKind, id);
+}
+
+void PackageExporter::exportCookbooks(qint64 id)
+{
+    exportRecords(CookbookKind, id);
+}
+
+void PackageExporter::exportTechniques(qint64 id)
+{
+    exportRecords(TechniqueKind, id);
+}
+
+void PackageExporter::exportWineLists(qint64 id)
+{
+    exportRecords(WineListKind, id);
+}
+
+void PackageExporter::exportCellars(qint64 id)
+{
+    exportRecords(CellarKind, id);
+}
+
+void PackageExporter::exportMealPlans(qint64 id)
+{
+    exportRecords(MealPlanKind, id);
+}
+
+void PackageExporter::exportRecords(const RecordKind& kind, qint64 id)
+{
+    const QString table = QLatin1String(kind.table);
+    const QList<ExportItem> items = ExportSelection::listed(
+        QLatin1String(kind.list), {},
+        ExportSelection::ofRecord(id, QStringLiteral("id"), QLatin1String(kind.dateColumn)));
+    for (qsizetype first = 0; first < items.size(); first += RowsPerBatch) {
+        const QList<ExportItem> batch = items.mid(first, RowsPerBatch);
+        const QHash<qint64, PackageRow> rows = PackageRow::readMany(table, unheldIds(table, batch));
+        for (const ExportItem& item : batch) {
+            const bool held = m_package.hasRow(table, item.id);
+            if (!held || kind.announcesEveryRow) {
+                if (m_workItem(kind.kind, item.name))
+                    return;
+                const auto row = held ? rows.end() : rows.find(item.id);
+                if (row != rows.end())
+                    writeWithReferences(*row, {});
+                if (row != rows.end() && kind.bringsCalendar)
+                    exportCalendar(table, item.id);
+            }
+            if (!m_owner.yield())
+                return;
+        }
+    }
+}
+
+void PackageExporter::exportCabinet()
+{
+    const QString table = QStringLiteral("cabinet");
+    QList<qint64> ids;
+    ImportDatabase::forEachRow(QStringLiteral("SELECT id FROM cabinet ORDER BY id"), {},
+                               [&ids](const KvADO::Fields& row) {
+                                   ids.append(ImportDatabase::integer(row, QStringLiteral("id")));
+                               });
+    for (const qint64 id : ids) {
+        if (m_package.hasRow(table, id))
+            continue;
+        if (m_workItem(twDataCabinet, QString::number(id)))
+            break;
+        if (const std::optional<PackageRow> row = PackageRow::read(table, id))
+            writeWithReferences(*row, {});
+        if (!m_owner.yield())
+            return;
+    }
+}
+
+void PackageExporter::exportCalendar(const QString& parentTable, qint64 parentId)
+{
+    const QString table = QStringLiteral("calendar");
+    const QDate today = QDate::currentDate();
+    for (const CalendarRow& entry : calendarRows(parentTable, parentId)) {
+        if (m_package.hasRow(table, entry.id))
+            continue;
+        // Announced before the filters, so that the progress names every entry looked at.
+        if (m_workItem(twDataCalendar, entry.name))
+            break;
+        if (CalendarEntries::admits(m_options, entry.owner, entry.day, today)) {
+            if (const std::optional<PackageRow> row = PackageRow::read(table, entry.id))
+                placeRow(*row);
+        }
+        if (!m_owner.yield())
+            return;
+    }
+}
+
+void PackageExporter::exportShoppingList(qint64 id)
+{
+    ShoppingExport::writeList(m_package, *this, {id, {}});
+}
+
 void PackageExporter::exportRecipeList()
 {
     const QString table = QStringLiteral("recipes");
@@ -180,16 +361,34 @@ bool PackageExporter::selectsSupplier(qint32 options, bool distributor, bool man
 void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
                                  const QDomElement& before, ItemWriter write)
 {
-    for (const ExportItem& item : ExportSelection::items(table, id)) {
-        if (m_package.hasRow(table, item.id))
-            continue;
-        if (m_workItem(kind, item.name))
-            break;
-        if (const std::optional<PackageRow> row = PackageRow::read(table, item.id))
-            (this->*write)(*row, before);
-        if (!m_owner.yield())
-            return;
+    // A row the package holds already costs no statement.
+    if (id != 0 && m_package.hasRow(table, id))
+        return;
+    const QList<ExportItem> items = ExportSelection::items(table, id);
+    for (qsizetype first = 0; first < items.size(); first += RowsPerBatch) {
+        const QList<ExportItem> batch = items.mid(first, RowsPerBatch);
+        const QHash<qint64, PackageRow> rows = PackageRow::readMany(table, unheldIds(table, batch));
+        for (const ExportItem& item : batch) {
+            // The rows written for an earlier item may hold this one already.
+            if (m_package.hasRow(table, item.id))
+                continue;
+            if (m_workItem(kind, item.name))
+                return;
+            if (const auto row = rows.find(item.id); row != rows.end())
+                (this->*write)(*row, before);
+            if (!m_owner.yield())
+                return;
+        }
     }
+}
+
+QList<qint64> PackageExporter::unheldIds(const QString& table, const QList<ExportItem>& items) const
+{
+    QList<qint64> ids;
+    for (const ExportItem& item : items)
+        if (!m_package.hasRow(table, item.id) && !ids.contains(item.id))
+            ids.append(item.id);
+    return ids;
 }
 
 void PackageExporter::writeWithReferences(const PackageRow& row, const QDomElement& before)
@@ -231,8 +430,16 @@ bool PackageExporter::followsChapter(const QString& table) const
 void PackageExporter::followReferences(const PackageRow& row, const QDomElement& node,
                                        const QString& ownerColumn)
 {
+    const QStringList alternatives = PackageLayout::alternativeReferencesOf(row.table);
+    QString chosen;
+    for (const QString& column : alternatives)
+        if (row.number(column) > 0) {
+            chosen = column;
+            break;
+        }
     for (const auto& [column, target] : TableSchema::references(row.table))
-        if (column.compare(ownerColumn, Qt::CaseInsensitive) != 0)
+        if (column.compare(ownerColumn, Qt::CaseInsensitive) != 0 &&
+            (column == chosen || !alternatives.contains(column)))
             followReference(target, row.number(column), node);
     for (const PackageRow& child : row.children) {
         if (!followsChapter(child.table))
@@ -241,6 +448,18 @@ void PackageExporter::followReferences(const PackageRow& row, const QDomElement&
             if (chapter.table == child.table)
                 followReferences(child, node, chapter.ownerColumn);
     }
+}
+
+const QHash<QString, PackageExporter::RecordFollower>& PackageExporter::recordFollowers()
+{
+    static const QHash<QString, RecordFollower> followers{
+        {QStringLiteral("wines"), &PackageExporter::exportWines},
+        {QStringLiteral("suppliers"), &PackageExporter::exportSuppliers},
+        {QStringLiteral("mealplans"), &PackageExporter::exportMealPlans},
+        {QStringLiteral("techniques"), &PackageExporter::exportTechniques},
+        {QStringLiteral("shopping"), &PackageExporter::exportShoppingList},
+    };
+    return followers;
 }
 
 void PackageExporter::followReference(const QString& table, qint64 id, const QDomElement& node)
@@ -253,8 +472,8 @@ void PackageExporter::followReference(const QString& table, qint64 id, const QDo
         exportIngredients(id, node);
     else if (table == QLatin1String("recipes"))
         exportRecipes(id, node);
-    else if (table == QLatin1String("wines"))
-        exportWines(id);
+    else if (const auto follow = recordFollowers().find(table); follow != recordFollowers().end())
+        (this->*follow.value())(id);
     else
         exportStandardData(table, id, sameSection ? node : QDomElement());
 }

@@ -3,13 +3,16 @@
 #include "LifeGuard.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <QString>
 #include <functional>
 
 namespace ImpExp {
 
 class PackageDocument;
+struct ExportItem;
 struct PackageRow;
+struct RecordKind;
 
 // Writes records into a package: each row once, and every row it refers to ahead of it, so
 // that the package can be read into another database on its own.
@@ -35,6 +38,27 @@ public:
     void exportSuppliers(qint64 id);
     // One wine, or with id 0 those the export's selection gives; deleted ones never.
     void exportWines(qint64 id);
+    // The whole pantry, whatever the selection: a node per pantry item, each followed by its
+    // ingredient, units, location and the shopping list that restocks it.
+    void exportCabinet();
+    // One record of a kind, or with id 0 those the export's selection gives, each with its
+    // chapters and followed by the records and lookup rows it refers to; deleted ones never.
+    void exportMenus(qint64 id);
+    void exportOutlets(qint64 id);
+    void exportCookbooks(qint64 id);
+    void exportTechniques(qint64 id);
+    void exportWineLists(qint64 id);
+    void exportCellars(qint64 id);
+    // Meal plans by their calendar days: a plan without a day is never written, a date range
+    // selects by the days. Each plan brings its calendar entries.
+    void exportMealPlans(qint64 id);
+    // The calendar entries of an owner (or with an empty table and id 0 those whose owners
+    // the selection names) that the option bits admit by owner kind and by past or future.
+    void exportCalendar(const QString& parentTable, qint64 parentId);
+    // Places a row's node in its section: the row's values for the XML target, otherwise its
+    // id and its encoded rowset. A null node when the table has no section.
+    QDomElement placeRow(const PackageRow& row, const QDomElement& before = {});
+
     // The recipe list of the second package template: the recipes the export's selection
     // gives, each once as the XML copy of its print row with the rows of its lines, steps,
     // techniques and equipment; nothing they refer to.
@@ -44,6 +68,7 @@ public:
     static bool selectsSupplier(qint32 options, bool distributor, bool manufacturer, bool favorite);
 
 private:
+    using RecordFollower = void (PackageExporter::*)(qint64);
     using ItemWriter = void (PackageExporter::*)(const PackageRow&, const QDomElement&);
 
     void exportList(const QString& table, qint32 kind, qint64 id, const QDomElement& before,
@@ -51,7 +76,11 @@ private:
     void writeRecipe(const PackageRow& recipe, const QDomElement& before);
     void writeSupplier(const PackageRow& supplier, const QDomElement& before);
     void writeWithReferences(const PackageRow& row, const QDomElement& before);
-    QDomElement placeRow(const PackageRow& row, const QDomElement& before);
+    void exportRecords(const RecordKind& kind, qint64 id);
+    void exportShoppingList(qint64 id);
+    QList<qint64> unheldIds(const QString& table, const QList<ExportItem>& items) const;
+    // The exporters of the records other records refer to, by table.
+    static const QHash<QString, RecordFollower>& recordFollowers();
     // Follows the references of a row and of its chapters, skipping each chapter's owner link.
     void followReferences(const PackageRow& row, const QDomElement& node,
                           const QString& ownerColumn = {});

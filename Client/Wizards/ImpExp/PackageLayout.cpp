@@ -39,6 +39,14 @@ constexpr Section DataSections[] = {
     {"MyRecipes", "recipes"},
 };
 
+// Records a package carries that reading it passes over: the import brings what they refer to.
+constexpr Section PassedOverSections[] = {
+    {"MyShopping", "shopping"},     {"MyCabinet", "cabinet"},     {"MyMenus", "barmenus"},
+    {"MyOutlets", "outlets"},       {"MyMealPlans", "mealplans"}, {"MyCookbooks", "cookbooks"},
+    {"MyTechniques", "techniques"}, {"MyCalendar", "calendar"},   {"MyWineLists", "winelists"},
+    {"MyCellars", "cellars"},
+};
+
 QStringList sectionNames(const auto& sections)
 {
     QStringList names;
@@ -72,6 +80,20 @@ const QStringList& PackageLayout::dataSections()
 {
     static const QStringList names = sectionNames(DataSections);
     return names;
+}
+
+const QStringList& PackageLayout::passedOverSections()
+{
+    static const QStringList names = sectionNames(PassedOverSections);
+    return names;
+}
+
+QString PackageLayout::writtenSectionOf(const QString& table)
+{
+    for (const Section& section : PassedOverSections)
+        if (table == QLatin1String(section.table))
+            return QString::fromLatin1(section.section);
+    return sectionOf(table);
 }
 
 QString PackageLayout::sectionOf(const QString& table)
@@ -108,6 +130,18 @@ QList<PackageChapter> PackageLayout::chaptersOf(const QString& table)
         {QStringLiteral("suppliers"),
          {{QStringLiteral("suppliers_ingredients"), QStringLiteral("supp_id")},
           {QStringLiteral("suppliers_departments"), QStringLiteral("supp_id")}}},
+        {QStringLiteral("barmenus"),
+         {{QStringLiteral("barmenus_items"), QStringLiteral("menu_id")}}},
+        {QStringLiteral("mealplans"),
+         {{QStringLiteral("mealplans_items"), QStringLiteral("mealplan_id")},
+          {QStringLiteral("mealplans_nutrients"), QStringLiteral("mealplan_id")}}},
+        {QStringLiteral("cookbooks"),
+         {{QStringLiteral("cookbooks_chapters"), QStringLiteral("cookbook_id")},
+          {QStringLiteral("cookbooks_nutrients"), QStringLiteral("cookbook_id")}}},
+        {QStringLiteral("cookbooks_chapters"),
+         {{QStringLiteral("cookbooks_items"), QStringLiteral("chapter_id")}}},
+        {QStringLiteral("techniques"),
+         {{QStringLiteral("techniques_text"), QStringLiteral("technique_id")}}},
     };
     return chapters.value(table);
 }
@@ -119,6 +153,17 @@ QList<PackageReference> PackageLayout::undeclaredReferencesOf(const QString& tab
     return {{QStringLiteral("metric_id"), QStringLiteral("units")},
             {QStringLiteral("imperial_id"), QStringLiteral("units")},
             {QStringLiteral("us_id"), QStringLiteral("units")}};
+}
+
+QStringList PackageLayout::alternativeReferencesOf(const QString& table)
+{
+    static const QHash<QString, QStringList> alternatives{
+        {QStringLiteral("mealplans_items"),
+         {QStringLiteral("recipe_id"), QStringLiteral("ingredient_id"), QStringLiteral("wine_id")}},
+        {QStringLiteral("cookbooks_items"),
+         {QStringLiteral("recipe_id"), QStringLiteral("mealplan_id"), QStringLiteral("wine_id")}},
+    };
+    return alternatives.value(table);
 }
 
 bool PackageLayout::hasCategoryList(const QString& table)

@@ -29,12 +29,20 @@ public:
     // Lookup sections in the order rows that refer to others stand after them.
     static const QStringList& standardSections();
     static const QStringList& dataSections();
+    // The sections of records a package carries for the record kinds the import does not read
+    // ("MyMealPlans"): reading a package passes them over and takes what they refer to.
+    static const QStringList& passedOverSections();
     // The section of a table's rows ("MyMealTypes" for meal_types); empty for unknown tables.
     static QString sectionOf(const QString& table);
     // The table a section holds; empty for sections the package does not carry.
     static QString tableOf(const QString& section);
+    // The section an export writes a table's rows to, a passed-over one included.
+    static QString writtenSectionOf(const QString& table);
     static bool isLookupTable(const QString& table);
     static QList<PackageChapter> chaptersOf(const QString& table);
+    // Item columns of which only the first that names a record is followed: a meal plan line
+    // of a recipe brings the recipe, not also the ingredient it was made from.
+    static QStringList alternativeReferencesOf(const QString& table);
     static QList<PackageReference> undeclaredReferencesOf(const QString& table);
     // The tables that are comma-separated id lists of categories.
     static bool hasCategoryList(const QString& table);

@@ -8,8 +8,10 @@
 
 #include <QBuffer>
 #include <QDomDocument>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace ImpExp {
 
@@ -19,19 +21,40 @@ const QString RowsetNamespace = QStringLiteral("urn:pantrio:rowset");
 // A rowset nested deeper than the layout's chapters is no package of ours.
 constexpr int MaximumDepth = 4;
 
-QList<PackageRow> readRows(const QString& table, const QString& statement, qint64 key)
+// Keys bound to one statement: many rows are read a batch to a statement, never one each.
+constexpr qsizetype KeysPerStatement = 500;
+
+// The rows of a table whose key column holds one of the keys, by id, each with the rows of
+// its chapters, read a chapter at a time for all of them.
+QList<PackageRow> readRows(const QString& table, const QString& keyColumn,
+                           const QList<qint64>& keys)
 {
     QList<PackageRow> rows;
-    ImportDatabase::forEachRow(statement, {key}, [&](const KvADO::Fields& fields) {
-        rows.append(PackageRow::fromFields(table, fields));
-    });
-    for (PackageRow& row : rows)
-        for (const PackageChapter& chapter : PackageLayout::chaptersOf(table))
-            row.children +=
-                readRows(chapter.table,
-                         QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ? ORDER BY id")
-                             .arg(chapter.table, chapter.ownerColumn),
-                         row.number(QStringLiteral("id")));
+    for (qsizetype first = 0; first < keys.size(); first += KeysPerStatement) {
+        QVariantList batch;
+        for (qsizetype index = first; index < std::min(keys.size(), first + KeysPerStatement);
+             ++index)
+            batch.append(keys.at(index));
+        const QStringList marks(batch.size(), QStringLiteral("?"));
+        ImportDatabase::forEachRow(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" IN (%3) "
+                                                  "ORDER BY id")
+                                       .arg(table, keyColumn, marks.join(u',')),
+                                   batch, [&](const KvADO::Fields& fields) {
+                                       rows.append(PackageRow::fromFields(table, fields));
+                                   });
+    }
+    if (rows.isEmpty())
+        return rows;
+    QList<qint64> ids;
+    for (const PackageRow& row : rows)
+        ids.append(row.number(QStringLiteral("id")));
+    for (const PackageChapter& chapter : PackageLayout::chaptersOf(table)) {
+        QHash<qint64, QList<PackageRow>> byOwner;
+        for (PackageRow& child : readRows(chapter.table, chapter.ownerColumn, ids))
+            byOwner[child.number(chapter.ownerColumn)].append(std::move(child));
+        for (PackageRow& row : rows)
+            row.children += byOwner.value(row.number(QStringLiteral("id")));
+    }
     return rows;
 }
 
@@ -89,13 +112,22 @@ qint64 PackageRow::number(const QString& column) const
 
 std::optional<PackageRow> PackageRow::read(const QString& table, qint64 id)
 {
-    if (PackageLayout::sectionOf(table).isEmpty())
+    if (PackageLayout::writtenSectionOf(table).isEmpty())
         return std::nullopt;
-    const QList<PackageRow> rows =
-        readRows(table, QStringLiteral("SELECT * FROM \"%1\" WHERE id = ?").arg(table), id);
+    const QList<PackageRow> rows = readRows(table, QStringLiteral("id"), {id});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
+}
+
+QHash<qint64, PackageRow> PackageRow::readMany(const QString& table, const QList<qint64>& ids)
+{
+    QHash<qint64, PackageRow> rows;
+    if (PackageLayout::writtenSectionOf(table).isEmpty())
+        return rows;
+    for (PackageRow& row : readRows(table, QStringLiteral("id"), ids))
+        rows.insert(row.number(QStringLiteral("id")), std::move(row));
+    return rows;
 }
 
 PackageRow PackageRow::fromFields(const QString& table, const KvADO::Fields& fields)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -28,6 +29,9 @@ struct PackageRow
 
     // Reads a row of the user database with its chapters; none when the row does not exist.
     static std::optional<PackageRow> read(const QString& table, qint64 id);
+    // The rows of many ids with their chapters, by id, in a few statements a batch of ids;
+    // ids without a row are left out.
+    static QHash<qint64, PackageRow> readMany(const QString& table, const QList<qint64>& ids);
     // The values of a row read from a table or view, without chapters.
     static PackageRow fromFields(const QString& table, const KvADO::Fields& fields);
 

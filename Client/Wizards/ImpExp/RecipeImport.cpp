@@ -55,7 +55,7 @@ const QList<TextReader>& textReaders()
 
 RecipeImport::RecipeImport(QObject* parent) : QObject(parent)
 {
-    state().LearnMode = readLearnMode();
+    state().LearnMode = readLearnMode(state().LearnMode);
     state().IdMap.clear();
     state().CurrentImport = this;
 }
@@ -73,14 +73,20 @@ RecipeImport::~RecipeImport()
     }
 }
 
-bool RecipeImport::readLearnMode()
+bool RecipeImport::readLearnMode(bool current)
 {
     QString value;
     Platform::Registry::read(Platform::Registry::CurrentUser,
                              QStringLiteral("Software\\") + TW3Lib::companyName() +
-                                 QStringLiteral("\\kvtwwiex"),
+                                 QStringLiteral("\\Import and Export Wizard"),
                              QStringLiteral("LearnMode"), value);
-    return value.trimmed().toInt() != 0;
+    const QString text = value.trimmed();
+    if (text.isEmpty())
+        return false;
+    // A value that is no whole number leaves the mode as it was.
+    bool number = false;
+    const qlonglong mode = text.toLongLong(&number);
+    return number ? mode != 0 : current;
 }
 
 qint32 RecipeImport::edition() const

@@ -124,7 +124,9 @@ private:
     static bool fileFailure(const QString& path, const FileMark& before);
     void noteFailure(const QString& path, qint32 result);
     qint32 readContacts();
-    static bool readLearnMode();
+    // The setting "LearnMode" of the wizard's key: on for a whole number but 0, `current` for a
+    // text that is no number.
+    static bool readLearnMode(bool current);
 
     std::unique_ptr<TW3Lib::Recipe> m_parseRecipe;
     bool m_releaseGlobals = true;

@@ -7,8 +7,10 @@
 #include "twEnums.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 namespace ImpExp {
@@ -50,23 +52,43 @@ QString ingredientLine(const KvADO::Fields& row)
     return line.trimmed().isEmpty() ? QString() : line;
 }
 
-RecipeContent contentOf(qint64 recipeId)
+// Ids bound to one statement: many recipes are read a batch to a statement, never one each.
+constexpr qsizetype RecipesPerStatement = 500;
+
+QString idMarks(qsizetype count)
 {
-    RecipeContent content;
-    QString categories;
+    return QStringList(count, QStringLiteral("?")).join(u',');
+}
+
+QHash<qint64, QString> categoryNames()
+{
+    QHash<qint64, QString> names;
+    ImportDatabase::forEachRow(QStringLiteral("SELECT id, name FROM categories"), {},
+                               [&names](const KvADO::Fields& row) {
+                                   names.insert(ImportDatabase::integer(row, QStringLiteral("id")),
+                                                ImportDatabase::text(row, QStringLiteral("name")));
+                               });
+    return names;
+}
+
+void readHeads(const QVariantList& ids, const QHash<qint64, QString>& categoryNames,
+               QHash<qint64, RecipeContent>& contents)
+{
     ImportDatabase::forEachRow(
-        QStringLiteral("SELECT r.name AS name, r.source AS source, r.serves AS serves, "
-                       "r.yield AS yield, r.prep_time AS prep, c.name AS category, "
-                       "r.categories AS extra, r.contrib_by AS author, r.notes AS notes, "
-                       "gl.name AS glass, mt.name AS mealtype, co.name AS course, "
-                       "cu.name AS cuisine, w.name AS wine FROM recipes r "
+        QStringLiteral("SELECT r.id AS id, r.name AS name, r.source AS source, "
+                       "r.serves AS serves, r.yield AS yield, r.prep_time AS prep, "
+                       "c.name AS category, r.categories AS extra, r.contrib_by AS author, "
+                       "r.notes AS notes, gl.name AS glass, mt.name AS mealtype, "
+                       "co.name AS course, cu.name AS cuisine, w.name AS wine FROM recipes r "
                        "LEFT JOIN categories c ON c.id = r.category_id "
                        "LEFT JOIN glasses gl ON gl.id = r.glass_id "
                        "LEFT JOIN meal_types mt ON mt.id = r.mealtype_id "
                        "LEFT JOIN courses co ON co.id = r.course_id "
                        "LEFT JOIN cuisine cu ON cu.id = r.cuisine_id "
-                       "LEFT JOIN wines w ON w.id = r.wine_id WHERE r.id = ?"),
-        {recipeId}, [&content, &categories](const KvADO::Fields& row) {
+                       "LEFT JOIN wines w ON w.id = r.wine_id WHERE r.id IN (") +
+            idMarks(ids.size()) + QLatin1Char(')'),
+        ids, [&](const KvADO::Fields& row) {
+            RecipeContent& content = contents[ImportDatabase::integer(row, QStringLiteral("id"))];
             content.name = ImportDatabase::text(row, QStringLiteral("name"));
             const auto label = [&](const char* title, const char* column) {
                 const QString value = ImportDatabase::text(row, QString::fromLatin1(column));
@@ -83,42 +105,92 @@ RecipeContent contentOf(qint64 recipeId)
             label("Course", "course");
             label("Cuisine", "cuisine");
             label("Wine", "wine");
-            categories = ImportDatabase::text(row, QStringLiteral("category"));
+            QString categories = ImportDatabase::text(row, QStringLiteral("category"));
             content.notes = ImportDatabase::text(row, QStringLiteral("notes"));
             // The extra categories follow the main one, as the import files them.
             for (const QString& id :
                  ImportDatabase::text(row, QStringLiteral("extra")).split(QLatin1Char(','))) {
-                const QString name = ImportDatabase::scalar(
-                                         QStringLiteral("SELECT name FROM categories WHERE id = ?"),
-                                         {id.trimmed().toLongLong()})
-                                         .toString();
+                const QString name = categoryNames.value(id.trimmed().toLongLong());
                 if (!name.isEmpty() && name != categories)
                     categories += QStringLiteral(", ") + name;
             }
+            if (!categories.isEmpty())
+                content.labels.append({QStringLiteral("Categories"), categories});
         });
-    if (!categories.isEmpty())
-        content.labels.append({QStringLiteral("Categories"), categories});
+}
+
+void readLinesAndSteps(const QVariantList& ids, QHash<qint64, RecipeContent>& contents)
+{
     ImportDatabase::forEachRow(
-        QStringLiteral("SELECT i.\"type\" AS kind, i.qty AS qty, u.name AS unit, u.abbr AS abbr, "
-                       "i.notes AS notes, "
+        QStringLiteral("SELECT i.recipe_id AS recipe_id, i.\"type\" AS kind, i.qty AS qty, "
+                       "u.name AS unit, u.abbr AS abbr, i.notes AS notes, "
                        "COALESCE(g.name, s.name, i.header) AS item, p.name AS prep "
                        "FROM recipes_items i LEFT JOIN units u ON u.id = i.unit_id "
                        "LEFT JOIN ingredients g ON g.id = i.ing_id "
                        "LEFT JOIN recipes s ON s.id = i.rcp_id "
                        "LEFT JOIN preparation p ON p.id = i.prep_id "
-                       "WHERE i.recipe_id = ? ORDER BY i.counter, i.id"),
-        {recipeId}, [&content](const KvADO::Fields& row) {
+                       "WHERE i.recipe_id IN (") +
+            idMarks(ids.size()) + QStringLiteral(") ORDER BY i.recipe_id, i.counter, i.id"),
+        ids, [&contents](const KvADO::Fields& row) {
             const QString line = ingredientLine(row);
-            if (!line.isEmpty())
-                content.ingredients.append(line);
+            const auto content =
+                contents.find(ImportDatabase::integer(row, QStringLiteral("recipe_id")));
+            if (!line.isEmpty() && content != contents.end())
+                content->ingredients.append(line);
         });
     ImportDatabase::forEachRow(
-        QStringLiteral("SELECT \"text\" AS step FROM recipes_procedures WHERE recipe_id = ? "
-                       "ORDER BY counter, id"),
-        {recipeId}, [&content](const KvADO::Fields& row) {
-            content.steps.append(ImportDatabase::text(row, QStringLiteral("step")));
+        QStringLiteral("SELECT recipe_id, \"text\" AS step FROM recipes_procedures WHERE "
+                       "recipe_id IN (") +
+            idMarks(ids.size()) + QStringLiteral(") ORDER BY recipe_id, counter, id"),
+        ids, [&contents](const KvADO::Fields& row) {
+            const auto content =
+                contents.find(ImportDatabase::integer(row, QStringLiteral("recipe_id")));
+            if (content != contents.end())
+                content->steps.append(ImportDatabase::text(row, QStringLiteral("step")));
         });
-    return content;
+}
+
+// The recipes' contents by id, in a few statements for each batch of ids.
+QHash<qint64, RecipeContent> contentsOf(const QList<qint64>& recipeIds)
+{
+    QHash<qint64, RecipeContent> contents;
+    if (recipeIds.isEmpty())
+        return contents;
+    const QHash<qint64, QString> categories = categoryNames();
+    for (qsizetype first = 0; first < recipeIds.size(); first += RecipesPerStatement) {
+        QVariantList ids;
+        for (qsizetype index = first;
+             index < std::min(recipeIds.size(), first + RecipesPerStatement); ++index)
+            ids.append(recipeIds.at(index));
+        readHeads(ids, categories, contents);
+        readLinesAndSteps(ids, contents);
+    }
+    return contents;
+}
+
+RecipeContent contentOf(qint64 recipeId)
+{
+    return contentsOf({recipeId}).value(recipeId);
+}
+
+QString recipeText(const RecipeContent& content)
+{
+    if (content.name.isEmpty())
+        return {};
+    QStringList lines{QStringLiteral("@@@@@ Recipe Exchange Format 1"),
+                      QStringLiteral("Name: ") + content.name};
+    for (const auto& [label, value] : content.labels)
+        lines.append(label + QStringLiteral(": ") + value);
+    lines << QString() << QStringLiteral("Ingredients:") << content.ingredients << QString()
+          << QStringLiteral("Directions:");
+    for (int step = 0; step < content.steps.size(); ++step)
+        lines << QStringLiteral("%1. %2").arg(step + 1).arg(content.steps.at(step)) << QString();
+    // Always there: it is where the directions end when the file is read back.
+    lines << QStringLiteral("Notes:");
+    if (!content.notes.isEmpty())
+        lines << content.notes;
+    lines << QString() << QStringLiteral("@@@@@") << QString();
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 QString recipePageBody(const RecipeContent& content)
@@ -150,37 +222,36 @@ QString recipePageBody(const RecipeContent& content)
     return page;
 }
 
-} // namespace
-
-QString RecipeText::asText(qint64 recipeId)
+QString recipeWebPage(const RecipeContent& content)
 {
-    const RecipeContent content = contentOf(recipeId);
-    if (content.name.isEmpty())
-        return {};
-    QStringList lines{QStringLiteral("@@@@@ Recipe Exchange Format 1"),
-                      QStringLiteral("Name: ") + content.name};
-    for (const auto& [label, value] : content.labels)
-        lines.append(label + QStringLiteral(": ") + value);
-    lines << QString() << QStringLiteral("Ingredients:") << content.ingredients << QString()
-          << QStringLiteral("Directions:");
-    for (int step = 0; step < content.steps.size(); ++step)
-        lines << QStringLiteral("%1. %2").arg(step + 1).arg(content.steps.at(step)) << QString();
-    // Always there: it is where the directions end when the file is read back.
-    lines << QStringLiteral("Notes:");
-    if (!content.notes.isEmpty())
-        lines << content.notes;
-    lines << QString() << QStringLiteral("@@@@@") << QString();
-    return lines.join(QStringLiteral("\r\n"));
-}
-
-QString RecipeText::asWebPage(qint64 recipeId)
-{
-    const RecipeContent content = contentOf(recipeId);
     if (content.name.isEmpty())
         return {};
     return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
            content.name.toHtmlEscaped() + QStringLiteral("</title></head><body>\n") +
            recipePageBody(content) + QStringLiteral("</body></html>");
+}
+
+} // namespace
+
+QString RecipeText::asText(qint64 recipeId)
+{
+    return recipeText(contentOf(recipeId));
+}
+
+QString RecipeText::asWebPage(qint64 recipeId)
+{
+    return recipeWebPage(contentOf(recipeId));
+}
+
+QStringList RecipeText::asFiles(const QList<qint64>& recipeIds, bool webPages)
+{
+    const QHash<qint64, RecipeContent> contents = contentsOf(recipeIds);
+    QStringList files;
+    for (const qint64 id : recipeIds) {
+        const RecipeContent content = contents.value(id);
+        files.append(webPages ? recipeWebPage(content) : recipeText(content));
+    }
+    return files;
 }
 
 QString RecipeText::webPageBody(qint64 recipeId)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ImpExp {
 
@@ -11,6 +13,9 @@ class RecipeText
 public:
     static QString asText(qint64 recipeId);
     static QString asWebPage(qint64 recipeId);
+    // The texts or web pages of many recipes, in their order, read a batch to a few
+    // statements; an empty one for an id without a recipe.
+    static QStringList asFiles(const QList<qint64>& recipeIds, bool webPages);
     // What the recipe's web page shows inside its body; empty when the recipe does not exist.
     static QString webPageBody(qint64 recipeId);
     // The recipe's picture, wherever it is kept (a file, a picture library, its own row), as

@@ -14,7 +14,6 @@ namespace ImpExp {
 namespace {
 
 const QString kShoppingTable = QStringLiteral("shopping");
-const QString kShoppingSection = QStringLiteral("MyShopping");
 
 QList<PackageRow> shoppingRows(const QString& table, const QString& statement, qint64 id)
 {
@@ -23,39 +22,6 @@ QList<PackageRow> shoppingRows(const QString& table, const QString& statement, q
         rows.append(PackageRow::fromFields(table, fields));
     });
     return rows;
-}
-
-// The section of the lists: the package layout does not carry it, so that reading a package
-// back passes the lists over and takes what they refer to.
-QDomElement shoppingSection(PackageDocument& package)
-{
-    QDomElement data =
-        package.document().documentElement().firstChildElement(QStringLiteral("MyData"));
-    QDomElement section = data.firstChildElement(kShoppingSection);
-    if (section.isNull() && !data.isNull())
-        section = data.appendChild(package.document().createElement(kShoppingSection)).toElement();
-    return section;
-}
-
-bool sectionHoldsList(const QDomElement& section, qint64 id)
-{
-    for (QDomElement node = section.firstChildElement(kShoppingTable); !node.isNull();
-         node = node.nextSiblingElement(kShoppingTable))
-        if (node.attribute(QStringLiteral("id")).toLongLong() == id)
-            return true;
-    return false;
-}
-
-QDomElement shoppingNode(QDomDocument& document, const PackageRow& row, qint32 exportFile)
-{
-    if (exportFile == twExportFileXML)
-        return row.toElement(document);
-    QDomElement node = document.createElement(row.table);
-    node.setAttribute(QStringLiteral("id"), row.value(QStringLiteral("id")));
-    node.setAttribute(QStringLiteral("enc"), QStringLiteral("rowset-xml"));
-    node.setAttribute(QStringLiteral("dt:dt"), QStringLiteral("bin.base64"));
-    node.appendChild(document.createTextNode(QString::fromLatin1(row.encode())));
-    return node;
 }
 
 } // namespace
@@ -84,10 +50,9 @@ QList<ExportItem> ShoppingExport::selectedLists()
 }
 
 void ShoppingExport::writeList(PackageDocument& package, PackageExporter& exporter,
-                               qint32 exportFile, const ExportItem& list)
+                               const ExportItem& list)
 {
-    QDomElement section = shoppingSection(package);
-    if (section.isNull() || sectionHoldsList(section, list.id))
+    if (package.hasRow(kShoppingTable, list.id))
         return;
     const QList<PackageRow> found = shoppingRows(
         kShoppingTable, QStringLiteral("SELECT * FROM shopping WHERE id = ?"), list.id);
@@ -103,7 +68,8 @@ void ShoppingExport::writeList(PackageDocument& package, PackageExporter& export
         QStringLiteral("shopping_recipes"),
         QStringLiteral("SELECT * FROM shopping_recipes WHERE shop_id = ? ORDER BY id"), list.id);
     row.children = lines + recipes;
-    section.appendChild(shoppingNode(package.document(), row, exportFile));
+    if (exporter.placeRow(row).isNull())
+        return;
 
     exporter.exportStandardData(QStringLiteral("categories"),
                                 row.number(QStringLiteral("category_id")));
@@ -122,6 +88,7 @@ void ShoppingExport::writeList(PackageDocument& package, PackageExporter& export
     for (const PackageRow& recipe : recipes)
         if (recipe.number(QStringLiteral("recipe_id")) > 0)
             exporter.exportRecipes(recipe.number(QStringLiteral("recipe_id")));
+    exporter.exportCalendar(kShoppingTable, list.id);
 }
 
 } // namespace ImpExp

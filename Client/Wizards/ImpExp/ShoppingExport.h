@@ -17,8 +17,9 @@ public:
     static QList<ExportItem> selectedLists();
     // Places the list's node, with its lines and recipes, in the package's "MyShopping"
     // section, followed by the rows it refers to: its category, the lines' ingredients,
-    // suppliers, units and aisles, and its recipes. Nothing when the package holds it already.
-    static void writeList(PackageDocument& package, PackageExporter& exporter, qint32 exportFile,
+    // suppliers, units and aisles, its recipes and its calendar entries. Nothing when the
+    // package holds it already.
+    static void writeList(PackageDocument& package, PackageExporter& exporter,
                           const ExportItem& list);
 };
 

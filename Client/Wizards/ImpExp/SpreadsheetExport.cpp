@@ -12,6 +12,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <algorithm>
 
 namespace ImpExp {
 
@@ -19,7 +21,24 @@ namespace {
 
 QString tableOfKind(qint32 kind)
 {
-    return kind == twDataRecipes ? QStringLiteral("recipes") : QStringLiteral("ingredients");
+    switch (kind) {
+    case twDataRecipes:
+        return QStringLiteral("recipes");
+    case twDataMealPlans:
+        return QStringLiteral("mealplans");
+    default:
+        return QStringLiteral("ingredients");
+    }
+}
+
+// A meal plan fills a row for each of its calendar days.
+QList<ExportItem> itemsOfKind(qint32 kind, const QString& table)
+{
+    if (kind != twDataMealPlans)
+        return ExportSelection::items(table);
+    return ExportSelection::listed(
+        QLatin1String(ExportSelection::MealPlanDays), {},
+        ExportSelection::fromState(QStringLiteral("id"), QStringLiteral("date")));
 }
 
 // The columns a cell can hold: binary ones (an embedded picture) are left out.
@@ -33,26 +52,45 @@ QStringList cellColumns(const QString& table)
     return columns;
 }
 
-// The item's row as the database holds it: numbers stay numbers, Null stays empty.
-QVariantList cellValues(const QString& table, const QStringList& columns, qint64 id)
+// A row's cells as the database holds them: numbers stay numbers, Null stays empty.
+QVariantList cellsOf(const KvADO::Fields& row, const QStringList& columns)
 {
     QVariantList values;
-    ImportDatabase::forEachRow(
-        QStringLiteral("SELECT * FROM \"%1\" WHERE id = ?").arg(table), {id},
-        [&](const KvADO::Fields& row) {
-            for (const QString& column : columns) {
-                const KvADO::Field* field = row.find(column);
-                const QVariant value = field ? field->Value() : QVariant();
-                if (value.isNull() || value.typeId() == QMetaType::QByteArray)
-                    values.append(QVariant());
-                else if (value.typeId() == QMetaType::QDateTime)
-                    values.append(
-                        value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-                else
-                    values.append(value);
-            }
-        });
+    for (const QString& column : columns) {
+        const KvADO::Field* field = row.find(column);
+        const QVariant value = field ? field->Value() : QVariant();
+        if (value.isNull() || value.typeId() == QMetaType::QByteArray)
+            values.append(QVariant());
+        else if (value.typeId() == QMetaType::QDateTime)
+            values.append(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        else
+            values.append(value);
+    }
     return values;
+}
+
+// The rows of the items by id, read a batch of ids to a statement rather than a row each.
+QHash<qint64, QVariantList> cellRows(const QString& table, const QStringList& columns,
+                                     const QList<ExportItem>& items)
+{
+    constexpr qsizetype BatchSize = 500;
+    QHash<qint64, QVariantList> rows;
+    for (qsizetype first = 0; first < items.size(); first += BatchSize) {
+        QVariantList ids;
+        for (qsizetype index = first; index < std::min(items.size(), first + BatchSize); ++index)
+            if (!rows.contains(items.at(index).id) && !ids.contains(items.at(index).id))
+                ids.append(items.at(index).id);
+        if (ids.isEmpty())
+            continue;
+        QStringList marks(ids.size(), QStringLiteral("?"));
+        ImportDatabase::forEachRow(
+            QStringLiteral("SELECT * FROM \"%1\" WHERE id IN (%2)").arg(table, marks.join(u',')),
+            ids, [&](const KvADO::Fields& row) {
+                rows.insert(ImportDatabase::integer(row, QStringLiteral("id")),
+                            cellsOf(row, columns));
+            });
+    }
+    return rows;
 }
 
 bool hasPicture(const QStringList& columns, const QVariantList& values)
@@ -83,10 +121,12 @@ bool SpreadsheetExport::exportItems(qint32 kind, QString* error)
         Spreadsheet::sheetName(table + QStringLiteral(" from ") +
                                    QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")),
                                table);
-    for (const ExportItem& item : ExportSelection::items(table)) {
+    const QList<ExportItem> items = itemsOfKind(kind, table);
+    const QHash<qint64, QVariantList> rows = cellRows(table, columns, items);
+    for (const ExportItem& item : items) {
         if (m_workItem(kind, item.name))
             break;
-        const QVariantList values = cellValues(table, columns, item.id);
+        const QVariantList values = rows.value(item.id);
         if (values.isEmpty())
             continue;
         const QByteArray picture =

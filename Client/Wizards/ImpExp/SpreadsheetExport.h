@@ -8,8 +8,8 @@
 
 namespace ImpExp {
 
-// Writes recipes and ingredients as spreadsheet rows: all of them into one workbook with a
-// sheet per kind, or, when the export writes one file per item, each into its own workbook
+// Writes recipes, ingredients and meal plans as spreadsheet rows: all of them into one workbook
+// with a sheet per kind, or, when the export writes one file per item, each into its own workbook
 // named after it, saved at once.
 class SpreadsheetExport
 {
@@ -21,7 +21,8 @@ public:
     // works for, was deleted meanwhile.
     SpreadsheetExport(qint32 exportFile, WorkItem workItem, QObject* owner);
 
-    // Writes the selected items of a kind (twDataRecipes or twDataIngredients); false with
+    // Writes the selected items of a kind (twDataRecipes, twDataIngredients or twDataMealPlans,
+    // a plan once per calendar day); false with
     // `error` set when an item's own file could not be written.
     bool exportItems(qint32 kind, QString* error);
     // The sheets of the one workbook of the export; none when it writes a file per item or

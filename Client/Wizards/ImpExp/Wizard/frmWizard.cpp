@@ -507,6 +507,12 @@ bool frmWizard::isOnlineOrOutlook() const
     return m_exportFormat == twExportFileOnline || m_exportFormat >= twExportFileOutlookCalendar;
 }
 
+bool frmWizard::writesNoFile() const
+{
+    // Calendar entries, tasks and contacts are files here, saved in the folder chosen.
+    return m_exportFormat == twExportFileOnline;
+}
+
 int frmWizard::backTarget() const
 {
     const bool preset = state().WizardDataType != 0;
@@ -587,9 +593,9 @@ int frmWizard::nextTarget()
             return PageOptions;
         if (BuildExportOptionPages() > 0)
             return PageOptions;
-        return isOnlineOrOutlook() ? PageProgress : PageDestination;
+        return writesNoFile() ? PageProgress : PageDestination;
     case PageOptions:
-        return m_isExport && isOnlineOrOutlook() ? PageProgress : PageDestination;
+        return m_isExport && writesNoFile() ? PageProgress : PageDestination;
     case PageDestination:
         return PageProgress;
     default:

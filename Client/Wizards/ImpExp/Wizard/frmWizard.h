@@ -118,6 +118,7 @@ private:
     int nextTarget();
     bool nextCheck();
     bool isOnlineOrOutlook() const;
+    bool writesNoFile() const;
     void warn(int textId, bool exclamation);
     void confirmedClose();
 

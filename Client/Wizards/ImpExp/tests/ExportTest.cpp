@@ -313,7 +313,7 @@ TEST_F(ExportTest, ExchangeTextReadsBackAsItWasWritten)
 TEST_F(ExportTest, TargetsThatCannotBeWrittenReportAnError)
 {
     QSignalSpy ends(m_export.get(), &ImpExp::DataExport::ExportEnd);
-    EXPECT_FALSE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileOnline));
+    EXPECT_FALSE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileTextMSDOS));
     EXPECT_TRUE(m_export->Error().startsWith(QStringLiteral("5 - ")));
     m_export->setFolder(m_out.filePath(QStringLiteral("missing/folder")));
     EXPECT_FALSE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));

@@ -542,7 +542,6 @@ TEST_F(SpreadsheetExportTest, WhatCannotBeWrittenReportsAnError)
         {ImpExp::twDataRecipes | ImpExp::twDataIngredients, ImpExp::twExportFileCSV, m_recipes,
          "5 - "},
         {ImpExp::twDataRecipes, ImpExp::twExportFileSYLK, QStringLiteral("0"), "91 - "},
-        {ImpExp::twDataRecipes, ImpExp::twExportFileOnline, m_recipes, "5 - "},
     };
     for (const ErrorCase& test : cases) {
         select(test.ids);
@@ -582,10 +581,10 @@ TEST(SpreadsheetTest, SheetNamesAndColumnsFollowTheSpreadsheetRules)
     EXPECT_EQ(Spreadsheet::columnName(701), QStringLiteral("ZZ"));
     EXPECT_EQ(Spreadsheet::columnName(702), QStringLiteral("AAA"));
 
-    // The wizard offers the spreadsheet targets when the library writes them.
-    for (const qint32 format : {50, 51, 53, 54, 55})
+    // The wizard offers the spreadsheet and calendar targets when the library writes them.
+    for (const qint32 format : {50, 51, 53, 54, 55, 97, 99})
         EXPECT_TRUE(ImpExp::DataExport::writesTarget(format)) << format;
-    for (const qint32 format : {4, 52, 97, 99})
+    for (const qint32 format : {4, 52})
         EXPECT_FALSE(ImpExp::DataExport::writesTarget(format)) << format;
 
     // Control characters XML cannot hold are dropped, not written into a broken file.

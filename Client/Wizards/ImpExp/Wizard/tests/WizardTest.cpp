@@ -624,11 +624,11 @@ TEST_F(WizardTest, ExportsTickedRecipesIntoAPackageOfTheTypedName)
     addFile(QStringLiteral("mealmaster/two-recipes.mmf"));
     ASSERT_TRUE(m_import->Import(ImpExp::twImportFileMealMeaster));
     frmWizard& wizard = open(ImpExp::twActionExport);
-    EXPECT_EQ(
-        names(child<vbalGrid>("grdFiles")),
-        (QStringList{"Recipe package", "Common text file", "XML package", "Contacts (vCard files)",
-                     "Excel workbook", "Web pages", "Web archive", "Comma-separated values",
-                     "Data interchange file (DIF)", "Symbolic link file (SYLK)"}));
+    EXPECT_EQ(names(child<vbalGrid>("grdFiles")),
+              (QStringList{"Recipe package", "Common text file", "XML package", "Outlook tasks",
+                           "Contacts (vCard files)", "Outlook calendar", "Excel workbook",
+                           "Web pages", "Web archive", "Comma-separated values",
+                           "Data interchange file (DIF)", "Symbolic link file (SYLK)"}));
     savePicture(wizard, QStringLiteral("wizard_page1_export_formats.png"));
     chooseFormat(ImpExp::twExportFileSFX);
     press(frmWizard::NavNext);

@@ -1,0 +1,234 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "UserInput.h"
+#include "basMain.h"
+
+#include <Application.h>
+#include <Database.h>
+#include <Namespace.h>
+#include <vbalExplorerBarCtl.h>
+
+#include <QDate>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+using namespace UserInput;
+
+// A cook's ways to take records beyond recipes out of the program through File › Export: meal
+// plans with what they hold into a package and a spreadsheet, the calendar's entries into a
+// calendar file, and the techniques into a package.
+class ExportWizardJourneys : public JourneyWindow
+{
+protected:
+    // File › Export: the format row clicked, each kind's tick cell clicked, `options` on the
+    // page after the kinds when the kinds have one, then the folder and the name typed; the
+    // finish page's text is given back once the run ended.
+    QString exportThroughWizard(const QString& format, const QStringList& kinds,
+                                const QString& fileName,
+                                const std::function<void(QWidget*)>& options = {})
+    {
+        auto said = std::make_shared<QString>();
+        const QString folder = m_folder.path();
+        whenWindowShows(QString(), [=](QWidget* wizard) {
+            EXPECT_TRUE(click(format, wizard));
+            EXPECT_TRUE(click("Next", wizard));
+            for (const QString& kind : kinds) {
+                // The tick box stands at the left end of the kind's row.
+                const OnScreen::Spot row = OnScreen::find(kind, wizard);
+                ASSERT_TRUE(row.isValid()) << OnScreen::describe(wizard).toStdString();
+                click(OnScreen::Spot{row.widget, QPoint(10, row.point.y()), row.text});
+            }
+            picture(QStringLiteral("export_wizard_kinds_") + fileName, wizard);
+            EXPECT_TRUE(click("Next", wizard));
+            if (options)
+                options(wizard);
+            EXPECT_TRUE(waitForText("File name:", wizard))
+                << OnScreen::describe(wizard).toStdString();
+            // The folder is picked in the folder dialog, the box takes no typing.
+            whenWindowShows(QString(), [folder](QWidget*) {
+                EXPECT_TRUE(fill("Directory:", folder));
+                key(Qt::Key_Return);
+            });
+            EXPECT_TRUE(click("Select...", wizard));
+            // One file of all the records, under the name typed.
+            if (OnScreen::find("One file per record", wizard).enabled &&
+                !OnScreen::find("File name:", wizard).enabled) {
+                EXPECT_TRUE(click("One file per record", wizard));
+            }
+            EXPECT_TRUE(fill("File name:", fileName));
+            picture(QStringLiteral("export_wizard_destination_") + fileName, wizard);
+            EXPECT_TRUE(click("Next", wizard));
+            EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("OK", wizard).enabled; }, 30000))
+                << OnScreen::describe(wizard).toStdString();
+            picture(QStringLiteral("export_wizard_finished_") + fileName, wizard);
+            *said = OnScreen::describe(wizard);
+            EXPECT_TRUE(click("OK", wizard));
+        });
+        EXPECT_TRUE(choose({"File", "Export..."}));
+        EXPECT_TRUE(waitFor([said] { return !said->isEmpty(); }));
+        return *said;
+    }
+
+    QByteArray written(const QString& name) const
+    {
+        QFile file(m_folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The elements of a table in an XML package, each by its attributes.
+    QList<QDomElement> packageRows(const QString& file, const QString& table) const
+    {
+        QDomDocument package;
+        if (!package.setContent(written(file)))
+            return {};
+        QList<QDomElement> rows;
+        const QDomNodeList nodes = package.elementsByTagName(table);
+        for (int index = 0; index < nodes.count(); ++index)
+            rows.append(nodes.item(index).toElement());
+        return rows;
+    }
+
+    // A meal plan on a day with the main course "Leek soup", a recipe written in its editor:
+    // 300 grams of leeks for 4.
+    void writeSoupPlan(const QString& name, const QDate& day)
+    {
+        writePlan(name, day, false, [] {
+            planRecipe(QStringLiteral("Lunch"), QStringLiteral("Leek"),
+                       QStringLiteral("Leek soup"));
+        });
+    }
+
+    // Rows put in through the library, for records whose editors are not built: their
+    // windows cannot make them yet.
+    static void putIn(const QString& statement, const QVariantList& values = {})
+    {
+        KvADO::Database* db = basMain::Globals().Application->Session()->Database();
+        ASSERT_TRUE(db->ExecuteSQL(statement, values)) << statement.toStdString();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+// An XML package of the meal plans: the plan of the day with its lines, the recipe its lunch
+// holds with that recipe's line, and the plan's day on the calendar.
+TEST_F(ExportWizardJourneys, AMealPlanTravelsWithItsRecipeAndItsDay)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Leek soup"), QStringLiteral("leek"), QStringLiteral("300"));
+    const QDate today = QDate::currentDate();
+    writeSoupPlan(QStringLiteral("Soup day"), today);
+
+    const QString finished = exportThroughWizard("XML package", {"Meal Plans"}, "Plans");
+    EXPECT_TRUE(finished.contains(QStringLiteral("OK"))) << finished.toStdString();
+    const QList<QDomElement> plans = packageRows(QStringLiteral("Plans.XML"), "mealplans");
+    ASSERT_EQ(plans.size(), 1) << written(QStringLiteral("Plans.XML")).left(2000).toStdString();
+    EXPECT_EQ(plans.first().attribute(QStringLiteral("name")), QStringLiteral("Soup day"));
+    // Dinner's header and lunch's recipe: two lines of the plan.
+    EXPECT_EQ(plans.first().elementsByTagName(QStringLiteral("mealplans_items")).count(), 2);
+    const QList<QDomElement> recipes = packageRows(QStringLiteral("Plans.XML"), "recipes");
+    ASSERT_EQ(recipes.size(), 1);
+    EXPECT_EQ(recipes.first().attribute(QStringLiteral("name")), QStringLiteral("Leek soup"));
+    const QDomElement line = recipes.first().firstChildElement(QStringLiteral("recipes_items"));
+    EXPECT_EQ(line.attribute(QStringLiteral("qty")), QStringLiteral("300"));
+    const QList<QDomElement> days = packageRows(QStringLiteral("Plans.XML"), "calendar");
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_TRUE(
+        days.first().attribute(QStringLiteral("date")).startsWith(today.toString(Qt::ISODate)))
+        << days.first().attribute(QStringLiteral("date")).toStdString();
+}
+
+// A comma-separated file of the meal plans: a row under the headings for each plan's day.
+TEST_F(ExportWizardJourneys, EachPlannedDayIsARowOfTheSpreadsheet)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Leek soup"), QStringLiteral("leek"), QStringLiteral("300"));
+    const QDate today = QDate::currentDate();
+    writeSoupPlan(QStringLiteral("Soup day"), today);
+    writeSoupPlan(QStringLiteral("Soup again"), today.addDays(2));
+
+    exportThroughWizard("Comma-separated values", {"Meal Plans"}, "Planned days");
+    const QStringList lines = QString::fromUtf8(written(QStringLiteral("Planned days.csv")))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.at(0).contains(QStringLiteral("name")));
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("Soup day")));
+    EXPECT_TRUE(lines.at(2).contains(QStringLiteral("Soup again")));
+}
+
+// The calendar's entries as a calendar file: the plan's day at seven in the morning.
+TEST_F(ExportWizardJourneys, TheCalendarsEntriesBecomeACalendarFile)
+{
+    ASSERT_TRUE(startProgram());
+    const QDate day = QDate::currentDate().addDays(1);
+    writePlan(QStringLiteral("Picnic"), day, false);
+
+    exportThroughWizard("Outlook calendar", {"Calendar"}, "Days", [](QWidget* wizard) {
+        picture(QStringLiteral("export_wizard_calendar_options"), wizard);
+        if (!OnScreen::find("File name:", wizard).isValid()) {
+            EXPECT_TRUE(click("Next", wizard)) << OnScreen::describe(wizard).toStdString();
+        }
+    });
+    const QString calendar = QString::fromUtf8(written(QStringLiteral("Days.ics")));
+    EXPECT_EQ(calendar.count(QStringLiteral("BEGIN:VEVENT")), 1) << calendar.toStdString();
+    EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Picnic\r\n")));
+    EXPECT_TRUE(calendar.contains(QStringLiteral("DTSTART:") +
+                                  day.toString(QStringLiteral("yyyyMMdd")) +
+                                  QStringLiteral("T070000\r\n")));
+}
+
+// A technique written in its editor goes into a package with its category.
+TEST_F(ExportWizardJourneys, ATechniqueGoesIntoAPackage)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Technique"}));
+    ASSERT_TRUE(waitForText("New Technique")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Name:", "Julienne"));
+    ASSERT_TRUE(click("Extra Details", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("Category:")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(pick("Category:", "Knife Skills"));
+    ASSERT_TRUE(click("Done"));
+
+    exportThroughWizard("XML package", {"Techniques"}, "Skills");
+    const QList<QDomElement> techniques = packageRows(QStringLiteral("Skills.XML"), "techniques");
+    ASSERT_EQ(techniques.size(), 1)
+        << written(QStringLiteral("Skills.XML")).left(2000).toStdString();
+    EXPECT_EQ(techniques.first().attribute(QStringLiteral("name")), QStringLiteral("Julienne"));
+    const QList<QDomElement> categories = packageRows(QStringLiteral("Skills.XML"), "categories");
+    ASSERT_EQ(categories.size(), 1);
+    EXPECT_EQ(categories.first().attribute(QStringLiteral("name")), QStringLiteral("Knife Skills"));
+}
+
+// A bar menu and a cookbook in one XML package: the menu's line with its price and the recipe
+// it sells, the cookbook's chapter with the recipe it holds, the recipe written once.
+TEST_F(ExportWizardJourneys, ABarMenuAndACookbookGoIntoOnePackage)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Leek soup"), QStringLiteral("leek"), QStringLiteral("300"));
+    putIn(QStringLiteral("INSERT INTO barmenus (name) VALUES ('Soup bar')"));
+    putIn(QStringLiteral("INSERT INTO barmenus_items (menu_id, recipe_id, price) SELECT m.id, "
+                         "r.id, 4.5 FROM barmenus m, recipes r WHERE m.name = 'Soup bar' AND "
+                         "r.name = 'Leek soup'"));
+    putIn(QStringLiteral("INSERT INTO cookbooks (name) VALUES ('Winter book')"));
+    putIn(QStringLiteral("INSERT INTO cookbooks_chapters (cookbook_id, name) SELECT id, 'Soups' "
+                         "FROM cookbooks WHERE name = 'Winter book'"));
+    putIn(QStringLiteral("INSERT INTO cookbooks_items (chapter_id, \"type\", recipe_id) SELECT "
+                         "c.id, 1, r.id FROM cookbooks_chapters c, recipes r WHERE c.name = "
+                         "'Soups' AND r.name = 'Leek soup'"));
+
+    exportThroughWizard("XML package", {"Bar Menus", "Cookbooks"}, "Kitchen");
+    const QString file = QStringLiteral("Kitchen.XML");
+    const QList<QDomElement> menus = packageRows(file, "barmenus");
+    ASSERT_EQ(menus.size(), 1) << written(file).left(2000).toStdString();
+    const QDomElement menuLine = menus.first().firstChildElement(QStringLiteral("barmenus_items"));
+    EXPECT_DOUBLE_EQ(menuLine.attribute(QStringLiteral("price")).toDouble(), 4.5);
+    const QList<QDomElement> books = packageRows(file, "cookbooks");
+    ASSERT_EQ(books.size(), 1);
+    EXPECT_EQ(books.first()
+                  .firstChildElement(QStringLiteral("cookbooks_chapters"))
+                  .attribute(QStringLiteral("name")),
+              QStringLiteral("Soups"));
+    EXPECT_EQ(packageRows(file, "recipes").size(), 1);
+}
