@@ -4,6 +4,7 @@
 #include "Component.h"
 #include "KvError.h"
 #include "basCommon.h"
+#include "frmCase.h"
 #include "frmMsgBoxCheck.h"
 #include "frmOptionsBackup.h"
 #include "frmOptionsBrowser.h"
@@ -51,6 +52,8 @@ std::vector<Panels::PanelDialog::Form> forms()
             form.create = make<frmOptionsBrowser>;
         if (form.name == QLatin1String("OptionsRecipes"))
             form.create = make<frmOptionsRecipes>;
+        if (form.name == QLatin1String("ChangeCase"))
+            form.create = make<frmCase>;
     }
     return table;
 }
