@@ -357,6 +357,8 @@ void RecipeCapture::Resize()
     const int inset = 60 / kTwipsPerPixel;
     m_grid->setGeometry(inset, 30 / kTwipsPerPixel, qMax(0, m_back->width() - inset),
                         qMax(0, m_back->height() - 30 / kTwipsPerPixel));
+    // The rows' one shown column takes the whole width.
+    m_grid->setColumnWidth(1, qMax(0, m_grid->viewport()->width()));
     m_empty->setGeometry(0, 0, m_back->width(), m_back->height());
     m_lblCapture->setGeometry(3, 24, qMax(0, m_empty->width() - 90 / kTwipsPerPixel),
                               m_empty->height() - 24);
@@ -550,8 +552,11 @@ void RecipeCapture::ShowRowMenu()
     if (!m_selector->isVisible() || m_deleting)
         return;
     const int hot = m_grid->HotRow();
-    if (hot > 0)
+    if (hot > 0) {
+        // The menu acts on the row it was opened over, and on that row alone.
+        m_grid->ClearSelection();
         m_grid->setSelectedRow(hot > m_grid->Rows() || !m_grid->RowVisible(hot) ? 0 : hot);
+    }
     UpdateMenuState();
     const int selected = m_grid->SelectedRow();
     if (selected < 1 || !m_selector->isVisible() || !m_grid->RowVisible(selected))
@@ -583,6 +588,7 @@ void RecipeCapture::gridPressed(int x, int y)
     int row = 0, column = 0;
     m_grid->CellFromPoint(x, y, row, column);
     if (row >= 1 && row <= m_grid->Rows()) {
+        m_grid->ClearSelection();
         m_grid->setSelectedRow(row);
         TW3Lib::Options* settings = options();
         if (settings && settings->CapturePasteType() == 1)

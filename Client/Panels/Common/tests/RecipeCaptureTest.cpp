@@ -94,6 +94,13 @@ TEST_F(RecipeCaptureTest, eachNewTextBecomesOneRowOnTop)
     EXPECT_TRUE(pane->okButton()->Enabled());
 }
 
+TEST_F(RecipeCaptureTest, anEmptyPaneSaysWhatToDo)
+{
+    EXPECT_TRUE(pane->emptyPanel()->isVisible());
+    EXPECT_FALSE(pane->okButton()->Enabled());
+    TestSupport::savePicture(*pane, QStringLiteral("capture_pane_empty.png"));
+}
+
 TEST_F(RecipeCaptureTest, aDeletedRowGoesAtOnceAndIsTakenAgainLater)
 {
     copyText(QStringLiteral("Salt"));
@@ -263,6 +270,7 @@ TEST_F(RecipeCaptureTest, theCaseDialogStoresTheChoiceOnlyOnOk)
     options().setCaptureCaseType(2);
     bool cancelled = show<frmCase>("ChangeCase", 0, [](frmCase* window) {
         EXPECT_TRUE(window->option(2)->isChecked());
+        TestSupport::savePicture(*window, QStringLiteral("case_dialog.png"));
         window->okButton()->Click();
     });
     EXPECT_FALSE(cancelled);
