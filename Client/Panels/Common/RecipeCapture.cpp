@@ -305,6 +305,8 @@ void RecipeCapture::createContent()
             m_import->setParent(this);
             Platform::Component::setProperty(m_import, QStringLiteral("Application"),
                                              QVariant::fromValue<QObject*>(application));
+            Platform::Component::setProperty(m_import, QStringLiteral("Language"),
+                                             QVariant::fromValue<QObject*>(library().helper()));
         }
     }
     Redraw();

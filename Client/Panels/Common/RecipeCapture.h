@@ -119,12 +119,18 @@ private:
 
     // Clipboard changes (RecipeCaptureRows.cpp).
     void ClipboardChanged();
+    bool liveCapture() const;
     bool captureText(const QString& text, QString& offered);
     void capturePicture(const QImage& image);
     void insertTextRow(const QString& text);
     void rememberClipboard();
     bool isRemembered(const QString& text) const;
     bool isRemembered(const QImage& image) const;
+
+    // Live capture (RecipeCaptureLive.cpp): true when the content became a recipe.
+    bool CaptureWholeRecipe(const QVariant& data);
+    bool makeWholeRecipe(const QVariant& data, bool picture, bool& failed);
+    bool askWithCheck(int titleId, const QString& name, int returnId, bool& shown);
 
     // Assignments and saving (RecipeCaptureAssign.cpp).
     bool applyTarget(int row, int target, const QString& text);

@@ -61,6 +61,12 @@ bool RecipeCapture::isRemembered(const QImage& image) const
     return m_keptImage != 0 && fingerprint(image) == m_keptImage;
 }
 
+bool RecipeCapture::liveCapture() const
+{
+    TW3Lib::Application* application = library().application();
+    return m_import && application && application->Options()->CaptureLive();
+}
+
 void RecipeCapture::ClipboardChanged()
 {
     if (m_busy || !m_clipboard || m_grid->ColumnCount() == 0)
@@ -93,7 +99,13 @@ bool RecipeCapture::captureText(const QString& text, QString& offered)
 {
     if (text.isEmpty() || text == offered || isRemembered(text))
         return false;
-    offered = text;
+    if (liveCapture()) {
+        offered = text;
+        if (CaptureWholeRecipe(text))
+            return false;
+    } else {
+        offered.clear();
+    }
     const QString lower = text.toLower();
     for (int row = 1; row <= m_grid->Rows(); ++row)
         if (m_grid->RowVisible(row) && pictureIndex(row) == 0 &&
@@ -119,6 +131,8 @@ void RecipeCapture::insertTextRow(const QString& text)
 void RecipeCapture::capturePicture(const QImage& image)
 {
     if (image.isNull() || isRemembered(image))
+        return;
+    if (liveCapture() && CaptureWholeRecipe(QVariant::fromValue(image)))
         return;
     const int n = ++m_lastPicture;
     m_pictures.insert(n, image);

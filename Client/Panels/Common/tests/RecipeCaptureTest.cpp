@@ -15,6 +15,8 @@
 #include <vbalGrid.h>
 
 #include <QClipboard>
+#include <QFile>
+#include <Registry.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -53,6 +55,12 @@ protected:
                                 QVariant*) {
                              if (name == QLatin1String("FormChangeCase"))
                                  *cancel = dialog.Show(QStringLiteral("ChangeCase"), parameters);
+                             if (name == QLatin1String("FormMsgBoxCheck")) {
+                                 questions << parameters->valueOr(QStringLiteral("Title")).toString();
+                                 *cancel = !confirmLive;
+                                 parameters->Clear();
+                                 parameters->Add(QStringLiteral("Value"), tickBox ? 1 : 0);
+                             }
                              forms << name;
                          });
         QObject::connect(pane, &RecipeCapture::Task, pane,
@@ -77,7 +85,18 @@ protected:
     QStringList forms;
     QStringList tasks;
     QPointer<Parameters> taskBag;
+    QStringList questions;
+    bool confirmLive = true;
+    bool tickBox = false;
 };
+
+QString capturedRecipeText()
+{
+    QFile file(qEnvironmentVariable("PANTRIO_SOURCE_DIR") +
+               QStringLiteral("/Client/Wizards/ImpExp/tests/data/mastercook/cake.mxp"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return QString::fromLatin1(file.readAll());
+}
 
 } // namespace
 
@@ -388,4 +407,39 @@ TEST(ClipboardViewerTest, joinsOnceAndKeepsTheChainInStep)
     clipboard().setText(QStringLiteral("unheard"));
     QCoreApplication::processEvents();
     EXPECT_EQ(changes, 2);
+}
+
+// ---- Live capture ----------------------------------------------------------------------------
+
+TEST_F(RecipeCaptureTest, aCopiedRecipeInAKnownFormatOpensAsAWholeRecipe)
+{
+    options().setCaptureLive(true);
+    tickBox = true; // do not ask again
+    copyText(capturedRecipeText());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(QStringLiteral("MasterCook")));
+    EXPECT_EQ(rows(), 0);
+    ASSERT_EQ(tasks, QStringList{QStringLiteral("TaskRecipeChange")});
+    ASSERT_TRUE(pane->captureRecipe());
+    EXPECT_EQ(pane->captureRecipe()->Name(), QStringLiteral("Chocolate Cake"));
+    QString stored;
+    ASSERT_TRUE(Platform::Registry::read(Platform::Registry::CurrentUser,
+                                         QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Panels\\"
+                                                        "Common\\RecipeCapture"),
+                                         QStringLiteral("LiveCaptureWarning"), stored));
+    EXPECT_EQ(stored, QStringLiteral("0"));
+
+    copyText(QStringLiteral("just a line")); // no known format: a row, nothing asked
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(RecipeCaptureTest, aCancelledWholeRecipeBecomesARow)
+{
+    options().setCaptureLive(true);
+    confirmLive = false;
+    copyText(capturedRecipeText());
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(tasks.isEmpty());
+    EXPECT_EQ(rows(), 1);
 }
