@@ -4,6 +4,7 @@
 #include "Component.h"
 #include "KvError.h"
 #include "basCommon.h"
+#include "frmCaptureIngredients.h"
 #include "frmCase.h"
 #include "frmMsgBoxCheck.h"
 #include "frmOptionsBackup.h"
@@ -54,6 +55,8 @@ std::vector<Panels::PanelDialog::Form> forms()
             form.create = make<frmOptionsRecipes>;
         if (form.name == QLatin1String("ChangeCase"))
             form.create = make<frmCase>;
+        if (form.name == QLatin1String("CaptureIngredients"))
+            form.create = make<frmCaptureIngredients>;
     }
     return table;
 }

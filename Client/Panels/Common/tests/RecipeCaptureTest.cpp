@@ -3,6 +3,7 @@
 #include "Dialog.h"
 #include "LibraryPanelFixture.h"
 #include "RecipeCapture.h"
+#include "frmCaptureIngredients.h"
 #include "frmCase.h"
 
 #include <Application.h>
@@ -11,9 +12,17 @@
 #include <FlatButton.h>
 #include <Options.h>
 #include <Recipe.h>
+#include <Fields.h>
+#include <Field.h>
+#include <Results.h>
+#include <RecipeItem.h>
+#include <RecipeItems.h>
 #include <RecipeProcedures.h>
+#include <TypeAheadCombo.h>
+#include <QLineEdit>
 #include <vbalGrid.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <Registry.h>
@@ -442,4 +451,59 @@ TEST_F(RecipeCaptureTest, aCancelledWholeRecipeBecomesARow)
     EXPECT_EQ(questions.size(), 1);
     EXPECT_TRUE(tasks.isEmpty());
     EXPECT_EQ(rows(), 1);
+}
+
+// ---- Unplaced ingredient lines ---------------------------------------------------------------
+
+namespace {
+
+void clickCaptureRow(vbalGrid* grid, int row)
+{
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(grid->CellBoundary(row, 1, left, top, width, height));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      QPoint(left + width / 2, top + height / 2));
+}
+
+} // namespace
+
+TEST_F(RecipeCaptureTest, unplacedLinesAreCompletedAndOnlyCompletedOnesAdded)
+{
+    TW3Lib::Recipe* recipe = pane->captureRecipe();
+    ASSERT_TRUE(recipe);
+    const qint32 before = recipe->Items()->Count();
+    bag.Clear();
+    bag.Add(QStringLiteral("Items"), QVariant::fromValue<QObject*>(recipe->Items()));
+    bag.Add(QStringLiteral("Unknown"), QStringList{QStringLiteral("half a cup of EGG"), QString(),
+                                                   QStringLiteral("a pinch of mystery")});
+    bag.Add(QStringLiteral("Parent"), QVariant::fromValue<QObject*>(pane));
+    bag.Add(QStringLiteral("System"), 3);
+    execute(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Leek'), ('Lemon')"));
+    const QString known = QStringLiteral("LEEK");
+    const bool cancelled = show<frmCaptureIngredients>(
+        "CaptureIngredients", 0, [known](frmCaptureIngredients* window) {
+            ASSERT_EQ(window->grid()->Rows(), 2); // the empty line gives no row
+            EXPECT_EQ(window->grid()->CellText(2, 1).toString(), QStringLiteral("a pinch of mystery"));
+            clickCaptureRow(window->grid(), 1);
+            // A name typed in another case chooses the entry; no new ingredient is asked.
+            window->ingredientBox()->setFocus();
+            QTest::keyClicks(window->ingredientBox()->lineEdit(), known);
+            window->ingredientBox()->setEditText(known);
+            window->quantityBox()->setFocus();
+            EXPECT_TRUE(window->ingredientBox()->shownIndex() >= 0);
+            QTest::keyClicks(window->quantityBox(), QStringLiteral("1/2"));
+            window->unitBox()->setCurrentIndex(0);
+            window->editButton()->Click();
+            EXPECT_TRUE(window->rowComplete(1));
+            clickCaptureRow(window->grid(), 2);
+            window->ingredientBox()->setCurrentIndex(0);
+            window->editButton()->Click(); // no unit: stays incomplete
+            EXPECT_FALSE(window->rowComplete(2));
+            TestSupport::savePicture(*window, QStringLiteral("capture_ingredients_dialog.png"));
+            window->okButton()->Click();
+        });
+    EXPECT_FALSE(cancelled);
+    EXPECT_FALSE(forms.contains(QStringLiteral("FormAddIngredient")));
+    ASSERT_EQ(recipe->Items()->Count(), before + 1);
+    EXPECT_DOUBLE_EQ(recipe->Items()->Item(before + 1)->property("Quantity").toDouble(), 0.5);
 }
