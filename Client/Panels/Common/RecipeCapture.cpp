@@ -316,7 +316,7 @@ void RecipeCapture::createContent()
     m_grid->AddColumn(kCase, QString(), 0, -1, -1, false);
     m_grid->setOwnerDrawImpl(this);
     Panels::basMenu::LoadMenuFile(library(), QStringLiteral("RecipeCapture"), services().hostMenu(),
-                          services().hostIcons(), true);
+                                  services().hostIcons(), true);
     LoadSettings();
     if (TW3Lib::Options* settings = options(); settings && settings->CaptureNew())
         NewCaptureRecipe();
@@ -508,9 +508,8 @@ void RecipeCapture::UpdateMenuState()
     int row = m_grid->SelectedRow();
     if (row < 1)
         row = m_grid->HotRow();
-    const int kind = row >= 1 && row <= m_grid->Rows() && m_grid->RowVisible(row)
-                         ? pictureIndex(row)
-                         : -1;
+    const int kind =
+        row >= 1 && row <= m_grid->Rows() && m_grid->RowVisible(row) ? pictureIndex(row) : -1;
     enableItem(QStringLiteral("popRecipeCapture_Case"), kind == 0);
     for (auto target = targetKeys().cbegin(); target != targetKeys().cend(); ++target)
         enableItem(target.key(), target.value() == Picture ? kind >= 1 : kind == 0);
@@ -521,8 +520,8 @@ void RecipeCapture::showBar(const QString& key, QWidget* below)
     UpdateMenuState();
     // The help pane takes the menu's click while the focus is inside it.
     setFocus();
-    Panels::basMenu::ShowPopupAt(this, services().hostMenu(), below->x(), below->y() + below->height(),
-                         key);
+    Panels::basMenu::ShowPopupAt(this, services().hostMenu(), below->x(),
+                                 below->y() + below->height(), key);
 }
 
 // ---- The row selector ------------------------------------------------------------------------
@@ -536,8 +535,8 @@ void RecipeCapture::PositionSelector(int row, int column)
         return;
     }
     int left = 0, top = 0, cellWidth = 0, cellHeight = 0;
-    if (!m_grid->CellBoundary(row, 1, left, top, cellWidth, cellHeight) || left < 0 ||
-        top < 0 || cellWidth < 0 || cellHeight < 0) {
+    if (!m_grid->CellBoundary(row, 1, left, top, cellWidth, cellHeight) || left < 0 || top < 0 ||
+        cellWidth < 0 || cellHeight < 0) {
         m_selector->hide();
         return;
     }
@@ -565,8 +564,8 @@ void RecipeCapture::ShowRowMenu()
         return;
     m_menuOpen = true;
     Panels::basMenu::ShowPopupAt(this, services().hostMenu(), width() - 158,
-                         m_back->y() + m_selector->y() + m_selector->height() + 9,
-                         QStringLiteral("popRecipeCapture"));
+                                 m_back->y() + m_selector->y() + m_selector->height() + 9,
+                                 QStringLiteral("popRecipeCapture"));
 }
 
 // ---- Mouse, drawing and rows -----------------------------------------------------------------
@@ -577,9 +576,8 @@ bool RecipeCapture::eventFilter(QObject* watched, QEvent* event)
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) {
             // The grid selects the row first; the paste or drag follows on that row.
-            QTimer::singleShot(0, this, [this, at = press->position().toPoint()] {
-                gridPressed(at.x(), at.y());
-            });
+            QTimer::singleShot(
+                0, this, [this, at = press->position().toPoint()] { gridPressed(at.x(), at.y()); });
         }
     }
     return PanelControl::eventFilter(watched, event);
@@ -706,8 +704,8 @@ bool RecipeCapture::askAboutUnsaved()
     if (!m_recipe || !m_changed || m_recipe->ID() != 0)
         return true;
     using Buttons = Panels::PanelServices::Buttons;
-    const Platform::MessageAnswer answer =
-        services().ask(kUnsavedQuestion, Buttons::YesNoCancel, Panels::PanelServices::Icon::Question);
+    const Platform::MessageAnswer answer = services().ask(kUnsavedQuestion, Buttons::YesNoCancel,
+                                                          Panels::PanelServices::Icon::Question);
     if (answer == Platform::MessageAnswer::Cancel)
         return false;
     if (answer == Platform::MessageAnswer::Yes && m_recipe)

@@ -38,9 +38,29 @@ public:
     enum RowMark { Untouched = 0, Pasted = 1, Assigned = -1, Incomplete = -2 };
     // The fields a row is assigned to, by the codes of the row menu.
     enum Target {
-        Name = 0, Category, Glass, Ingredients, Directions, Picture, Cost, Price, Cuisine,
-        MealType, Course, Wine, Preparation, Cooking, Points, Author, Source, Website, Rating,
-        Aka, Occasion, Comments, Notes
+        Name = 0,
+        Category,
+        Glass,
+        Ingredients,
+        Directions,
+        Picture,
+        Cost,
+        Price,
+        Cuisine,
+        MealType,
+        Course,
+        Wine,
+        Preparation,
+        Cooking,
+        Points,
+        Author,
+        Source,
+        Website,
+        Rating,
+        Aka,
+        Occasion,
+        Comments,
+        Notes
     };
 
     explicit RecipeCapture(QWidget* parent = nullptr);

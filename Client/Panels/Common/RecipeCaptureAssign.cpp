@@ -7,12 +7,12 @@
 
 #include <Application.h>
 #include <Component.h>
-#include <Fields.h>
 #include <LifeGuard.h>
 #include <Options.h>
 #include <Recipe.h>
 #include <RecipeItems.h>
 #include <RecipeProcedures.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
 #include <Variant.h>
@@ -41,7 +41,8 @@ bool ratingFrom(const QString& text, quint8& rating)
     double value = 0;
     if (!LocaleAmounts::readNumber(text, value) || value <= 0)
         return false;
-    rating = value == 5 ? 5 : static_cast<quint8>(static_cast<qint64>(Vb::roundHalfEven(value)) % 5);
+    rating =
+        value == 5 ? 5 : static_cast<quint8>(static_cast<qint64>(Vb::roundHalfEven(value)) % 5);
     return true;
 }
 
@@ -77,24 +78,36 @@ const Lookup* lookupFor(int target)
 const char* plainProperty(int target)
 {
     switch (target) {
-    case RecipeCapture::Name: return "Name";
-    case RecipeCapture::Author: return "Author";
-    case RecipeCapture::Source: return "Source";
-    case RecipeCapture::Aka: return "Aka";
-    case RecipeCapture::Occasion: return "Occasion";
-    case RecipeCapture::Comments: return "Comments";
-    case RecipeCapture::Notes: return "Notes";
-    default: return nullptr;
+    case RecipeCapture::Name:
+        return "Name";
+    case RecipeCapture::Author:
+        return "Author";
+    case RecipeCapture::Source:
+        return "Source";
+    case RecipeCapture::Aka:
+        return "Aka";
+    case RecipeCapture::Occasion:
+        return "Occasion";
+    case RecipeCapture::Comments:
+        return "Comments";
+    case RecipeCapture::Notes:
+        return "Notes";
+    default:
+        return nullptr;
     }
 }
 
 const char* numberProperty(int target)
 {
     switch (target) {
-    case RecipeCapture::Cost: return "Cost";
-    case RecipeCapture::Price: return "Price";
-    case RecipeCapture::Points: return "FlexPoints";
-    default: return nullptr;
+    case RecipeCapture::Cost:
+        return "Cost";
+    case RecipeCapture::Price:
+        return "Price";
+    case RecipeCapture::Points:
+        return "FlexPoints";
+    default:
+        return nullptr;
     }
 }
 
@@ -128,7 +141,7 @@ QObject* RecipeCapture::findOrAdd(int target, const QString& text)
     TW3Lib::Results* list = (application->*(lookup->list))();
     const qint32 at = list ? list->Find(QStringLiteral("name"), text) : -1;
     if (at >= 1) {
-        const qint32 id = Vb::CLng(list->Item(at)->Item(QStringLiteral("Id"))->Value());
+        const qint32 id = Vb::CLng(TW3Lib::ResultRow::at(list, at).value(QStringLiteral("Id")));
         return application->GetItem(lookup->kind, id);
     }
     std::unique_ptr<QObject> made(application->CreateItem(lookup->kind));
@@ -147,15 +160,15 @@ QObject* RecipeCapture::findOrAdd(int target, const QString& text)
 QObject* RecipeCapture::findOrAddWine(const QString& text)
 {
     TW3Lib::Application* application = library().application();
-    std::unique_ptr<TW3Lib::Search> search(application->NewSearch(
-        TW3Lib::twSearchCustom, services().text(kWineSearch), false));
+    std::unique_ptr<TW3Lib::Search> search(
+        application->NewSearch(TW3Lib::twSearchCustom, services().text(kWineSearch), false));
     if (!search)
         return nullptr;
     search->setParameters({likeEscaped(text)});
     search->StartSearch(true, false);
     TW3Lib::Results* found = search->Results();
     if (found && found->Count() > 0) {
-        const qint32 id = Vb::CLng(found->Item(1)->Item(QStringLiteral("Id"))->Value());
+        const qint32 id = Vb::CLng(TW3Lib::ResultRow::at(found, 1).value(QStringLiteral("Id")));
         return application->GetItem(Kind::Wine, id);
     }
     std::unique_ptr<QObject> wine(application->CreateItem(Kind::Wine));

@@ -105,9 +105,10 @@ bool RecipeCapture::makeWholeRecipe(const QVariant& data, bool picture, bool& fa
     TW3Lib::Recipe* made = nullptr;
     if (picture) {
         TW3Lib::Application* application = library().application();
-        made = application ? qobject_cast<TW3Lib::Recipe*>(
-                                 application->CreateItem(TW3Lib::twItemType::Recipe))
-                           : nullptr;
+        made =
+            application
+                ? qobject_cast<TW3Lib::Recipe*>(application->CreateItem(TW3Lib::twItemType::Recipe))
+                : nullptr;
         if (made) {
             made->setRecipeType(kScan);
             made->SetPicture(qvariant_cast<QImage>(data));
@@ -117,7 +118,8 @@ bool RecipeCapture::makeWholeRecipe(const QVariant& data, bool picture, bool& fa
         QMetaObject::invokeMethod(m_import, "Parse", Q_RETURN_ARG(qint32, result),
                                   Q_ARG(QString, data.toString()));
         // The import keeps the recipe it read: the pane works on its own copy.
-        auto* parsed = qobject_cast<TW3Lib::Recipe*>(m_import->property("ParseRecipe").value<QObject*>());
+        auto* parsed =
+            qobject_cast<TW3Lib::Recipe*>(m_import->property("ParseRecipe").value<QObject*>());
         if (result >= 0 && parsed && (made = parsed->Clone()))
             made->setRecipeType(kStandard);
     }

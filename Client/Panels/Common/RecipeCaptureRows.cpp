@@ -47,8 +47,8 @@ void RecipeCapture::rememberClipboard()
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
     m_keptText = data && data->hasText() ? data->text().trimmed() : QString();
-    m_keptImage = data && data->hasImage() ? fingerprint(qvariant_cast<QImage>(data->imageData()))
-                                           : 0;
+    m_keptImage =
+        data && data->hasImage() ? fingerprint(qvariant_cast<QImage>(data->imageData())) : 0;
 }
 
 bool RecipeCapture::isRemembered(const QString& text) const
@@ -108,8 +108,7 @@ bool RecipeCapture::captureText(const QString& text, QString& offered)
     }
     const QString lower = text.toLower();
     for (int row = 1; row <= m_grid->Rows(); ++row)
-        if (m_grid->RowVisible(row) && pictureIndex(row) == 0 &&
-            rowText(row).toLower() == lower)
+        if (m_grid->RowVisible(row) && pictureIndex(row) == 0 && rowText(row).toLower() == lower)
             return false;
     insertTextRow(text);
     return true;

@@ -12,10 +12,10 @@
 
 #include <Application.h>
 #include <Conversion.h>
-#include <Fields.h>
 #include <Helper.h>
 #include <Ingredient.h>
 #include <RecipeItems.h>
+#include <ResultRow.h>
 #include <Results.h>
 #include <Variant.h>
 #include <twEnums.h>
@@ -98,7 +98,7 @@ void frmCaptureIngredients::buildControls()
     m_grid->setGeometry(8, 96, 418, 136);
     m_grid->setRowMode(true);
     m_grid->setVerticalGridLines(false);
-    m_grid->setHighlightBackColor(0xC6F3FF); // RGB(255, 243, 198)
+    m_grid->setHighlightBackColor(0xC6F3FF);   // RGB(255, 243, 198)
     m_grid->setHighlightForeColor(0x80000008); // the window text colour
     m_grid->setAlternateRowBackColor(0xF8F3F1);
     m_grid->setHeaderFlat(true);
@@ -122,8 +122,7 @@ void frmCaptureIngredients::buildControls()
             &frmCaptureIngredients::UpdateEditButton);
     connect(m_cboUnits, qOverload<int>(&QComboBox::activated), this,
             &frmCaptureIngredients::UpdateEditButton);
-    connect(m_grid, &vbalGrid::SelectionChange, this,
-            [this](int row, int) { rowSelected(row); });
+    connect(m_grid, &vbalGrid::SelectionChange, this, [this](int row, int) { rowSelected(row); });
     connect(m_cmdEdit, &kvcmctl1::FlatButton::Click, this, [this] {
         if (m_checks->checkFocused())
             editRow();
@@ -190,9 +189,9 @@ void frmCaptureIngredients::LoadUnits(bool fluid)
     m_cboUnits->setUpdatesEnabled(false);
     m_cboUnits->clear();
     for (qint32 index = 1; units && index <= units->Count(); ++index) {
-        KvADO::Fields* row = units->Item(index);
-        const auto value = [row](const char* name) {
-            return row->Item(QString::fromLatin1(name))->Value();
+        const TW3Lib::ResultRow row = TW3Lib::ResultRow::at(units, index);
+        const auto value = [&row](const char* name) {
+            return row.value(QString::fromLatin1(name));
         };
         const qint32 measure = Vb::CLng(value("Measure"));
         const bool volume = Vb::CLng(value("Type")) == kVolumeUnit;
@@ -207,8 +206,7 @@ void frmCaptureIngredients::LoadUnits(bool fluid)
 
 void frmCaptureIngredients::UpdateEditButton()
 {
-    m_cmdEdit->setEnabledProperty(m_cboIngredients->shownIndex() >= 0 &&
-                                  m_grid->SelectedRow() > 0);
+    m_cmdEdit->setEnabledProperty(m_cboIngredients->shownIndex() >= 0 && m_grid->SelectedRow() > 0);
 }
 
 void frmCaptureIngredients::ingredientChosen()
@@ -295,8 +293,8 @@ bool frmCaptureIngredients::createIngredient(const QString& name)
     bag->Clear();
     bag->Add(QStringLiteral("Ingredient"), name);
     const QPointer<frmCaptureIngredients> alive(this);
-    const bool cancelled = Panels::ParentForms::RaiseForm(
-        m_parent, QStringLiteral("FormAddIngredient"), bag, 0);
+    const bool cancelled =
+        Panels::ParentForms::RaiseForm(m_parent, QStringLiteral("FormAddIngredient"), bag, 0);
     if (!alive || cancelled)
         return false;
     TW3Lib::Application* application = library().application();
@@ -307,8 +305,9 @@ bool frmCaptureIngredients::createIngredient(const QString& name)
     };
     if (!ingredient || !Panels::NewIngredientAnswer::fill(*ingredient, *bag, name, placeId) ||
         ingredient->Save() != TW3Lib::twRecordSuccess) {
-        services().titled(windowTitle()).tell(kIngredientNotSaved,
-                                              Panels::PanelServices::Icon::Warning);
+        services()
+            .titled(windowTitle())
+            .tell(kIngredientNotSaved, Panels::PanelServices::Icon::Warning);
         return true; // the typed text stays, and no row can take it
     }
     m_cboIngredients->addAndSelect(ingredient->Name(), ingredient->ID());
@@ -336,8 +335,8 @@ bool frmCaptureIngredients::createUnit(const QString& name)
     bag->Clear();
     bag->Add(QStringLiteral("Name"), name);
     const QPointer<frmCaptureIngredients> alive(this);
-    const bool cancelled = Panels::ParentForms::RaiseForm(
-        m_parent, QStringLiteral("FormAddConversion"), bag, 0);
+    const bool cancelled =
+        Panels::ParentForms::RaiseForm(m_parent, QStringLiteral("FormAddConversion"), bag, 0);
     if (!alive || cancelled)
         return false;
     TW3Lib::Application* application = library().application();
@@ -393,7 +392,7 @@ void frmCaptureIngredients::storeValues()
         if (m_grid->CellIcon(row, 1) == kRowIncomplete)
             continue;
         m_items->Add(TW3Lib::twRecipeIngredient, m_grid->CellItemData(row, 2),
-                     quantityOf(m_grid->CellText(row, 3).toString()),
-                     m_grid->CellItemData(row, 4), 0, QString(), 0, QString());
+                     quantityOf(m_grid->CellText(row, 3).toString()), m_grid->CellItemData(row, 4),
+                     0, QString(), 0, QString());
     }
 }

@@ -22,7 +22,8 @@ protected:
     {
         openRecipeList();
         ASSERT_TRUE(click("Capture a Recipe", OnScreen::first<vbalExplorerBarCtl>()));
-        ASSERT_TRUE(waitForText("Captured items:", helpPane())) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitForText("Captured items:", helpPane()))
+            << OnScreen::describe().toStdString();
     }
 
     // What another program puts on the clipboard; the row shows at the top of the list.
@@ -74,7 +75,8 @@ TEST_F(CaptureJourneys, copiedLinesBecomeASavedRecipe)
     whenWindowShows("Recipe Capture", [](QWidget* box) { EXPECT_TRUE(click("Cancel", box)); });
     ASSERT_TRUE(click("Save", helpPane()));
     ASSERT_TRUE(click("Save and Open"));
-    ASSERT_TRUE(waitForText("Lemon Drizzle Cake", contentArea())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Lemon Drizzle Cake", contentArea()))
+        << OnScreen::describe().toStdString();
     EXPECT_EQ(storedRecipes(QStringLiteral("Lemon Drizzle Cake")), 1);
     auto* category = qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Category:")));
     ASSERT_TRUE(category);

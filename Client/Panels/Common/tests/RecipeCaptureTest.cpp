@@ -1,36 +1,34 @@
+#include "RecipeCapture.h"
 #include "ClipboardViewer.h"
 #include "CustomClipboard.h"
 #include "Dialog.h"
 #include "LibraryPanelFixture.h"
-#include "RecipeCapture.h"
 #include "frmCaptureIngredients.h"
 #include "frmCase.h"
 
 #include <Application.h>
 #include <Category.h>
-#include <RecipeProcedure.h>
 #include <FlatButton.h>
 #include <Options.h>
+#include <QLineEdit>
 #include <Recipe.h>
-#include <Fields.h>
-#include <Field.h>
-#include <Results.h>
 #include <RecipeItem.h>
 #include <RecipeItems.h>
+#include <RecipeProcedure.h>
 #include <RecipeProcedures.h>
+#include <Results.h>
 #include <TypeAheadCombo.h>
-#include <QLineEdit>
 #include <vbalGrid.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <Registry.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
+#include <Registry.h>
 
 namespace {
 
@@ -59,19 +57,19 @@ protected:
         m_host.show();
         pane->show();
         // The host shows the dialogs the pane asks for, and opens the recipes it saves.
-        QObject::connect(pane, &RecipeCapture::Form, pane,
-                         [this](const QString& name, Parameters* parameters, bool* cancel,
-                                QVariant*) {
-                             if (name == QLatin1String("FormChangeCase"))
-                                 *cancel = dialog.Show(QStringLiteral("ChangeCase"), parameters);
-                             if (name == QLatin1String("FormMsgBoxCheck")) {
-                                 questions << parameters->valueOr(QStringLiteral("Title")).toString();
-                                 *cancel = !confirmLive;
-                                 parameters->Clear();
-                                 parameters->Add(QStringLiteral("Value"), tickBox ? 1 : 0);
-                             }
-                             forms << name;
-                         });
+        QObject::connect(
+            pane, &RecipeCapture::Form, pane,
+            [this](const QString& name, Parameters* parameters, bool* cancel, QVariant*) {
+                if (name == QLatin1String("FormChangeCase"))
+                    *cancel = dialog.Show(QStringLiteral("ChangeCase"), parameters);
+                if (name == QLatin1String("FormMsgBoxCheck")) {
+                    questions << parameters->valueOr(QStringLiteral("Title")).toString();
+                    *cancel = !confirmLive;
+                    parameters->Clear();
+                    parameters->Add(QStringLiteral("Value"), tickBox ? 1 : 0);
+                }
+                forms << name;
+            });
         QObject::connect(pane, &RecipeCapture::Task, pane,
                          [this](const QString& name, Parameters* parameters) {
                              tasks << name;
@@ -223,7 +221,7 @@ TEST_F(RecipeCaptureTest, fieldsTakeTheirTextByTheirRules)
 
 TEST_F(RecipeCaptureTest, aRatingIsCountedInFives)
 {
-    const std::pair<const char*, int> cases[] = {{"3", 3}, {"5", 5}, {"7", 2}, {"10", 0},
+    const std::pair<const char*, int> cases[] = {{"3", 3},   {"5", 5}, {"7", 2},    {"10", 0},
                                                  {"2.5", 2}, {"0", 0}, {"great", 0}};
     for (const auto& [text, rating] : cases) {
         pane->NewCaptureRecipe();
@@ -237,8 +235,8 @@ TEST_F(RecipeCaptureTest, aRatingIsCountedInFives)
 TEST_F(RecipeCaptureTest, aCategoryIsFoundByNameOrMadeAsAMealCategory)
 {
     const int before = count(QStringLiteral("SELECT COUNT(*) FROM categories"));
-    const QString known = scalar(database(), QStringLiteral("SELECT name FROM categories ORDER BY id"))
-                              .toString();
+    const QString known =
+        scalar(database(), QStringLiteral("SELECT name FROM categories ORDER BY id")).toString();
     assign(known.toUpper(), RecipeCapture::Category);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM categories")), before);
     assign(QStringLiteral("Party Tarts"), RecipeCapture::Category);
@@ -483,7 +481,8 @@ TEST_F(RecipeCaptureTest, unplacedLinesAreCompletedAndOnlyCompletedOnesAdded)
     const bool cancelled = show<frmCaptureIngredients>(
         "CaptureIngredients", 0, [known](frmCaptureIngredients* window) {
             ASSERT_EQ(window->grid()->Rows(), 2); // the empty line gives no row
-            EXPECT_EQ(window->grid()->CellText(2, 1).toString(), QStringLiteral("a pinch of mystery"));
+            EXPECT_EQ(window->grid()->CellText(2, 1).toString(),
+                      QStringLiteral("a pinch of mystery"));
             clickCaptureRow(window->grid(), 1);
             // A name typed in another case chooses the entry; no new ingredient is asked.
             window->ingredientBox()->setFocus();
