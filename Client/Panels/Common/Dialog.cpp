@@ -4,6 +4,8 @@
 #include "Component.h"
 #include "KvError.h"
 #include "basCommon.h"
+#include "frmAddLink.h"
+#include "frmAddProperty.h"
 #include "frmCaptureIngredients.h"
 #include "frmCase.h"
 #include "frmMsgBoxCheck.h"
@@ -57,6 +59,10 @@ std::vector<Panels::PanelDialog::Form> forms()
             form.create = make<frmCase>;
         if (form.name == QLatin1String("CaptureIngredients"))
             form.create = make<frmCaptureIngredients>;
+        if (form.name == QLatin1String("AddLink"))
+            form.create = make<frmAddLink>;
+        if (form.name == QLatin1String("AddProperty"))
+            form.create = make<frmAddProperty>;
     }
     return table;
 }

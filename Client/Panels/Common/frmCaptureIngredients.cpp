@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int kIngredientsCaption = 7425;
-constexpr int kIngredientsTitle = 7426;
+constexpr int kCapturedLinesCaption = 7425;
+constexpr int kCapturedLinesTitle = 7426;
 constexpr int kIngredientLabel = 1016;
 constexpr int kQuantityLabel = 7100;
 constexpr int kUnitLabel = 12065;
@@ -51,7 +51,7 @@ frmCaptureIngredients::frmCaptureIngredients(QWidget* parent)
     : CommonDialogFrame(kIngredientsHelp, parent), m_icons(new vbalImageList(this)),
       m_checks(new Panels::LeaveChecks(this))
 {
-    VbControls::setTag(this, QString::number(kIngredientsCaption));
+    VbControls::setTag(this, QString::number(kCapturedLinesCaption));
     buildControls();
     fixSize(515, 267);
 }
@@ -67,7 +67,7 @@ void frmCaptureIngredients::buildControls()
         made->setGeometry(place);
         return made;
     };
-    m_lblTitle = label("lblTitle", kIngredientsTitle, QRect(8, 6, 502, 37));
+    m_lblTitle = label("lblTitle", kCapturedLinesTitle, QRect(8, 6, 502, 37));
     m_lblTitle->setWordWrap(true);
     label("lblIngredient", kIngredientLabel, QRect(8, 46, 225, 16));
     label("lblQuantity", kQuantityLabel, QRect(240, 46, 85, 16));
