@@ -119,10 +119,10 @@ QStringList dropFileNames(const QByteArray& block)
     if (block.size() < kDropFilesHeader)
         return names;
     const qint32 offset = qFromLittleEndian<qint32>(block.constData());
-    const QList<QByteArray> pieces = block.mid(offset).split('\0');
-    for (const QByteArray& piece : pieces)
-        if (!piece.isEmpty())
-            names << ansiText(piece);
+    const QList<QByteArray> written = block.mid(offset).split('\0');
+    for (const QByteArray& name : written)
+        if (!name.isEmpty())
+            names << ansiText(name);
     return names;
 }
 

@@ -260,7 +260,7 @@ bool RecipeCapture::applyTarget(int row, int target, const QString& text)
     return true;
 }
 
-// Cut at every full stop, each piece as it stands: "Mix. Bake." is three steps, the last one
+// Cut at every full stop, each step as it stands: "Mix. Bake." is three steps, the last one
 // empty. A text without a full stop is a note.
 void RecipeCapture::assignDirections(const QString& text)
 {
@@ -268,8 +268,8 @@ void RecipeCapture::assignDirections(const QString& text)
         m_recipe->setNotes(text);
         return;
     }
-    for (const QString& piece : text.split(QLatin1Char('.')))
-        m_recipe->Procedures()->Add(kRecipeText, piece);
+    for (const QString& step : text.split(QLatin1Char('.')))
+        m_recipe->Procedures()->Add(kRecipeText, step);
 }
 
 bool RecipeCapture::assignIngredients(int row, const QString& text, int& mark)
