@@ -8,6 +8,7 @@
 #include <Application.h>
 #include <ChildRecord.h>
 #include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <Component.h>
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
@@ -25,6 +26,7 @@
 #include <vbalGrid.h>
 
 #include <QFileInfo>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>

@@ -32,3 +32,18 @@ TEST_F(WebPanelJourneys, theWebSiteOpensInTheDesktopsBrowser)
         << OnScreen::describe().toStdString();
     picture(QStringLiteral("web_panel"));
 }
+
+// The toolbar's Tutorials: the list of the clips installed for the cook's language; none
+// ship, and the list says so.
+TEST_F(WebPanelJourneys, theTutorialsListSaysWhenNoneAreInstalled)
+{
+    startProgram(QSize(1280, 800));
+    click(OnScreen::find("Tools", part("tlbMain")));
+    ASSERT_TRUE(OnScreen::find("Tutorials", part("tlbMain")).isValid())
+        << OnScreen::describe().toStdString();
+    click(OnScreen::find("Tutorials", part("tlbMain")));
+    ASSERT_TRUE(waitForText("No tutorials are installed for your language.", contentArea()))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find("All Tutorials", contentArea()).isValid());
+    picture(QStringLiteral("tutorial_list"));
+}
