@@ -4,6 +4,10 @@
 #include "Component.h"
 #include "KvError.h"
 #include "basCommon.h"
+#include "frmAddLink.h"
+#include "frmAddProperty.h"
+#include "frmCaptureIngredients.h"
+#include "frmCase.h"
 #include "frmMsgBoxCheck.h"
 #include "frmOptionsBackup.h"
 #include "frmOptionsBrowser.h"
@@ -57,6 +61,14 @@ std::vector<Panels::PanelDialog::Form> forms()
             form.create = make<frmOptionsBrowser>;
         if (form.name == QLatin1String("OptionsRecipes"))
             form.create = make<frmOptionsRecipes>;
+        if (form.name == QLatin1String("ChangeCase"))
+            form.create = make<frmCase>;
+        if (form.name == QLatin1String("CaptureIngredients"))
+            form.create = make<frmCaptureIngredients>;
+        if (form.name == QLatin1String("AddLink"))
+            form.create = make<frmAddLink>;
+        if (form.name == QLatin1String("AddProperty"))
+            form.create = make<frmAddProperty>;
     }
     return table;
 }

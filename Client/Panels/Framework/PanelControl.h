@@ -29,6 +29,8 @@ class PanelControl : public PanelBinding
     Q_PROPERTY(qint32 TitleForeColor READ TitleForeColor)
     Q_PROPERTY(bool PanelCreated READ PanelCreated)
     Q_PROPERTY(QObject* Parent READ Parent)
+    // ButtonClick is called by name with the button as a plain object.
+    Q_MOC_INCLUDE("CommandBarButton.h")
 
 public:
     PanelControl(LibraryContext& library, QWidget* parent = nullptr);

@@ -203,7 +203,7 @@ TEST_F(SimpleRecipeJourneys, AScannedRecipeKeepsThePictureFileOfItsPage)
     ASSERT_TRUE(choose({"File", "New", "Recipe", "Scanned Recipe"}));
     ASSERT_TRUE(waitForText("No picture available.")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Name:", "Grandma's scones"));
-    saveAs("Open Picture", file);
+    saveAs("Choose a File", file);
     ASSERT_NE(linkShowing("Picture"), nullptr);
     ASSERT_TRUE(click("Picture", linkShowing("Picture")));
     ASSERT_TRUE(click("Open..."));
