@@ -41,7 +41,7 @@ constexpr int kSaveText = 5003;
 constexpr int kOptionsText = 4076;
 constexpr int kClearText = 7406;
 constexpr int kUnsavedQuestion = 7417;
-constexpr int kRowHeight = 64;
+constexpr int kCaptureRowHeight = 64;
 constexpr int kDeleteDelay = 100;
 constexpr int kTwipsPerPixel = 15;
 const QString kItem = QStringLiteral("Item");
@@ -200,7 +200,7 @@ void RecipeCapture::buildControls()
     m_grid->setHeader(false);
     m_grid->setVerticalGridLines(false);
     m_grid->setBorderStyle(0);
-    m_grid->setDefaultRowHeight(kRowHeight);
+    m_grid->setDefaultRowHeight(kCaptureRowHeight);
     m_grid->setStretchLastColumnToFit(true);
     m_grid->setHotTrack(true);
     m_grid->setSelectionOutline(true);
