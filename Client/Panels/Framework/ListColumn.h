@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QVariant>
 #include <Qt>
@@ -35,6 +36,8 @@ struct ListColumn
     std::function<int(const TW3Lib::ListRow&)> icon;
     // The key of the main window's 16-pixel picture shown in the header; empty for none.
     QString headerIcon;
+    // The colour of the cell's text in a row; unset, or an invalid colour, for the grid's own.
+    std::function<QColor(const TW3Lib::ListRow&)> colour;
 };
 
 // The kinds of column most lists show, as a table of columns declares them.

@@ -170,6 +170,10 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     const ListColumn& declared = m_columns[column];
     if (role == Qt::TextAlignmentRole)
         return QVariant(int(declared.alignment));
+    if (role == Qt::ForegroundRole) {
+        const QColor colour = declared.colour ? declared.colour(m_rows.row(index.row())) : QColor();
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
     if (role != Qt::DisplayRole && role != Qt::DecorationRole && role != ValueRole)
         return QVariant();
     // A cell whose value cannot be shown stays empty; the rest of the row shows.
