@@ -48,17 +48,17 @@ namespace pnlCabinet {
 
 frmAddIngredient::frmAddIngredient(QWidget* parent)
     : Panels::DialogFrame(basCabinet::Library(), kStockHelpContext, parent),
-      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 309, 37))),
-      m_cboIngredients(place<TypeAheadCombo>(this, "cboIngredients", QRect(112, 52, 205, 21))),
-      m_cboLocations(place<SortedComboBox>(this, "cboLocations", QRect(112, 80, 205, 21))),
-      m_dbxPurchased(place<kvcmctl1::DateBox>(this, "dbxPurchased", QRect(112, 108, 205, 21))),
-      m_dbxExpires(place<kvcmctl1::DateBox>(this, "dbxExpires", QRect(112, 136, 205, 21))),
+      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 309, 40))),
+      m_cboIngredients(place<TypeAheadCombo>(this, "cboIngredients", QRect(116, 52, 201, 21))),
+      m_cboLocations(place<SortedComboBox>(this, "cboLocations", QRect(116, 80, 201, 21))),
+      m_dbxPurchased(place<kvcmctl1::DateBox>(this, "dbxPurchased", QRect(116, 108, 201, 21))),
+      m_dbxExpires(place<kvcmctl1::DateBox>(this, "dbxExpires", QRect(116, 136, 201, 21))),
       m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 168, 309, 101)))
 {
-    place<QLabel>(this, "lblIngredient", QRect(8, 56, 97, 13), 1040);
-    place<QLabel>(this, "lblLocation", QRect(8, 84, 97, 13), 1213);
-    place<QLabel>(this, "lblPurchased", QRect(8, 112, 97, 13), 1043);
-    place<QLabel>(this, "lblExpires", QRect(8, 140, 97, 13), 1045);
+    place<QLabel>(this, "lblIngredient", QRect(8, 56, 104, 13), 1040);
+    place<QLabel>(this, "lblLocation", QRect(8, 84, 104, 13), 1213);
+    place<QLabel>(this, "lblPurchased", QRect(8, 112, 104, 13), 1043);
+    place<QLabel>(this, "lblExpires", QRect(8, 140, 104, 13), 1045);
     m_lblTitle->setWordWrap(true);
     m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_cboLocations->setSorted(true);
@@ -238,7 +238,8 @@ void frmAddIngredient::proposeExpiry()
 {
     TW3Lib::Ingredient* chosen = m_ingredient.data();
     const QDateTime purchased = dateOf(m_dbxPurchased->Value());
-    if (chosen && chosen->IsPerishable() && purchased.isValid())
+    // A shelf life of no days says nothing of when it expires.
+    if (chosen && chosen->IsPerishable() && chosen->Life() > 0 && purchased.isValid())
         m_dbxExpires->setValue(purchased.addDays(chosen->Life()));
 }
 
@@ -248,12 +249,16 @@ void frmAddIngredient::activated()
     updateButtons();
 }
 
-// An ingredient, a unit, a readable quantity, a weight with its unit and a cost.
+// An ingredient, a unit, a readable quantity, a cost, and a weight with its unit where the
+// unit asks for one: a unit that converts by itself (a tablespoon) has the weight entry off,
+// and its stock needs none.
 void frmAddIngredient::updateButtons()
 {
+    const auto* weightBox = m_untInfo->findChild<QWidget*>(QStringLiteral("txtWeight"));
+    const bool weighed = !(weightBox && weightBox->isEnabled()) ||
+                         (Vb::CDbl(m_untInfo->Weight()) != 0 && m_untInfo->ActualUnitID() != 0);
     const bool ready = m_ingredient && m_untInfo->UnitID() != 0 && m_untInfo->IsQuantityValid() &&
-                       Vb::CDbl(m_untInfo->Weight()) != 0 && m_untInfo->ActualUnitID() != 0 &&
-                       Vb::CDbl(m_untInfo->Cost()) != 0;
+                       weighed && Vb::CDbl(m_untInfo->Cost()) != 0;
     okButton()->setEnabledProperty(ready);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTableView>
 
 using namespace UserInput;
@@ -21,7 +22,9 @@ protected:
     {
         openIngredient(ingredient);
         ASSERT_TRUE(click("Pantry", OnScreen::first<vbalExplorerBarCtl>()));
-        ASSERT_TRUE(waitForText("Total cost:")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitForText(QStringLiteral("Total cost:   ") +
+                                QLocale::system().toCurrencyString(0.0)))
+            << OnScreen::describe().toStdString();
     }
 };
 
@@ -31,4 +34,32 @@ TEST_F(PantryJourneys, ThePantryOpensFromAnIngredient)
     ASSERT_TRUE(startProgram());
     openPantryFrom(QStringLiteral("Butter"));
     picture(QStringLiteral("pantry_empty"));
+}
+
+// Two tablespoons of butter at 0.25 each, stocked through the pantry's Add... dialog: the row shows
+// them with the cost of both, and the total under the list is that cost.
+TEST_F(PantryJourneys, StockAddedThroughTheDialogShowsItsCostAndTheTotal)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        EXPECT_TRUE(pick("Quantity:", "tablespoons", 1));
+        EXPECT_TRUE(fill("Cost:", "0.25"));
+        picture(QStringLiteral("pantry_add_dialog"), dialog);
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    const QString total = QLocale::system().toCurrencyString(2 * 0.25);
+    EXPECT_TRUE(waitForText(QStringLiteral("Total cost:   ") + total))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find(total, OnScreen::first<QTableView>()).isValid());
+    EXPECT_TRUE(OnScreen::find("2 tablespoons", OnScreen::first<QTableView>()).isValid())
+        << OnScreen::describe(OnScreen::first<QTableView>()).toStdString();
+    EXPECT_TRUE(OnScreen::find("Refrigerator", OnScreen::first<vbalExplorerBarCtl>()).isValid());
+    picture(QStringLiteral("pantry_stocked"));
+    EXPECT_EQ(shownMessages(), "");
 }
