@@ -175,7 +175,8 @@ void CabinetList::ApplyListType(int listType)
 void CabinetList::ShowLocation(const QString& name)
 {
     m_location = name;
-    findRows(name, model()->columnOf(QStringLiteral("Location")));
+    // The find numbers the columns from 1.
+    findRows(name, model()->columnOf(QStringLiteral("Location")) + 1);
     updateTotal();
     enableCommands();
 }

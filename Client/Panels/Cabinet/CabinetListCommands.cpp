@@ -5,6 +5,7 @@
 #include "LibraryContext.h"
 #include "PanelServices.h"
 #include "RecordMode.h"
+#include "basCabinet.h"
 
 #include <Application.h>
 #include <Cabinet.h>
@@ -32,14 +33,9 @@ constexpr qint32 kLevelsNotSaved = 1115;
 constexpr qint32 kNoRowChosen = 2504;
 constexpr qint32 kPantryEmpty = 1052;
 
-QVariant answer(Parameters& bag, const char* name)
-{
-    return bag.valueOr(QLatin1String(name));
-}
-
 QObject* answeredObject(Parameters& bag, const char* name)
 {
-    return answer(bag, name).value<QObject*>();
+    return basCabinet::Answer(bag, name).value<QObject*>();
 }
 
 } // namespace
@@ -72,9 +68,9 @@ void CabinetList::NewItem()
         return;
     }
     TW3Lib::CabinetItem* item = pantry->Add(
-        ingredient->ID(), Vb::CDbl(answer(bag, "Cost")), answer(bag, "Quantity"),
-        Vb::CLng(answer(bag, "UnitID")), answer(bag, "DatePurchased"),
-        answer(bag, "DateExpires"), Vb::CLng(answer(bag, "LocationID")));
+        ingredient->ID(), Vb::CDbl(basCabinet::Answer(bag, "Cost")), basCabinet::Answer(bag, "Quantity"),
+        Vb::CLng(basCabinet::Answer(bag, "UnitID")), basCabinet::Answer(bag, "DatePurchased"),
+        basCabinet::Answer(bag, "DateExpires"), Vb::CLng(basCabinet::Answer(bag, "LocationID")));
     if (item)
         storeAnswer(*item, true);
 }
@@ -105,13 +101,13 @@ void CabinetList::EditItem()
     if (!edited)
         return;
     Parameters& answered = *OwnParameters();
-    edited->setDatePurchased(answer(answered, "DatePurchased"));
-    const QVariant expires = answer(answered, "DateExpires");
+    edited->setDatePurchased(basCabinet::Answer(answered, "DatePurchased"));
+    const QVariant expires = basCabinet::Answer(answered, "DateExpires");
     edited->setDateExpires(Vb::CStr(expires).isEmpty() ? QVariant() : expires);
-    edited->setQuantity(answer(answered, "Quantity"));
-    edited->setUnitID(Vb::CLng(answer(answered, "UnitID")));
-    edited->setCost(Vb::CDbl(answer(answered, "Cost")));
-    edited->setLocationID(Vb::CLng(answer(answered, "LocationID")));
+    edited->setQuantity(basCabinet::Answer(answered, "Quantity"));
+    edited->setUnitID(Vb::CLng(basCabinet::Answer(answered, "UnitID")));
+    edited->setCost(Vb::CDbl(basCabinet::Answer(answered, "Cost")));
+    edited->setLocationID(Vb::CLng(basCabinet::Answer(answered, "LocationID")));
     storeAnswer(*edited, false);
 }
 
@@ -238,10 +234,10 @@ void CabinetList::AddInventoryLevels()
         return;
     TW3Lib::Ingredient* ingredient = still->Ingredient();
     Parameters& answered = *OwnParameters();
-    ingredient->setMinimumQuantity(answer(answered, "MinimumQty"));
-    ingredient->setMinimumUnitID(Vb::CLng(answer(answered, "MinimumUnitID")));
-    ingredient->setReorderQuantity(answer(answered, "ReorderQty"));
-    ingredient->setReorderUnitID(Vb::CLng(answer(answered, "ReorderUnitID")));
+    ingredient->setMinimumQuantity(basCabinet::Answer(answered, "MinimumQty"));
+    ingredient->setMinimumUnitID(Vb::CLng(basCabinet::Answer(answered, "MinimumUnitID")));
+    ingredient->setReorderQuantity(basCabinet::Answer(answered, "ReorderQty"));
+    ingredient->setReorderUnitID(Vb::CLng(basCabinet::Answer(answered, "ReorderUnitID")));
     if (ingredient->Save() != TW3Lib::twRecordSuccess)
         services().tell(kLevelsNotSaved, Panels::PanelServices::Icon::Warning);
 }
@@ -281,13 +277,13 @@ void CabinetList::AddToShoppingList()
     const std::unique_ptr<QObject> supplier = owned("Supplier");
     const std::unique_ptr<QObject> aisleRecord = owned("Aisle");
     shopping->Ingredients()->Add(
-        cabinet()->Item(ingredientId)->Ingredient(), Vb::CDbl(answer(answered, "Cost")),
-        application->ConvertToDecimal(answer(answered, "Quantity"), 2),
-        Vb::CLng(answer(answered, "UnitID")), answeredObject(answered, "Supplier"),
-        answeredObject(answered, "Aisle"), Vb::CStr(answer(answered, "Coupon")),
+        cabinet()->Item(ingredientId)->Ingredient(), Vb::CDbl(basCabinet::Answer(answered, "Cost")),
+        application->ConvertToDecimal(basCabinet::Answer(answered, "Quantity"), 2),
+        Vb::CLng(basCabinet::Answer(answered, "UnitID")), answeredObject(answered, "Supplier"),
+        answeredObject(answered, "Aisle"), Vb::CStr(basCabinet::Answer(answered, "Coupon")),
         Vb::CDbl(answered.valueOr(QStringLiteral("Weight"), 0)),
         Vb::CLng(answered.valueOr(QStringLiteral("ActualUnitID"), 0)),
-        Vb::CBool(answer(answered, "OverrideInventory")), false, nullptr);
+        Vb::CBool(basCabinet::Answer(answered, "OverrideInventory")), false, nullptr);
     if (shopping->Save() != TW3Lib::twRecordSuccess) {
         services().tell(8197, Panels::PanelServices::Icon::Warning);
         return;
@@ -310,7 +306,7 @@ void CabinetList::CreateShoppingList()
     Parameters& answered = *OwnParameters();
     Q_EMIT Stat(services().text(4306), 0);
     std::unique_ptr<TW3Lib::ShoppingList> made(pantry->CreateShoppingList(
-        Vb::CStr(answer(answered, "Name")), answer(answered, "Date"),
+        Vb::CStr(basCabinet::Answer(answered, "Name")), basCabinet::Answer(answered, "Date"),
         application->Options()->ForceIngredients()));
     if (!guard.alive())
         return;

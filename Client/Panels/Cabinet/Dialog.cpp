@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "basCabinet.h"
 #include "frmAddIngredient.h"
+#include "frmAddInventory.h"
 #include "frmAddLocation.h"
 
 PANTRIO_COMPONENT("pnlCabinet.Dialog", pnlCabinet::Dialog);
@@ -18,7 +19,7 @@ template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
 std::vector<Panels::PanelDialog::Form> forms()
 {
     return {{QStringLiteral("AddIngredient"), make<pnlCabinet::frmAddIngredient>},
-            {QStringLiteral("AddInventory"), nullptr},
+            {QStringLiteral("AddInventory"), make<pnlCabinet::frmAddInventory>},
             {QStringLiteral("AddLocation"), make<pnlCabinet::frmAddLocation>},
             {QStringLiteral("CabinetHistory"), nullptr}};
 }

@@ -1,6 +1,7 @@
 #include "basCabinet.h"
 
 #include "LibraryContext.h"
+#include "Parameters.h"
 
 namespace basCabinet {
 
@@ -14,6 +15,11 @@ Panels::LibraryContext& Library()
 Panels::PanelServices Services()
 {
     return Panels::PanelServices(Library());
+}
+
+QVariant Answer(Parameters& bag, const char* name)
+{
+    return bag.valueOr(QLatin1String(name));
 }
 
 } // namespace basCabinet

@@ -2,6 +2,10 @@
 
 #include "PanelServices.h"
 
+#include <QVariant>
+
+class Parameters;
+
 namespace Panels {
 class LibraryContext;
 }
@@ -13,5 +17,8 @@ Panels::LibraryContext& Library();
 
 // Texts and messages of the library, for its dialogs and helpers without a host.
 Panels::PanelServices Services();
+
+// A dialog's answer in the bag by name; an invalid value when the dialog left none.
+QVariant Answer(Parameters& bag, const char* name);
 
 } // namespace basCabinet

@@ -447,6 +447,26 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheTechniquePanelsDoesWhatItSays)
     census(items);
 }
 
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfThePantryPanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    // From a new ingredient's Pantry task, as a person reaches the pantry.
+    const auto pantry = [] {
+        choose({"File", "New", "Ingredient"});
+        waitForText("New Ingredient");
+        click("Pantry", OnScreen::first<vbalExplorerBarCtl>());
+        waitForText("Create Shopping List...");
+    };
+    const auto locations = [pantry] {
+        pantry();
+        click("Storage Locations", OnScreen::first<vbalExplorerBarCtl>());
+        waitForText("New...");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Pantry list"), pantry, content);
+    items << areaItems(QStringLiteral("Location list"), locations, content);
+    census(items);
+}
+
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheShoppingPanelsDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };

@@ -5,6 +5,7 @@
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -61,5 +62,45 @@ TEST_F(PantryJourneys, StockAddedThroughTheDialogShowsItsCostAndTheTotal)
         << OnScreen::describe(OnScreen::first<QTableView>()).toStdString();
     EXPECT_TRUE(OnScreen::find("Refrigerator", OnScreen::first<vbalExplorerBarCtl>()).isValid());
     picture(QStringLiteral("pantry_stocked"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The pantry's Inventory task: levels given to butter through the inventory dialog show in the
+// list with its aisle, a minimum of one unit by its short name and a reorder of four by its
+// plural; the aisle's task narrows the list to it.
+TEST_F(PantryJourneys, InventoryLevelsAddedShowWithTheirAisle)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    ASSERT_TRUE(click("Inventory", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("No ingredient has inventory levels. Add some with Add."))
+        << OnScreen::describe().toStdString();
+    QString single;
+    QString plural;
+    whenWindowShows("Add Inventory Levels", [&](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Minimum level:", "1"));
+        auto* minimum = qobject_cast<QComboBox*>(dialog->findChild<QWidget*>("cboMinimum"));
+        ASSERT_TRUE(minimum && minimum->count() > 0) << OnScreen::describe(dialog).toStdString();
+        single = minimum->itemText(0);
+        EXPECT_TRUE(pick("Minimum level:", single, 1));
+        EXPECT_TRUE(fill("Reorder level:", "4"));
+        auto* reorder = qobject_cast<QComboBox*>(dialog->findChild<QWidget*>("cboReorder"));
+        ASSERT_TRUE(reorder && reorder->count() > 0);
+        plural = reorder->itemText(0);
+        EXPECT_TRUE(pick("Reorder level:", plural, 1));
+        picture(QStringLiteral("inventory_add_dialog"), dialog);
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    auto* list = OnScreen::first<QTableView>();
+    EXPECT_TRUE(OnScreen::find("1 " + single, list).isValid()) << OnScreen::describe(list).toStdString();
+    EXPECT_TRUE(OnScreen::find("4 " + plural, list).isValid());
+    EXPECT_TRUE(OnScreen::find("Dairy", list).isValid());
+    ASSERT_TRUE(click("Dairy", OnScreen::first<vbalExplorerBarCtl>()));
+    EXPECT_TRUE(listShows("Butter"));
+    picture(QStringLiteral("inventory_levels"));
     EXPECT_EQ(shownMessages(), "");
 }

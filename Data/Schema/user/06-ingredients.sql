@@ -296,6 +296,31 @@ CREATE VIEW search_cabinet AS
            ON factor.from_id = cabinet.run_unit_id AND factor.to_id = minimum.actualunit_id
     ORDER BY ingredients.name;
 
+-- The inventory levels: one row per ingredient that has a minimum or a reorder level, with
+-- its aisle (none for an ingredient without one) and each level as the list shows it.
+CREATE VIEW search_inventory AS
+    SELECT ingredients.id AS id, ingredients.name AS name,
+           COALESCE(NULLIF(TRIM(ingredients.purchase_as), ''), ingredients.name) AS purchase_as,
+           COALESCE(departments.name, '') AS aisle_name,
+           ingredients.minimum_qty AS minimum_qty, minimum.abbr AS minimum_abbr,
+           minimum.plural AS minimum_plural, ingredients.reorder_qty AS reorder_qty,
+           reorder.abbr AS reorder_abbr, reorder.plural AS reorder_plural,
+           ingredients.minimum_unit_id AS minimum_unit_id,
+           ingredients.reorder_unit_id AS reorder_unit_id,
+           ingredients."type" AS ingredient_type,
+           TRIM(COALESCE(ingredients.minimum_qty, '') || ' ' ||
+                CASE WHEN val(ingredients.minimum_qty) > 1 THEN COALESCE(minimum.plural, '')
+                     ELSE COALESCE(minimum.abbr, '') END) AS minimum_text,
+           TRIM(COALESCE(ingredients.reorder_qty, '') || ' ' ||
+                CASE WHEN val(ingredients.reorder_qty) > 1 THEN COALESCE(reorder.plural, '')
+                     ELSE COALESCE(reorder.abbr, '') END) AS reorder_text
+    FROM ingredients
+    LEFT JOIN departments ON departments.id = ingredients.department_id
+    LEFT JOIN units AS minimum ON minimum.id = ingredients.minimum_unit_id
+    LEFT JOIN units AS reorder ON reorder.id = ingredients.reorder_unit_id
+    WHERE (ingredients.minimum_unit_id > 0 OR ingredients.reorder_unit_id > 0)
+      AND ingredients.deleted_yn = 0;
+
 -- The pantry as its report prints it, and the report (id 1, the pantry report).
 CREATE VIEW template_cabinet AS
     SELECT cabinet.id AS id, ingredients.name AS name, cabinet.qty AS qty,
