@@ -58,6 +58,9 @@ Panels::ListPanel::Declaration inventoryDeclaration()
     declaration.helpContext = kInventoryHelp;
     declaration.quickFindHelpContext = 1011;
     declaration.menuFile = true;
+    // The view line opens the sort.
+    declaration.sortMenu = QStringLiteral("popInventorySort");
+    declaration.views.menu = QStringLiteral("popInventoryView");
     return declaration;
 }
 

@@ -462,8 +462,14 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfThePantryPanelsDoesWhatItSays)
         click("Storage Locations", OnScreen::first<vbalExplorerBarCtl>());
         waitForText("New...");
     };
+    const auto inventory = [pantry] {
+        pantry();
+        click("Inventory", OnScreen::first<vbalExplorerBarCtl>());
+        waitForText("No ingredient has inventory levels. Add some with Add.");
+    };
     QList<Item> items = areaItems(QStringLiteral("Pantry list"), pantry, content);
     items << areaItems(QStringLiteral("Location list"), locations, content);
+    items << areaItems(QStringLiteral("Inventory list"), inventory, content);
     census(items);
 }
 
