@@ -99,10 +99,9 @@ void CabinetList::declareCommands()
     };
     for (const auto& [key, action] : actions)
         table.add(QLatin1String(key), action);
-    const std::pair<const char*, const char*> views[] = {
-        {"popCabinetView_All", "All"},
-        {"popCabinetView_Expired", "Expired"},
-        {"popCabinetView_ToExpire", "ToExpire"}};
+    const std::pair<const char*, const char*> views[] = {{"popCabinetView_All", "All"},
+                                                         {"popCabinetView_Expired", "Expired"},
+                                                         {"popCabinetView_ToExpire", "ToExpire"}};
     for (const auto& [key, view] : views)
         addFilterCommand(QLatin1String(key), QLatin1String(view));
 }
@@ -110,9 +109,8 @@ void CabinetList::declareCommands()
 // The remarks are the library's texts, read once it has them.
 void CabinetList::contentCreating()
 {
-    model()->setColumns(CabinetListColumns::table(
-        {services().text(1051), services().text(1050), services().text(1048),
-         services().text(1049)}));
+    model()->setColumns(CabinetListColumns::table({services().text(1051), services().text(1050),
+                                                   services().text(1048), services().text(1049)}));
 }
 
 std::array<qint32, 3> CabinetList::defaultScheme() const

@@ -78,7 +78,7 @@ std::vector<ListColumn> table(const QStringList& remarks)
         if (!days || *days < -1 || remarks.size() < 4)
             return QString();
         if (*days <= 1)
-            return remarks.at(static_cast<int>(1 - *days));
+            return remarks.at(static_cast<int>(*days + 1));
         return QString(remarks.at(3)).replace(QLatin1String("%1"), QString::number(*days));
     };
     std::vector<ListColumn> columns{Columns::mark("Flag", "below_minimum", 0, "flag_hdr"),
@@ -99,10 +99,14 @@ std::vector<std::pair<QString, int>> widths(int gridWidth)
 {
     // Seven shares: the remark of an expiring item takes the last.
     const int unit = static_cast<int>(Vb::roundHalfEven(gridWidth / 7.0));
-    return {{QStringLiteral("Flag"), 19},          {QStringLiteral("List"), 19},
-            {QStringLiteral("Ingredient"), unit - 19}, {QStringLiteral("Display"), unit},
-            {QStringLiteral("Location"), unit},     {QStringLiteral("Purchased"), unit - 10},
-            {QStringLiteral("Expires"), unit - 10}, {QStringLiteral("Cost"), unit - 17},
+    return {{QStringLiteral("Flag"), 19},
+            {QStringLiteral("List"), 19},
+            {QStringLiteral("Ingredient"), unit - 19},
+            {QStringLiteral("Display"), unit},
+            {QStringLiteral("Location"), unit},
+            {QStringLiteral("Purchased"), unit - 10},
+            {QStringLiteral("Expires"), unit - 10},
+            {QStringLiteral("Cost"), unit - 17},
             {QStringLiteral("Comments"), unit - 4}};
 }
 

@@ -64,13 +64,15 @@ void CabinetList::NewItem()
         return;
     // One item per ingredient: a stocked one is changed with Edit, never overwritten.
     if (pantry->Item(ingredient->ID())) {
-        services().tell(kAlreadyStocked, Panels::PanelServices::Icon::Information, ingredient->Name());
+        services().tell(kAlreadyStocked, Panels::PanelServices::Icon::Information,
+                        ingredient->Name());
         return;
     }
     TW3Lib::CabinetItem* item = pantry->Add(
-        ingredient->ID(), Vb::CDbl(basCabinet::Answer(bag, "Cost")), basCabinet::Answer(bag, "Quantity"),
-        Vb::CLng(basCabinet::Answer(bag, "UnitID")), basCabinet::Answer(bag, "DatePurchased"),
-        basCabinet::Answer(bag, "DateExpires"), Vb::CLng(basCabinet::Answer(bag, "LocationID")));
+        ingredient->ID(), Vb::CDbl(basCabinet::Answer(bag, "Cost")),
+        basCabinet::Answer(bag, "Quantity"), Vb::CLng(basCabinet::Answer(bag, "UnitID")),
+        basCabinet::Answer(bag, "DatePurchased"), basCabinet::Answer(bag, "DateExpires"),
+        Vb::CLng(basCabinet::Answer(bag, "LocationID")));
     if (item)
         storeAnswer(*item, true);
 }
@@ -125,8 +127,8 @@ bool CabinetList::storeAnswer(TW3Lib::CabinetItem& item, bool isNew)
     if (weighed) {
         const double quantity = application->ConvertToDecimal(item.Quantity(), 2);
         if (quantity > 0)
-            ingredient->Measures()->Add(item.UnitID(), weight, actualUnit,
-                                        item.Cost() / quantity, false);
+            ingredient->Measures()->Add(item.UnitID(), weight, actualUnit, item.Cost() / quantity,
+                                        false);
         item.setActualQuantity(weight * quantity);
         item.setActualUnitID(actualUnit);
     }
@@ -158,7 +160,8 @@ void CabinetList::DeleteItem()
         return;
     const qint32 ingredientId = item->IngredientID();
     const int row = grid()->currentIndex().row();
-    if (services().ask(1027, Panels::PanelServices::Buttons::YesNo, Panels::PanelServices::Icon::Question,
+    if (services().ask(1027, Panels::PanelServices::Buttons::YesNo,
+                       Panels::PanelServices::Icon::Question,
                        item->Ingredient()->PurchaseAs()) != MessageAnswer::Yes ||
         !guard.alive())
         return;
@@ -178,8 +181,9 @@ void CabinetList::RemoveAllItems()
 {
     const Platform::LifeGuard guard(this);
     TW3Lib::Cabinet* pantry = cabinet();
-    if (!pantry || services().ask(1053, Panels::PanelServices::Buttons::YesNo,
-                                  Panels::PanelServices::Icon::Question) != MessageAnswer::Yes ||
+    if (!pantry ||
+        services().ask(1053, Panels::PanelServices::Buttons::YesNo,
+                       Panels::PanelServices::Icon::Question) != MessageAnswer::Yes ||
         !guard.alive())
         return;
     pantry->RemoveAll();
@@ -200,7 +204,8 @@ void CabinetList::GoTo()
     if (!item)
         return;
     Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(item->Ingredient()));
+    bag->ClearAndAdd(QStringLiteral("Ingredient"),
+                     QVariant::fromValue<QObject*>(item->Ingredient()));
     Q_EMIT Task(QStringLiteral("TaskIngredientDetails"), bag);
 }
 
@@ -222,7 +227,8 @@ void CabinetList::AddInventoryLevels()
         return;
     const qint32 ingredientId = item->IngredientID();
     Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(item->Ingredient()));
+    bag->ClearAndAdd(QStringLiteral("Ingredient"),
+                     QVariant::fromValue<QObject*>(item->Ingredient()));
     bag->Add(QStringLiteral("MinimumQty"), item->Quantity());
     bag->Add(QStringLiteral("MinimumUnitID"), item->UnitID());
     bag->Add(QStringLiteral("ReorderQty"), item->Quantity());
@@ -312,8 +318,8 @@ void CabinetList::CreateShoppingList()
         return;
     if (!made) {
         services().tellText(services().text(1066) + QStringLiteral("\n\n") + services().text(1067) +
-                            QStringLiteral("\n") + services().text(1068) +
-                            QStringLiteral("\n\n") + services().text(1069));
+                            QStringLiteral("\n") + services().text(1068) + QStringLiteral("\n\n") +
+                            services().text(1069));
     } else {
         Q_EMIT Stat(services().text(8132), 0);
     }

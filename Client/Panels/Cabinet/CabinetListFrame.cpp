@@ -69,14 +69,16 @@ std::vector<Panels::ListTaskBar> CabinetList::taskBars()
         TW3Lib::ListRows rows;
         rows.load(search->Results());
         if (rows.count() > 0)
-            locations.tasks.push_back({QStringLiteral("locCABINET"), 4168, {},
-                                       [this] { ShowLocation(QString()); }});
+            locations.tasks.push_back(
+                {QStringLiteral("locCABINET"), 4168, {}, [this] { ShowLocation(QString()); }});
         for (int position = 0; position < rows.count(); ++position) {
             const TW3Lib::ListRow row = rows.row(position);
             const QString name = Vb::CStr(row.value(QStringLiteral("location_name")));
-            Panels::ListTask task{QStringLiteral("loc") +
-                                      QString::number(Vb::CLng(row.value(QStringLiteral("location_id")))),
-                                  0, {}, [this, name] { ShowLocation(name); }};
+            Panels::ListTask task{QStringLiteral("loc") + QString::number(Vb::CLng(row.value(
+                                                              QStringLiteral("location_id")))),
+                                  0,
+                                  {},
+                                  [this, name] { ShowLocation(name); }};
             task.text = name;
             locations.tasks.push_back(task);
         }
@@ -84,7 +86,9 @@ std::vector<Panels::ListTaskBar> CabinetList::taskBars()
     const auto task = [this](const char* name) {
         return [this, name] { Q_EMIT Task(QLatin1String(name), nullptr); };
     };
-    const auto type = [this](int listType) { return [this, listType] { ApplyListType(listType); }; };
+    const auto type = [this](int listType) {
+        return [this, listType] { ApplyListType(listType); };
+    };
     return {locations,
             {QStringLiteral("barCommon"),
              4327,
@@ -98,7 +102,11 @@ std::vector<Panels::ListTaskBar> CabinetList::taskBars()
             {QStringLiteral("barOther"),
              4328,
              {{QStringLiteral("itmShopList"), 8118, {}, [this] { CreateShoppingList(); }},
-              {QStringLiteral("itmLeftOver"), 31900, {}, {}, kLeftoversWizard,
+              {QStringLiteral("itmLeftOver"),
+               31900,
+               {},
+               {},
+               kLeftoversWizard,
                QStringLiteral("kvtwwovr.Wizard")}}}};
 }
 

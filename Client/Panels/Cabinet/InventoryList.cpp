@@ -178,10 +178,11 @@ std::vector<Panels::ListTaskBar> InventoryList::taskBars()
         for (int position = 0; position < std::min(rows.count(), kAislesShown); ++position) {
             const TW3Lib::ListRow row = rows.row(position);
             const QString name = Vb::CStr(row.value(QStringLiteral("aisle_name")));
-            Panels::ListTask task{
-                QStringLiteral("aisle") +
-                    QString::number(Vb::CLng(row.value(QStringLiteral("department_id")))),
-                0, {}, [this, name] { ShowAisle(name); }};
+            Panels::ListTask task{QStringLiteral("aisle") + QString::number(Vb::CLng(row.value(
+                                                                QStringLiteral("department_id")))),
+                                  0,
+                                  {},
+                                  [this, name] { ShowAisle(name); }};
             task.text = name;
             aisles.tasks.push_back(task);
         }
@@ -192,7 +193,9 @@ std::vector<Panels::ListTaskBar> InventoryList::taskBars()
     const auto task = [this](const char* name) {
         return [this, name] { Q_EMIT Task(QLatin1String(name), nullptr); };
     };
-    const auto type = [this](int listType) { return [this, listType] { ApplyListType(listType); }; };
+    const auto type = [this](int listType) {
+        return [this, listType] { ApplyListType(listType); };
+    };
     return {aisles,
             {QStringLiteral("barCommon"),
              4327,
@@ -241,11 +244,11 @@ void InventoryList::enableCommands()
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
-    const std::pair<const char*, bool> states[] = {{"popInventory_GoTo", selected},
-                                                   {"popInventory_Edit", selected},
-                                                   {"popInventory_Delete", selected},
-                                                   {"popInventory_RemoveAll",
-                                                    model()->rowCount() > 0}};
+    const std::pair<const char*, bool> states[] = {
+        {"popInventory_GoTo", selected},
+        {"popInventory_Edit", selected},
+        {"popInventory_Delete", selected},
+        {"popInventory_RemoveAll", model()->rowCount() > 0}};
     for (const auto& [key, enabled] : states) {
         if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
             button->setEnabled(enabled);

@@ -75,9 +75,10 @@ frmAddIngredient::frmAddIngredient(QWidget* parent)
     connect(m_dbxPurchased, &kvcmctl1::DateBox::DateChange, this, [this] { proposeExpiry(); });
     for (kvcmctl1::DateBox* box : {m_dbxPurchased, m_dbxExpires})
         connect(box, &kvcmctl1::DateBox::InvalidInput, this, [this](const QString& typed) {
-            services().titled(windowTitle()).tellText(services().text(17103, typed) +
-                                                      QStringLiteral("\n\n") +
-                                                      services().text(17104));
+            services()
+                .titled(windowTitle())
+                .tellText(services().text(17103, typed) + QStringLiteral("\n\n") +
+                          services().text(17104));
         });
 }
 
@@ -182,9 +183,8 @@ void frmAddIngredient::fillEdited(::Parameters& bag)
         m_untInfo->setQuantity(quantity);
         m_storedQuantity = m_untInfo->Quantity();
     });
-    step("UnitID", [this](const QVariant& unit) {
-        m_untInfo->FindUnit(UnitsForm::Unit, Vb::CLng(unit));
-    });
+    step("UnitID",
+         [this](const QVariant& unit) { m_untInfo->FindUnit(UnitsForm::Unit, Vb::CLng(unit)); });
     // The box takes the cost of one unit; the item holds the whole quantity's.
     step("Cost", [this](const QVariant& cost) {
         m_storedCost = Vb::CDbl(cost);
@@ -268,9 +268,10 @@ bool frmAddIngredient::datesReadable()
         const QVariant value = box->Value();
         if (!Vb::CStr(value).trimmed().isEmpty() && !dateOf(value).isValid() &&
             value.metaType().id() != QMetaType::QDateTime) {
-            services().titled(windowTitle()).tellText(
-                services().text(17103, Vb::CStr(value)) + QStringLiteral("\n\n") +
-                services().text(17104));
+            services()
+                .titled(windowTitle())
+                .tellText(services().text(17103, Vb::CStr(value)) + QStringLiteral("\n\n") +
+                          services().text(17104));
             return false;
         }
     }
@@ -286,11 +287,13 @@ bool frmAddIngredient::readyToConfirm()
 // changed, so that an edit never loses the cents the unit cost was rounded by.
 double frmAddIngredient::totalCost() const
 {
-    if (!m_storedQuantity.isNull() && Vb::CStr(m_untInfo->Quantity()) == Vb::CStr(m_storedQuantity) &&
+    if (!m_storedQuantity.isNull() &&
+        Vb::CStr(m_untInfo->Quantity()) == Vb::CStr(m_storedQuantity) &&
         Vb::CStr(m_untInfo->Cost()) == m_shownUnitCost)
         return m_storedCost;
     TW3Lib::Application* application = library().application();
-    const double quantity = application ? application->ConvertToDecimal(m_untInfo->Quantity(), 2) : 0;
+    const double quantity =
+        application ? application->ConvertToDecimal(m_untInfo->Quantity(), 2) : 0;
     return quantity * Vb::CDbl(m_untInfo->Cost());
 }
 

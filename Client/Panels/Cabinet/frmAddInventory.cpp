@@ -61,8 +61,7 @@ frmAddInventory::frmAddInventory(QWidget* parent)
     fixSize(324, 171);
     connect(m_cboIngredients, &TypeAheadCombo::textTyped, this,
             &frmAddInventory::followTypedIngredient);
-    connect(m_cboIngredients, &QComboBox::activated, this,
-            &frmAddInventory::followTypedIngredient);
+    connect(m_cboIngredients, &QComboBox::activated, this, &frmAddInventory::followTypedIngredient);
     for (QLineEdit* level : {m_txtMinimum, m_txtReorder})
         connect(level, &QLineEdit::textEdited, this, [this] {
             fillUnitLists();
@@ -99,8 +98,8 @@ void frmAddInventory::readInputs()
     m_txtMinimum->setText(text("MinimumQty"));
     m_txtReorder->setText(text("ReorderQty"));
     fillUnitLists();
-    for (const auto& [units, name] : {std::pair{m_cboMinimum, "MinimumUnitID"},
-                                      std::pair{m_cboReorder, "ReorderUnitID"}})
+    for (const auto& [units, name] :
+         {std::pair{m_cboMinimum, "MinimumUnitID"}, std::pair{m_cboReorder, "ReorderUnitID"}})
         units->setCurrentIndex(
             Panels::basCombos::FindComboItem(units, bag->valueOr(QLatin1String(name), 0)));
     updateButtons();
@@ -119,8 +118,8 @@ void frmAddInventory::followTypedIngredient()
     if (!(m_ingredient && m_ingredient->ID() == id)) {
         TW3Lib::Application* application = library().application();
         m_ownIngredient.reset(id > 0 && application
-                                  ? qobject_cast<TW3Lib::Ingredient*>(application->GetItem(
-                                        TW3Lib::twItemType::Ingredient, id))
+                                  ? qobject_cast<TW3Lib::Ingredient*>(
+                                        application->GetItem(TW3Lib::twItemType::Ingredient, id))
                                   : nullptr);
         m_ingredient = m_ownIngredient.get();
         fillUnitLists();
@@ -155,10 +154,9 @@ void frmAddInventory::fillUnits(SortedComboBox* units, const QLineEdit* quantity
 // Both levels above 0 with a unit each, for a chosen ingredient.
 void frmAddInventory::updateButtons()
 {
-    okButton()->setEnabledProperty(m_ingredient && Vb::Val(m_txtMinimum->text()) > 0 &&
-                                   Vb::Val(m_txtReorder->text()) > 0 &&
-                                   m_cboMinimum->currentIndex() >= 0 &&
-                                   m_cboReorder->currentIndex() >= 0);
+    okButton()->setEnabledProperty(
+        m_ingredient && Vb::Val(m_txtMinimum->text()) > 0 && Vb::Val(m_txtReorder->text()) > 0 &&
+        m_cboMinimum->currentIndex() >= 0 && m_cboReorder->currentIndex() >= 0);
 }
 
 bool frmAddInventory::readyToConfirm()

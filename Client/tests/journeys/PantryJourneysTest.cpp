@@ -23,8 +23,8 @@ protected:
     {
         openIngredient(ingredient);
         ASSERT_TRUE(click("Pantry", OnScreen::first<vbalExplorerBarCtl>()));
-        ASSERT_TRUE(waitForText(QStringLiteral("Total cost:   ") +
-                                QLocale::system().toCurrencyString(0.0)))
+        ASSERT_TRUE(
+            waitForText(QStringLiteral("Total cost:   ") + QLocale::system().toCurrencyString(0.0)))
             << OnScreen::describe().toStdString();
     }
 };
@@ -96,7 +96,8 @@ TEST_F(PantryJourneys, InventoryLevelsAddedShowWithTheirAisle)
     ASSERT_TRUE(click("Add..."));
     ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
     auto* list = OnScreen::first<QTableView>();
-    EXPECT_TRUE(OnScreen::find("1 " + single, list).isValid()) << OnScreen::describe(list).toStdString();
+    EXPECT_TRUE(OnScreen::find("1 " + single, list).isValid())
+        << OnScreen::describe(list).toStdString();
     EXPECT_TRUE(OnScreen::find("4 " + plural, list).isValid());
     EXPECT_TRUE(OnScreen::find("Dairy", list).isValid());
     ASSERT_TRUE(click("Dairy", OnScreen::first<vbalExplorerBarCtl>()));
