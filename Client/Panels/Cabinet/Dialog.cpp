@@ -5,6 +5,7 @@
 #include "frmAddIngredient.h"
 #include "frmAddInventory.h"
 #include "frmAddLocation.h"
+#include "frmCabinetHistory.h"
 
 PANTRIO_COMPONENT("pnlCabinet.Dialog", pnlCabinet::Dialog);
 
@@ -21,7 +22,7 @@ std::vector<Panels::PanelDialog::Form> forms()
     return {{QStringLiteral("AddIngredient"), make<pnlCabinet::frmAddIngredient>},
             {QStringLiteral("AddInventory"), make<pnlCabinet::frmAddInventory>},
             {QStringLiteral("AddLocation"), make<pnlCabinet::frmAddLocation>},
-            {QStringLiteral("CabinetHistory"), nullptr}};
+            {QStringLiteral("CabinetHistory"), make<pnlCabinet::frmCabinetHistory>}};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <Toolbar.h>
 #include <vbalExplorerBarCtl.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,5 +104,55 @@ TEST_F(PantryJourneys, InventoryLevelsAddedShowWithTheirAisle)
     ASSERT_TRUE(click("Dairy", OnScreen::first<vbalExplorerBarCtl>()));
     EXPECT_TRUE(listShows("Butter"));
     picture(QStringLiteral("inventory_levels"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// An item's Stock History from its row's menu lists what was added, with the cost the cook
+// gave; a change of its amount adds a line of its own.
+TEST_F(PantryJourneys, TheStockHistoryListsWhatWasAddedAndChanged)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "4"));
+        EXPECT_TRUE(pick("Quantity:", "tablespoons", 1));
+        EXPECT_TRUE(fill("Cost:", "0.30"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    whenWindowShows("Edit Pantry Item", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Quantity:", "3"));
+        picture(QStringLiteral("pantry_edit_dialog"), dialog);
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    doubleClick(listRow(QStringLiteral("Butter")));
+    // Three tablespoons at the same 0.30 each.
+    const QString changed = QLocale::system().toCurrencyString(3 * 0.30);
+    ASSERT_TRUE(waitForText(QStringLiteral("Total cost:   ") + changed))
+        << OnScreen::describe().toStdString();
+    QString added;
+    QString edited;
+    whenWindowShows("Stock History of Butter", [&](QWidget* dialog) {
+        added = OnScreen::find("Added", dialog).isValid() ? "Added" : "";
+        edited = OnScreen::find("Changed", dialog).isValid() ? "Changed" : "";
+        EXPECT_TRUE(OnScreen::find(QLocale::system().toCurrencyString(4 * 0.30), dialog).isValid())
+            << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(OnScreen::find(changed, dialog).isValid());
+        EXPECT_TRUE(
+            OnScreen::find(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                           dialog)
+                .isValid());
+        picture(QStringLiteral("pantry_history"), dialog);
+        EXPECT_TRUE(click("Close", dialog));
+    });
+    click(listRow(QStringLiteral("Butter")), Qt::RightButton);
+    ASSERT_TRUE(click("Stock History...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(added, "Added");
+    EXPECT_EQ(edited, "Changed");
     EXPECT_EQ(shownMessages(), "");
 }
