@@ -156,3 +156,22 @@ TEST_F(PantryJourneys, TheStockHistoryListsWhatWasAddedAndChanged)
     EXPECT_EQ(edited, "Changed");
     EXPECT_EQ(shownMessages(), "");
 }
+
+// The pantry's Storage Locations task: a location added through its dialog joins the list in
+// its place by name, its name trimmed.
+TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    ASSERT_TRUE(click("Storage Locations", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(listShows("Freezer")) << OnScreen::describe().toStdString();
+    whenWindowShows("Add Storage Location", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Name:", "  Cellar shelf  "));
+        picture(QStringLiteral("location_add_dialog"), dialog);
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(listShows("Cellar shelf")) << OnScreen::describe().toStdString();
+    picture(QStringLiteral("location_list"));
+    EXPECT_EQ(shownMessages(), "");
+}
