@@ -37,6 +37,7 @@ done
 run build/bench/ShoppingListBench 1000 300 5000 50000
 run build/bench/ReconcileBench 1000 300 5000 50000
 run build/bench/KeyedRowsBench 1000
+run build/bench/CabinetListBench
 run build/bench/NutritionBench 1000
 run build/bench/StartupBench
 # The calendar views and the recurrence engine. The refreshes are table lines of their own; the
