@@ -322,6 +322,8 @@ void CabinetList::CreateShoppingList()
                             services().text(1069));
     } else {
         Q_EMIT Stat(services().text(8132), 0);
+        // The items were put on the list by one statement, past the change feed.
+        runListSearch(currentSql());
     }
     Q_EMIT Stat(QString(), -1);
 }

@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "ShoppingSteps.h"
 #include "UserInput.h"
 
 #include <Toolbar.h>
@@ -173,5 +174,38 @@ TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)
     ASSERT_TRUE(click("New..."));
     ASSERT_TRUE(listShows("Cellar shelf")) << OnScreen::describe().toStdString();
     picture(QStringLiteral("location_list"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The pantry's Create Shopping List...: a list named in its dialog restocks what the pantry
+// holds, and the pantry's row then carries the shopping list's mark.
+TEST_F(PantryJourneys, AShoppingListIsMadeFromThePantry)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        EXPECT_TRUE(pick("Quantity:", "tablespoons", 1));
+        EXPECT_TRUE(fill("Cost:", "0.25"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    whenWindowShows("Create Shopping List", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Name:", "Pantry restock"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Create Shopping List...", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    auto* list = OnScreen::first<QTableView>();
+    ASSERT_TRUE(waitFor([list] {
+        const int row = OnScreen::find("Butter", list).isValid() ? 0 : -1;
+        return row == 0 && !list->model()->index(0, 1).data(Qt::DecorationRole).isNull();
+    })) << OnScreen::describe(list).toStdString();
+    picture(QStringLiteral("pantry_on_a_list"));
+    ASSERT_TRUE(ShoppingSteps::openShoppingLists());
+    EXPECT_TRUE(listShows("Pantry restock")) << OnScreen::describe().toStdString();
     EXPECT_EQ(shownMessages(), "");
 }
