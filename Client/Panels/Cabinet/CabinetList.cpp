@@ -60,7 +60,10 @@ Panels::ListPanel::Declaration cabinetDeclaration()
     declaration.quickFindHelpContext = 1011;
     declaration.menuFile = true;
     // The view line opens the views and the sort; the grid has one set of columns.
-    declaration.views.menu = QStringLiteral("popCabinetView");
+    declaration.views = {CabinetListColumns::viewWidths,
+                         {QStringLiteral("Stock")},
+                         QStringLiteral("Stock"),
+                         QStringLiteral("popCabinetView")};
     return declaration;
 }
 

@@ -110,4 +110,10 @@ std::vector<std::pair<QString, int>> widths(int gridWidth)
             {QStringLiteral("Comments"), unit - 4}};
 }
 
+std::vector<std::pair<QString, int>> viewWidths(const QString& view, int gridWidth)
+{
+    return view == QLatin1String("Stock") ? widths(gridWidth)
+                                          : std::vector<std::pair<QString, int>>();
+}
+
 } // namespace CabinetListColumns

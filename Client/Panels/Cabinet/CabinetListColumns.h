@@ -16,6 +16,8 @@ const std::vector<qint32>& iconPictures();
 // expired %1 days ago.
 std::vector<Panels::ListColumn> table(const QStringList& remarks);
 std::vector<std::pair<QString, int>> widths(int gridWidth);
+// The list's one view, "Stock", names the columns' widths; any other name none.
+std::vector<std::pair<QString, int>> viewWidths(const QString& view, int gridWidth);
 
 // Days from the expiry date to today: 1 for yesterday, 0 for today, -1 for tomorrow. An item
 // is marked once it expires by tomorrow; nothing without a readable date.

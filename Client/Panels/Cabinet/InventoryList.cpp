@@ -36,6 +36,18 @@ constexpr qint32 kInventoryHelp = 1053;
 constexpr qint32 kAislesInUseStatement = 40855;
 constexpr int kAislesShown = 10;
 
+// Two shares of the list's width for the name and the aisle, one for each level.
+std::vector<std::pair<QString, int>> levelWidths(const QString& view, int gridWidth)
+{
+    if (view != QLatin1String("Levels"))
+        return {};
+    const int unit = std::max(1, (gridWidth - 20) / 6);
+    return {{QStringLiteral("Ingredient"), 2 * unit},
+            {QStringLiteral("Aisle"), 2 * unit},
+            {QStringLiteral("Minimum"), unit},
+            {QStringLiteral("Reorder"), unit}};
+}
+
 Panels::ListPanel::Declaration inventoryDeclaration()
 {
     Panels::ListPanel::Declaration declaration;
@@ -60,7 +72,10 @@ Panels::ListPanel::Declaration inventoryDeclaration()
     declaration.menuFile = true;
     // The view line opens the sort.
     declaration.sortMenu = QStringLiteral("popInventorySort");
-    declaration.views.menu = QStringLiteral("popInventoryView");
+    declaration.views = {levelWidths,
+                         {QStringLiteral("Levels")},
+                         QStringLiteral("Levels"),
+                         QStringLiteral("popInventoryView")};
     return declaration;
 }
 
@@ -404,7 +419,6 @@ void InventoryList::ShowQuickFind(bool showHelp)
     layOutList();
 }
 
-// The columns share the list's width: two shares for the name and the aisle, one per level.
 void InventoryList::layOutList()
 {
     if (!m_cmdNew)
@@ -416,11 +430,10 @@ void InventoryList::layOutList()
     const int listHeight = buttonTop - list->y() - 10;
     if (listHeight >= 0)
         list->resize(list->width(), listHeight);
-    const int unit = std::max(1, (list->width() - 20) / 6);
-    setColumnWidths({{QStringLiteral("Ingredient"), 2 * unit},
-                     {QStringLiteral("Aisle"), 2 * unit},
-                     {QStringLiteral("Minimum"), unit},
-                     {QStringLiteral("Reorder"), unit}});
+    QList<QPair<QString, int>> widths;
+    for (const auto& [key, width] : levelWidths(QStringLiteral("Levels"), list->width()))
+        widths.append({key, width});
+    setColumnWidths(widths);
     update();
 }
 
