@@ -209,3 +209,42 @@ TEST_F(PantryJourneys, AShoppingListIsMadeFromThePantry)
     EXPECT_TRUE(listShows("Pantry restock")) << OnScreen::describe().toStdString();
     EXPECT_EQ(shownMessages(), "");
 }
+
+// Milk that expired yesterday stands in red with its remark, and the Expired view lists it
+// alone; the total is then the milk's cost.
+TEST_F(PantryJourneys, AnExpiredItemIsMarkedAndTheExpiredViewListsIt)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    const auto stock = [](const char* name, const QString& expires, const char* cost) {
+        whenWindowShows("Add to Pantry", [=](QWidget* dialog) {
+            EXPECT_TRUE(fill("Ingredient:", name));
+            key(Qt::Key_Tab);
+            if (!expires.isEmpty()) {
+                EXPECT_TRUE(fill("Expires:", expires));
+                key(Qt::Key_Tab);
+            }
+            EXPECT_TRUE(fill("Quantity:", "1"));
+            EXPECT_TRUE(pick("Quantity:", "c.", 1));
+            EXPECT_TRUE(fill("Cost:", cost));
+            EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
+        });
+        ASSERT_TRUE(click("Add..."));
+        ASSERT_TRUE(listShows(QLatin1String(name))) << OnScreen::describe().toStdString();
+    };
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    stock("Milk", QLocale::system().toString(yesterday, QLocale::ShortFormat), "0.90");
+    stock("Flour", QString(), "0.40");
+    auto* list = OnScreen::first<QTableView>();
+    EXPECT_TRUE(waitForText("Expired yesterday", list)) << OnScreen::describe(list).toStdString();
+    picture(QStringLiteral("pantry_expired_marked"));
+    click(OnScreen::find("Showing All Ingredients, Stock (Ingredient, ascending)"));
+    ASSERT_TRUE(click("Expired Ingredients", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitFor([list] { return !OnScreen::find("Flour", list).isValid(); }));
+    EXPECT_TRUE(OnScreen::find("Milk", list).isValid());
+    EXPECT_TRUE(
+        waitForText(QStringLiteral("Total cost:   ") + QLocale::system().toCurrencyString(0.90)));
+    picture(QStringLiteral("pantry_expired_view"));
+    EXPECT_EQ(shownMessages(), "");
+}
