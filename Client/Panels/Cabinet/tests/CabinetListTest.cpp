@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -171,6 +172,54 @@ TEST_F(CabinetListTest, NewRefusesAnIngredientThatIsStockedAlready)
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_TRUE(messages.messages().front().text.contains(QLatin1String("Butter")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cabinet WHERE ing_id = ? AND cost = 1.5"),
+                    {ingredient("Butter")}),
+              1);
+}
+
+// Remove All asks first: No keeps every row; Yes empties the pantry, the list and its total.
+TEST_F(CabinetListTest, RemoveAllEmptiesThePantryOnlyWhenConfirmed)
+{
+    stock("Butter", 1.50, 10);
+    stock("Milk", 0.80, 3);
+    CabinetList* list = showList();
+    messages.setAnswer(Platform::MessageAnswer::No);
+    list->RemoveAllItems();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cabinet")), 2);
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    messages.setAnswer(Platform::MessageAnswer::Yes);
+    list->RemoveAllItems();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cabinet")), 0);
+    EXPECT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount() == 0; }));
+    EXPECT_EQ(list->totalLabel()->text(), totalText(0));
+}
+
+// The levels the inventory dialog answers for a selected item are stored on its ingredient.
+TEST_F(CabinetListTest, InventoryLevelsFromThePantryAreStoredOnTheIngredient)
+{
+    // A level's unit must be one of the ingredient's measures.
+    execute(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "
+                           "actualunit_id, weight) VALUES (?, ?, ?, 1)"),
+            {ingredient("Butter"), m_unit, m_unit});
+    stock("Butter", 1.50, 10);
+    CabinetList* list = showList();
+    list->grid()->setCurrentIndex(list->model()->index(0, 0));
+    QStringList asked;
+    QObject::connect(list, &Panels::PanelControl::Form, list,
+                     [&](const QString& form, Parameters* answer, bool* cancel, QVariant*) {
+                         asked << form + QLatin1Char(' ') +
+                                      answer->valueOr(QStringLiteral("MinimumQty")).toString();
+                         answer->Clear();
+                         answer->Add(QStringLiteral("MinimumQty"), QStringLiteral("1"));
+                         answer->Add(QStringLiteral("MinimumUnitID"), m_unit);
+                         answer->Add(QStringLiteral("ReorderQty"), QStringLiteral("5"));
+                         answer->Add(QStringLiteral("ReorderUnitID"), m_unit);
+                         *cancel = false;
+                     });
+    list->AddInventoryLevels();
+    // The amount on hand is proposed as the levels.
+    EXPECT_EQ(asked, QStringList{"FormAddInventory 2"});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE id = ? AND "
+                                   "minimum_qty = '1' AND reorder_qty = '5'"),
                     {ingredient("Butter")}),
               1);
 }
