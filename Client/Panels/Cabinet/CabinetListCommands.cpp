@@ -22,6 +22,7 @@
 #include <twEnums.h>
 
 #include <memory>
+#include <vector>
 
 using Platform::MessageAnswer;
 
@@ -32,11 +33,6 @@ constexpr qint32 kItemNotSaved = 1054;
 constexpr qint32 kLevelsNotSaved = 1115;
 constexpr qint32 kNoRowChosen = 2504;
 constexpr qint32 kPantryEmpty = 1052;
-
-QObject* answeredObject(Parameters& bag, const char* name)
-{
-    return basCabinet::Answer(bag, name).value<QObject*>();
-}
 
 } // namespace
 
@@ -59,7 +55,9 @@ void CabinetList::NewItem()
     if (!pantry || !askStock(Panels::RecordAdd) || !guard.alive())
         return;
     Parameters& bag = *OwnParameters();
-    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(answeredObject(bag, "Ingredient"));
+    std::vector<std::unique_ptr<QObject>> kept;
+    auto* ingredient =
+        qobject_cast<TW3Lib::Ingredient*>(basCabinet::TakeAnswer(bag, "Ingredient", kept));
     if (!ingredient || ingredient->ID() <= 0)
         return;
     // One item per ingredient: a stocked one is changed with Edit, never overwritten.
@@ -69,10 +67,10 @@ void CabinetList::NewItem()
         return;
     }
     TW3Lib::CabinetItem* item = pantry->Add(
-        ingredient->ID(), Vb::CDbl(basCabinet::Answer(bag, "Cost")),
-        basCabinet::Answer(bag, "Quantity"), Vb::CLng(basCabinet::Answer(bag, "UnitID")),
+        ingredient->ID(), Vb::CDbl(basCabinet::Answer(bag, "Cost", 0)),
+        basCabinet::Answer(bag, "Quantity"), Vb::CLng(basCabinet::Answer(bag, "UnitID", 0)),
         basCabinet::Answer(bag, "DatePurchased"), basCabinet::Answer(bag, "DateExpires"),
-        Vb::CLng(basCabinet::Answer(bag, "LocationID")));
+        Vb::CLng(basCabinet::Answer(bag, "LocationID", 0)));
     if (item)
         storeAnswer(*item, true);
 }
@@ -107,9 +105,9 @@ void CabinetList::EditItem()
     const QVariant expires = basCabinet::Answer(answered, "DateExpires");
     edited->setDateExpires(Vb::CStr(expires).isEmpty() ? QVariant() : expires);
     edited->setQuantity(basCabinet::Answer(answered, "Quantity"));
-    edited->setUnitID(Vb::CLng(basCabinet::Answer(answered, "UnitID")));
-    edited->setCost(Vb::CDbl(basCabinet::Answer(answered, "Cost")));
-    edited->setLocationID(Vb::CLng(basCabinet::Answer(answered, "LocationID")));
+    edited->setUnitID(Vb::CLng(basCabinet::Answer(answered, "UnitID", 0)));
+    edited->setCost(Vb::CDbl(basCabinet::Answer(answered, "Cost", 0)));
+    edited->setLocationID(Vb::CLng(basCabinet::Answer(answered, "LocationID", 0)));
     storeAnswer(*edited, false);
 }
 
@@ -241,9 +239,9 @@ void CabinetList::AddInventoryLevels()
     TW3Lib::Ingredient* ingredient = still->Ingredient();
     Parameters& answered = *OwnParameters();
     ingredient->setMinimumQuantity(basCabinet::Answer(answered, "MinimumQty"));
-    ingredient->setMinimumUnitID(Vb::CLng(basCabinet::Answer(answered, "MinimumUnitID")));
+    ingredient->setMinimumUnitID(Vb::CLng(basCabinet::Answer(answered, "MinimumUnitID", 0)));
     ingredient->setReorderQuantity(basCabinet::Answer(answered, "ReorderQty"));
-    ingredient->setReorderUnitID(Vb::CLng(basCabinet::Answer(answered, "ReorderUnitID")));
+    ingredient->setReorderUnitID(Vb::CLng(basCabinet::Answer(answered, "ReorderUnitID", 0)));
     if (ingredient->Save() != TW3Lib::twRecordSuccess)
         services().tell(kLevelsNotSaved, Panels::PanelServices::Icon::Warning);
 }
@@ -270,26 +268,22 @@ void CabinetList::AddToShoppingList()
         !cabinet() || !cabinet()->Item(ingredientId))
         return;
     Parameters& answered = *OwnParameters();
-    std::unique_ptr<QObject> list(answeredObject(answered, "ShoppingList"));
-    auto* shopping = qobject_cast<TW3Lib::ShoppingList*>(list.get());
-    if (!shopping) {
-        list.release();
+    std::vector<std::unique_ptr<QObject>> kept;
+    auto* shopping =
+        qobject_cast<TW3Lib::ShoppingList*>(basCabinet::TakeAnswer(answered, "ShoppingList", kept));
+    QObject* supplier = basCabinet::TakeAnswer(answered, "Supplier", kept);
+    QObject* aisleRecord = basCabinet::TakeAnswer(answered, "Aisle", kept);
+    if (!shopping)
         return;
-    }
-    const auto owned = [&](const char* name) {
-        QObject* record = answeredObject(answered, name);
-        return record && !record->parent() ? std::unique_ptr<QObject>(record) : nullptr;
-    };
-    const std::unique_ptr<QObject> supplier = owned("Supplier");
-    const std::unique_ptr<QObject> aisleRecord = owned("Aisle");
     shopping->Ingredients()->Add(
-        cabinet()->Item(ingredientId)->Ingredient(), Vb::CDbl(basCabinet::Answer(answered, "Cost")),
+        cabinet()->Item(ingredientId)->Ingredient(),
+        Vb::CDbl(basCabinet::Answer(answered, "Cost", 0)),
         application->ConvertToDecimal(basCabinet::Answer(answered, "Quantity"), 2),
-        Vb::CLng(basCabinet::Answer(answered, "UnitID")), answeredObject(answered, "Supplier"),
-        answeredObject(answered, "Aisle"), Vb::CStr(basCabinet::Answer(answered, "Coupon")),
+        Vb::CLng(basCabinet::Answer(answered, "UnitID", 0)), supplier, aisleRecord,
+        Vb::CStr(basCabinet::Answer(answered, "Coupon", QString())),
         Vb::CDbl(answered.valueOr(QStringLiteral("Weight"), 0)),
         Vb::CLng(answered.valueOr(QStringLiteral("ActualUnitID"), 0)),
-        Vb::CBool(basCabinet::Answer(answered, "OverrideInventory")), false, nullptr);
+        Vb::CBool(basCabinet::Answer(answered, "OverrideInventory", false)), false, nullptr);
     if (shopping->Save() != TW3Lib::twRecordSuccess) {
         services().tell(8197, Panels::PanelServices::Icon::Warning);
         return;
@@ -312,8 +306,8 @@ void CabinetList::CreateShoppingList()
     Parameters& answered = *OwnParameters();
     Q_EMIT Stat(services().text(4306), 0);
     std::unique_ptr<TW3Lib::ShoppingList> made(pantry->CreateShoppingList(
-        Vb::CStr(basCabinet::Answer(answered, "Name")), basCabinet::Answer(answered, "Date"),
-        application->Options()->ForceIngredients()));
+        Vb::CStr(basCabinet::Answer(answered, "Name", QString())),
+        basCabinet::Answer(answered, "Date"), application->Options()->ForceIngredients()));
     if (!guard.alive())
         return;
     if (!made) {

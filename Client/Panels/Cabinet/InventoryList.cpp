@@ -290,9 +290,9 @@ bool InventoryList::storeLevels(TW3Lib::Ingredient& ingredient)
 {
     Parameters& bag = *OwnParameters();
     ingredient.setMinimumQuantity(basCabinet::Answer(bag, "MinimumQty"));
-    ingredient.setMinimumUnitID(Vb::CLng(basCabinet::Answer(bag, "MinimumUnitID")));
+    ingredient.setMinimumUnitID(Vb::CLng(basCabinet::Answer(bag, "MinimumUnitID", 0)));
     ingredient.setReorderQuantity(basCabinet::Answer(bag, "ReorderQty"));
-    ingredient.setReorderUnitID(Vb::CLng(basCabinet::Answer(bag, "ReorderUnitID")));
+    ingredient.setReorderUnitID(Vb::CLng(basCabinet::Answer(bag, "ReorderUnitID", 0)));
     if (ingredient.Save() != TW3Lib::twRecordSuccess) {
         services().tell(1115, Panels::PanelServices::Icon::Warning);
         return false;
@@ -307,11 +307,11 @@ void InventoryList::NewLevels()
     OwnParameters()->Clear();
     if (!raiseForm(QStringLiteral("FormAddInventory"), Panels::RecordAdd) || !guard.alive())
         return;
+    std::vector<std::unique_ptr<QObject>> kept;
     auto* chosen = qobject_cast<TW3Lib::Ingredient*>(
-        basCabinet::Answer(*OwnParameters(), "Ingredient").value<QObject*>());
+        basCabinet::TakeAnswer(*OwnParameters(), "Ingredient", kept));
     if (!chosen)
         return;
-    std::unique_ptr<TW3Lib::Ingredient> owned(chosen->parent() ? nullptr : chosen);
     if (model()->rowOfId(chosen->ID()) >= 0) {
         services().tell(1112, Panels::PanelServices::Icon::Information, chosen->PurchaseAs());
         return;

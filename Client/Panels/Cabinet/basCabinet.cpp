@@ -17,9 +17,19 @@ Panels::PanelServices Services()
     return Panels::PanelServices(Library());
 }
 
-QVariant Answer(Parameters& bag, const char* name)
+QVariant Answer(Parameters& bag, const char* name, const QVariant& fallback)
 {
-    return bag.valueOr(QLatin1String(name));
+    return bag.valueOr(QLatin1String(name), fallback);
+}
+
+QObject* TakeAnswer(Parameters& bag, const char* name, std::vector<std::unique_ptr<QObject>>& kept)
+{
+    QObject* record = Answer(bag, name).value<QObject*>();
+    if (record && record->parent() == &bag) {
+        record->setParent(nullptr);
+        kept.emplace_back(record);
+    }
+    return record;
 }
 
 } // namespace basCabinet

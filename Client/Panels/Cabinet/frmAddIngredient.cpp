@@ -305,10 +305,10 @@ void frmAddIngredient::storeValues()
     const double cost = totalCost();
     const QVariant expires = m_dbxExpires->Value();
     const int location = m_cboLocations->currentIndex();
-    // An ingredient this window read goes to the caller, which owns it from now on.
-    if (m_ownIngredient && m_ownIngredient.get() == m_ingredient)
-        m_ownIngredient.release();
     bag->Clear();
+    // An ingredient this window read goes to the caller as the bag's child.
+    if (m_ownIngredient && m_ownIngredient.get() == m_ingredient)
+        m_ownIngredient.release()->setParent(bag);
     bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(m_ingredient.data()));
     bag->Add(QStringLiteral("CustomMeasures"), m_untInfo->CustomFilter());
     bag->Add(QStringLiteral("DatePurchased"), m_dbxPurchased->Value());

@@ -26,7 +26,8 @@ namespace pnlCabinet {
 // and expiry dates, and the quantity, unit, weight and unit cost of the common unit entry. It
 // writes nothing: OK hands back "Ingredient", "CustomMeasures", "DatePurchased",
 // "DateExpires" ("" for none), "Quantity", "UnitID", "Cost" (the whole quantity's),
-// "LocationID" (0 for none), "Weight" and "ActualUnitID"; the caller stores the item.
+// "LocationID" (0 for none), "Weight" and "ActualUnitID"; an ingredient it read comes as the
+// bag's child, the caller's to take. The caller stores the item.
 class frmAddIngredient : public Panels::DialogFrame
 {
     Q_OBJECT

@@ -169,10 +169,10 @@ void frmAddInventory::storeValues()
     ::Parameters* bag = parameters();
     if (!bag || !m_ingredient)
         throw std::runtime_error("no ingredient or no bag for the answer");
-    // An ingredient this window read goes to the caller, which owns it from now on.
-    if (m_ownIngredient && m_ownIngredient.get() == m_ingredient)
-        m_ownIngredient.release();
     bag->Clear();
+    // An ingredient this window read goes to the caller as the bag's child.
+    if (m_ownIngredient && m_ownIngredient.get() == m_ingredient)
+        m_ownIngredient.release()->setParent(bag);
     bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(m_ingredient.data()));
     bag->Add(QStringLiteral("MinimumQty"), m_txtMinimum->text());
     bag->Add(QStringLiteral("MinimumUnitID"), m_cboMinimum->currentData().toInt());

@@ -18,7 +18,8 @@ namespace pnlCabinet {
 // An ingredient's inventory levels: the minimum and the reorder quantity, each in one of the
 // ingredient's measures. Adding types the ingredient with completion; changing keeps it fixed.
 // It writes nothing: OK hands back "Ingredient", "MinimumQty" (as typed), "MinimumUnitID",
-// "ReorderQty" and "ReorderUnitID"; the caller stores the levels.
+// "ReorderQty" and "ReorderUnitID" (an ingredient it read as the bag's child); the caller stores
+// the levels.
 class frmAddInventory : public Panels::DialogFrame
 {
     Q_OBJECT

@@ -170,14 +170,16 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     const ListColumn& declared = m_columns[column];
     if (role == Qt::TextAlignmentRole)
         return QVariant(int(declared.alignment));
-    if (role == Qt::ForegroundRole) {
-        const QColor colour = declared.colour ? declared.colour(m_rows.row(index.row())) : QColor();
-        return colour.isValid() ? QVariant(colour) : QVariant();
-    }
-    if (role != Qt::DisplayRole && role != Qt::DecorationRole && role != ValueRole)
+    if (role != Qt::DisplayRole && role != Qt::DecorationRole && role != ValueRole &&
+        role != Qt::ForegroundRole)
         return QVariant();
     // A cell whose value cannot be shown stays empty; the rest of the row shows.
     try {
+        if (role == Qt::ForegroundRole) {
+            const QColor colour =
+                declared.colour ? declared.colour(m_rows.row(index.row())) : QColor();
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        }
         if (role == Qt::DecorationRole) {
             const int icon = declared.icon ? declared.icon(m_rows.row(index.row())) : -1;
             return icon >= 0 && icon < m_icons.size() ? QVariant(m_icons.at(icon)) : QVariant();

@@ -224,4 +224,38 @@ TEST_F(CabinetListTest, InventoryLevelsFromThePantryAreStoredOnTheIngredient)
               1);
 }
 
+// The shopping list the add-to-shopping-list dialog answers gets a line of the item's
+// ingredient and is saved; the list's done text follows, and no message.
+TEST_F(CabinetListTest, AddToShoppingListSavesALineOfTheItemsIngredient)
+{
+    stock("Butter", 1.50, 10);
+    CabinetList* list = showList();
+    list->grid()->setCurrentIndex(list->model()->index(0, 0));
+    std::unique_ptr<QObject> shopping(application().CreateItem(TW3Lib::twItemType::ShoppingList));
+    ASSERT_TRUE(shopping);
+    shopping->setProperty("Name", QStringLiteral("Market"));
+    QObject::connect(list, &Panels::PanelControl::Form, list,
+                     [&](const QString&, Parameters* answer, bool* cancel, QVariant*) {
+                         answer->Clear();
+                         answer->Add(QStringLiteral("ShoppingList"),
+                                     QVariant::fromValue(shopping.get()));
+                         answer->Add(QStringLiteral("Quantity"), QStringLiteral("3"));
+                         answer->Add(QStringLiteral("UnitID"), m_unit);
+                         answer->Add(QStringLiteral("Cost"), 0.5);
+                         *cancel = false;
+                     });
+    QStringList said;
+    QObject::connect(list, &Panels::PanelControl::Stat, list,
+                     [&](const QString& text, qint16) { said << text; });
+    messages.clear();
+    list->AddToShoppingList();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(said, QStringList{"The ingredient was added to the shopping list."});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM shopping_ingredients JOIN shopping ON "
+                                   "shopping.id = shopping_ingredients.shopping_id WHERE "
+                                   "shopping.name = 'Market' AND ing_id = ?"),
+                    {ingredient("Butter")}),
+              1);
+}
+
 } // namespace
