@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes the 16-pixel icons of the recipe list's grid into ../Pictures/ICON as <id>.png: the
-ratings of one to five stars (55001-55005), the alcoholic mark (55006), the flag (55007) and
-the printed mark (16049). Run it from this folder after changing a glyph."""
+ratings of one to five stars (55001-55005), the alcoholic mark (55006), the flag (55007), the
+paperclip of a pantry item on a shopping list (55008) and the printed mark (16049). Run it from this folder after changing a glyph."""
 import math
 import os
 
-from menuicons import box, disc, icon, page, polygon
+from menuicons import box, disc, icon, line, page, polygon, ring
 
 GOLD = (230, 170, 20)
 RED = (200, 40, 40)
@@ -49,8 +49,20 @@ PRINTED = page(4, 1, 12, 8) + [
     (box(4, 10.5, 12, 15), WHITE),
 ]
 
+# Two loops of wire, the inner one open at the top.
+PAPERCLIP = [
+    (ring(8, 5, 3.2, 1.3), GREY),
+    (box(3.5, 5, 4.8, 12), GREY),
+    (box(11.2, 5, 12.5, 12), GREY),
+    (ring(8, 12, 3.2, 1.3), GREY),
+    (box(4.8, 4, 11.2, 12.5), WHITE),
+    (line(6.5, 6, 6.5, 12, 1.2), GREY),
+    (line(9.5, 4, 9.5, 11, 1.2), GREY),
+]
+
 ICONS = {55001: stars(1), 55002: stars(2), 55003: stars(3), 55004: stars(4), 55005: stars(5),
-         55006: ALCOHOL, 55007: FLAG, 16049: PRINTED}
+         55006: ALCOHOL, 55007: FLAG, 55008: PAPERCLIP,
+         16049: PRINTED}
 
 if __name__ == "__main__":
     folder = os.path.join("..", "Pictures", "ICON")

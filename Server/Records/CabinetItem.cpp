@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Calendar.h"
+#include "ChangeFeed.h"
 #include "Conversion.h"
 #include "Database.h"
 #include "Field.h"
@@ -447,8 +448,10 @@ bool CabinetItem::Save()
     try {
         if (!m_changed)
             return true;
+        const bool inserted = ID() <= 0;
         bool saved = database()->Save(tableName(), m_row.get(), false);
         if (saved) {
+            recordChange(inserted ? RowChange::Added : RowChange::Changed);
             giveIngredientDefaults();
             const bool letterWanted =
                 !m_historyStatus.isEmpty() && m_historyStatus != QLatin1String("D");
@@ -525,6 +528,13 @@ void CabinetItem::putExpiryReminder()
     entry->Save();
 }
 
+// The pantry list follows the row once the pantry's transaction commits.
+void CabinetItem::recordChange(RowChange::Kind kind)
+{
+    if (ChangeFeed* feed = ChangeFeed::of(database()))
+        feed->record(RowChange{tableName(), QStringLiteral("search_cabinet"), ID(), kind, nullptr});
+}
+
 void CabinetItem::announceStock()
 {
     if (IngredientID() > 0)
@@ -537,6 +547,8 @@ bool CabinetItem::Delete()
         if (ID() <= 0)
             return false;
         bool deleted = database()->Delete(tableName(), ID(), false);
+        if (deleted)
+            recordChange(RowChange::Removed);
         if (deleted && !m_historyStatus.isEmpty()) {
             deleted = SaveCabinetHistory();
             m_historyStatus.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildRecord.h"
+#include "RowChange.h"
 
 #include <QPointer>
 #include <memory>
@@ -163,6 +164,7 @@ private:
     void giveIngredientDefaults();
     void putExpiryReminder();
     void announceStock();
+    void recordChange(TW3Lib::RowChange::Kind kind);
 
     std::unique_ptr<KvADO::Fields> m_history;
     QString m_historyStatus;

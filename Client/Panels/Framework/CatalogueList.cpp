@@ -132,8 +132,9 @@ void CatalogueList::EditItem()
     const Platform::LifeGuard guard(this);
     TW3Lib::ReferenceRecord* item = currentItem();
     if (item && mayChange(*item) && guard.alive() && currentItem() == item && askChange(*item) &&
-        guard.alive() && currentItem() == item)
-        save(*item);
+        guard.alive() && currentItem() == item && !save(*item) && guard.alive())
+        // The record read anew, so that the next Edit shows what is stored, not what failed.
+        loadItem(item->ID());
     if (guard.alive())
         enableCommands();
 }

@@ -114,9 +114,9 @@ void ListChrome::setTasks(const std::vector<ListTaskBar>& bars)
         if (!bar)
             continue;
         for (const ListTask& task : declared.tasks) {
-            ExplorerBarItem* item =
-                bar->Items()->Add(task.key, services.text(task.textId), -1, QString(),
-                                  ExplorerBarItem::Link, kListLinkColour, true);
+            ExplorerBarItem* item = bar->Items()->Add(
+                task.key, task.text.isEmpty() ? services.text(task.textId) : task.text, -1,
+                QString(), ExplorerBarItem::Link, kListLinkColour, true);
             if (item)
                 item->setIsPopup(!task.menu.isEmpty());
         }

@@ -30,6 +30,8 @@ struct ListTask
     std::function<void()> action;
     qint32 wizard = 0;
     QString wizardClass = QString();
+    // A text of data (a record's name) shown instead of the text of `textId`.
+    QString text = QString();
 };
 
 // A bar of the task pane; the first one shows expanded.

@@ -58,24 +58,6 @@ protected:
 
     static vbalExplorerBarCtl* tasks() { return OnScreen::first<vbalExplorerBarCtl>(); }
 
-    // Recipes › Ingredients, the list narrowed by Quick Find to the name, the ingredient opened
-    // in its editor.
-    static void openIngredient(const QString& name)
-    {
-        ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
-        ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
-        ASSERT_TRUE(waitForText("Go to Ingredient")) << OnScreen::describe().toStdString();
-        key(Qt::Key_Q, Qt::ControlModifier);
-        ASSERT_TRUE(waitForText("Look for:")) << OnScreen::describe().toStdString();
-        ASSERT_TRUE(fill("Look for:", name));
-        key(Qt::Key_Return);
-        ASSERT_TRUE(waitFor([name] { return listRow(name).isValid(); }))
-            << OnScreen::describe().toStdString();
-        doubleClick(listRow(name));
-        ASSERT_TRUE(waitFor([name] { return fieldText("Name:") == name; }))
-            << OnScreen::describe().toStdString();
-    }
-
     // The pancakes' lines as the recipe's grid shows them.
     static void showsThePancakeLines(const char* when)
     {

@@ -554,6 +554,32 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheSupplierEditorDoesWhatItSays)
     census(areaItems(QStringLiteral("Supplier editor"), newSupplier, content));
 }
 
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfThePantryPanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    // From a new ingredient's Pantry task, as a person reaches the pantry.
+    const auto pantry = [] {
+        choose({"File", "New", "Ingredient"});
+        waitForText("New Ingredient");
+        click("Pantry", OnScreen::first<vbalExplorerBarCtl>());
+        waitForText("Create Shopping List...");
+    };
+    const auto locations = [pantry] {
+        pantry();
+        click("Storage Locations", OnScreen::first<vbalExplorerBarCtl>());
+        waitForText("New...");
+    };
+    const auto inventory = [pantry] {
+        pantry();
+        click("Inventory", OnScreen::first<vbalExplorerBarCtl>());
+        waitForText("No ingredient has inventory levels. Add some with Add.");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Pantry list"), pantry, content);
+    items << areaItems(QStringLiteral("Location list"), locations, content);
+    items << areaItems(QStringLiteral("Inventory list"), inventory, content);
+    census(items);
+}
+
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheShoppingPanelsDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };

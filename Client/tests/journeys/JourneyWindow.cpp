@@ -132,6 +132,22 @@ QWidget* JourneyWindow::part(const char* name) const
     return m_window ? m_window->findChild<QWidget*>(QLatin1String(name)) : nullptr;
 }
 
+void JourneyWindow::openIngredient(const QString& name)
+{
+    ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(waitForText("Go to Ingredient")) << OnScreen::describe().toStdString();
+    key(Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(waitForText("Look for:")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Look for:", name));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([name] { return listRow(name).isValid(); }))
+        << OnScreen::describe().toStdString();
+    doubleClick(listRow(name));
+    ASSERT_TRUE(waitFor([name] { return fieldText("Name:") == name; }))
+        << OnScreen::describe().toStdString();
+}
+
 void JourneyWindow::openRecipeList()
 {
     ASSERT_TRUE(UserInput::click("Recipes", OnScreen::first<Toolbar>()));

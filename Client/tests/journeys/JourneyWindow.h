@@ -42,6 +42,9 @@ protected:
     QWidget* helpPane() const { return part("pbxHelp"); }
     // The toolbar's Recipes tab, then its Recipes item under the tabs.
     static void openRecipeList();
+    // Recipes › Ingredients, the list narrowed by Quick Find to the name, the ingredient opened
+    // in its editor.
+    static void openIngredient(const QString& name);
     // The recipe list's measure menu in the task pane: a system chosen.
     static void chooseMeasureSystem(const QString& system);
     // The recipe list's title menu › My Recipes › a fixed list.

@@ -121,4 +121,3 @@ CREATE VIEW search_exercises AS SELECT 0 AS id, '' AS name WHERE 0;
 CREATE VIEW search_activities AS SELECT 0 AS id, '' AS name WHERE 0;
 CREATE VIEW search_goals AS SELECT 0 AS id, '' AS name WHERE 0;
 CREATE VIEW search_newsservers AS SELECT 0 AS id, '' AS name WHERE 0;
-CREATE VIEW search_inventory AS SELECT 0 AS id, '' AS name WHERE 0;

@@ -262,7 +262,64 @@ CREATE VIEW search_nutrients AS
 
 CREATE VIEW search_locations AS SELECT id, name, exercise_yn, system_yn FROM locations;
 
-CREATE VIEW search_cabinet AS SELECT cabinet.id AS id, ingredients.name AS name, cabinet.ing_id AS ing_id, cabinet.qty AS qty, cabinet.qty_dec AS qty_dec, cabinet.unit_id AS unit_id, cabinet.cost AS cost, cabinet.date_purchased AS date_purchased, cabinet.date_expires AS date_expires, cabinet.location_id AS location_id, cabinet.shop_id AS shop_id FROM cabinet LEFT JOIN ingredients ON ingredients.id = cabinet.ing_id ORDER BY ingredients.name;
+-- The pantry list: one row per pantry item with what its grid shows and narrows by. An item is
+-- below its minimum when its running stock, in the actual unit of the ingredient's measure of
+-- the minimum unit, is not above the minimum's weight.
+CREATE VIEW search_cabinet AS
+    SELECT cabinet.id AS id, ingredients.name AS name, cabinet.ing_id AS ing_id,
+           cabinet.qty AS qty, cabinet.qty_dec AS qty_dec, cabinet.unit_id AS unit_id,
+           cabinet.cost AS cost, cabinet.date_purchased AS date_purchased,
+           cabinet.date_expires AS date_expires, cabinet.location_id AS location_id,
+           cabinet.shop_id AS shop_id,
+           COALESCE(NULLIF(TRIM(ingredients.purchase_as), ''), ingredients.name) AS purchase_as,
+           CASE WHEN units.abstract_yn <> 0 THEN units.name
+                ELSE TRIM(COALESCE(cabinet.qty, '') || ' ' ||
+                          CASE WHEN cabinet.qty_dec > 1 THEN COALESCE(units.plural, '')
+                               ELSE COALESCE(units.abbr, '') END) END AS capacity,
+           COALESCE(locations.name, '') AS location_name,
+           ingredients."type" AS ingredient_type,
+           CASE WHEN cabinet.shop_id > 0 THEN 1 ELSE 0 END AS on_list,
+           CASE WHEN ingredients.minimum_unit_id > 0 AND cabinet.run_unit_id > 0
+                     AND minimum.id IS NOT NULL
+                     AND cabinet.run_qty * CASE WHEN minimum.actualunit_id = cabinet.run_unit_id
+                                                THEN 1 ELSE factor.factor END
+                         <= val(ingredients.minimum_qty) * minimum.weight
+                THEN 1 ELSE 0 END AS below_minimum
+    FROM cabinet
+    LEFT JOIN ingredients ON ingredients.id = cabinet.ing_id
+    LEFT JOIN units ON units.id = cabinet.unit_id
+    LEFT JOIN locations ON locations.id = cabinet.location_id
+    LEFT JOIN ingredients_measures AS minimum
+           ON minimum.ingredient_id = cabinet.ing_id
+          AND minimum.unit_id = ingredients.minimum_unit_id
+    LEFT JOIN units_conversions AS factor
+           ON factor.from_id = cabinet.run_unit_id AND factor.to_id = minimum.actualunit_id
+    ORDER BY ingredients.name;
+
+-- The inventory levels: one row per ingredient that has a minimum or a reorder level, with
+-- its aisle (none for an ingredient without one) and each level as the list shows it.
+CREATE VIEW search_inventory AS
+    SELECT ingredients.id AS id, ingredients.name AS name,
+           COALESCE(NULLIF(TRIM(ingredients.purchase_as), ''), ingredients.name) AS purchase_as,
+           COALESCE(departments.name, '') AS aisle_name,
+           ingredients.minimum_qty AS minimum_qty, minimum.abbr AS minimum_abbr,
+           minimum.plural AS minimum_plural, ingredients.reorder_qty AS reorder_qty,
+           reorder.abbr AS reorder_abbr, reorder.plural AS reorder_plural,
+           ingredients.minimum_unit_id AS minimum_unit_id,
+           ingredients.reorder_unit_id AS reorder_unit_id,
+           ingredients."type" AS ingredient_type,
+           TRIM(COALESCE(ingredients.minimum_qty, '') || ' ' ||
+                CASE WHEN val(ingredients.minimum_qty) > 1 THEN COALESCE(minimum.plural, '')
+                     ELSE COALESCE(minimum.abbr, '') END) AS minimum_text,
+           TRIM(COALESCE(ingredients.reorder_qty, '') || ' ' ||
+                CASE WHEN val(ingredients.reorder_qty) > 1 THEN COALESCE(reorder.plural, '')
+                     ELSE COALESCE(reorder.abbr, '') END) AS reorder_text
+    FROM ingredients
+    LEFT JOIN departments ON departments.id = ingredients.department_id
+    LEFT JOIN units AS minimum ON minimum.id = ingredients.minimum_unit_id
+    LEFT JOIN units AS reorder ON reorder.id = ingredients.reorder_unit_id
+    WHERE (ingredients.minimum_unit_id > 0 OR ingredients.reorder_unit_id > 0)
+      AND ingredients.deleted_yn = 0;
 
 -- The pantry as its report prints it, and the report (id 1, the pantry report).
 CREATE VIEW template_cabinet AS

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <ListPanel.h>
+
+namespace kvcmctl1 {
+class FlatButton;
+}
+namespace TW3Lib {
+class Ingredient;
+}
+
+// The inventory levels: one row per ingredient with a minimum or a reorder level, with its
+// aisle and both levels. Levels are kept on the ingredient; New, Edit and Delete set and clear
+// them through the inventory dialog, and the task pane narrows the rows to an aisle or to the
+// drinks or meal ingredients.
+class InventoryList : public Panels::ListPanel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool IsExportable READ IsExportable)
+    Q_PROPERTY(bool IsPrintable READ IsPrintable)
+    Q_PROPERTY(bool IsSendable READ IsSendable)
+
+public:
+    enum ListType { Drinks = 1, Meals = 2, AllTypes = 3 };
+
+    explicit InventoryList(QWidget* parent = nullptr);
+    ~InventoryList() override;
+
+    bool IsExportable() const { return false; }
+    bool IsPrintable() const { return results() != nullptr; }
+    bool IsSendable() const { return IsPrintable(); }
+    // The list's search, which prints its rows.
+    Q_INVOKABLE void PrintTo(QObject** printObject);
+    Q_INVOKABLE void Resize() override;
+    Q_INVOKABLE void ShowQuickFind(bool showHelp = false) override;
+
+    void ApplyListType(int listType);
+    // Only the rows of an aisle (by its name); an empty name shows every row again.
+    void ShowAisle(const QString& name);
+
+    void GoTo();
+    void NewLevels();
+    void EditLevels();
+    void DeleteLevels();
+    void RemoveAllLevels();
+
+    kvcmctl1::FlatButton* goToButton() const { return m_cmdGoTo; }
+    kvcmctl1::FlatButton* newButton() const { return m_cmdNew; }
+    kvcmctl1::FlatButton* editButton() const { return m_cmdEdit; }
+    kvcmctl1::FlatButton* deleteButton() const { return m_cmdDelete; }
+
+protected:
+    void loadSettings() override;
+    void saveSettings() override;
+    std::vector<Panels::ListTaskBar> taskBars() override;
+    QString rowFilter() const override;
+    void listEnded() override;
+    void selectionChanged(int row) override;
+    void rowActivated(int row) override;
+    void enableCommands() override;
+    std::array<qint32, 3> defaultScheme() const override;
+    void createContent() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void declareCommands();
+    void placeButtons();
+    void layOutList();
+    std::unique_ptr<TW3Lib::Ingredient> selectedIngredient() const;
+    // Writes the dialog's levels into the ingredient and saves it; the list reads its rows
+    // again. False (told) when the save failed.
+    bool storeLevels(TW3Lib::Ingredient& ingredient);
+    void reread();
+
+    kvcmctl1::FlatButton* m_cmdGoTo = nullptr;
+    kvcmctl1::FlatButton* m_cmdNew = nullptr;
+    kvcmctl1::FlatButton* m_cmdEdit = nullptr;
+    kvcmctl1::FlatButton* m_cmdDelete = nullptr;
+    int m_listType = AllTypes;
+};

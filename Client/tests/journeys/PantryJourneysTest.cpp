@@ -1,0 +1,250 @@
+#include "JourneyWindow.h"
+#include "OnScreen.h"
+#include "ShoppingSteps.h"
+#include "UserInput.h"
+
+#include <Toolbar.h>
+#include <vbalExplorerBarCtl.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableView>
+
+using namespace UserInput;
+
+// A cook's ways through the pantry: reached from an ingredient, stocked through its dialog,
+// narrowed by where things are kept, and the storage locations themselves.
+class PantryJourneys : public JourneyWindow
+{
+protected:
+    // An ingredient opened in its editor, then the editor's Pantry task.
+    static void openPantryFrom(const QString& ingredient)
+    {
+        openIngredient(ingredient);
+        ASSERT_TRUE(click("Pantry", OnScreen::first<vbalExplorerBarCtl>()));
+        ASSERT_TRUE(
+            waitForText(QStringLiteral("Total cost:   ") + QLocale::system().toCurrencyString(0.0)))
+            << OnScreen::describe().toStdString();
+    }
+};
+
+// The ingredient editor's Pantry task opens the pantry, empty in a fresh kitchen.
+TEST_F(PantryJourneys, ThePantryOpensFromAnIngredient)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    picture(QStringLiteral("pantry_empty"));
+}
+
+// Two tablespoons of butter at 0.25 each, stocked through the pantry's Add... dialog: the row shows
+// them with the cost of both, and the total under the list is that cost.
+TEST_F(PantryJourneys, StockAddedThroughTheDialogShowsItsCostAndTheTotal)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        EXPECT_TRUE(pick("Quantity:", "tablespoons", 1));
+        EXPECT_TRUE(fill("Cost:", "0.25"));
+        picture(QStringLiteral("pantry_add_dialog"), dialog);
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    const QString total = QLocale::system().toCurrencyString(2 * 0.25);
+    EXPECT_TRUE(waitForText(QStringLiteral("Total cost:   ") + total))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find(total, OnScreen::first<QTableView>()).isValid());
+    EXPECT_TRUE(OnScreen::find("2 tablespoons", OnScreen::first<QTableView>()).isValid())
+        << OnScreen::describe(OnScreen::first<QTableView>()).toStdString();
+    EXPECT_TRUE(OnScreen::find("Refrigerator", OnScreen::first<vbalExplorerBarCtl>()).isValid());
+    picture(QStringLiteral("pantry_stocked"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The pantry's Inventory task: levels given to butter through the inventory dialog show in the
+// list with its aisle, a minimum of one unit by its short name and a reorder of four by its
+// plural; the aisle's task narrows the list to it.
+TEST_F(PantryJourneys, InventoryLevelsAddedShowWithTheirAisle)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    ASSERT_TRUE(click("Inventory", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("No ingredient has inventory levels. Add some with Add."))
+        << OnScreen::describe().toStdString();
+    QString single;
+    QString plural;
+    whenWindowShows("Add Inventory Levels", [&](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Minimum level:", "1"));
+        auto* minimum = qobject_cast<QComboBox*>(dialog->findChild<QWidget*>("cboMinimum"));
+        ASSERT_TRUE(minimum && minimum->count() > 0) << OnScreen::describe(dialog).toStdString();
+        single = minimum->itemText(0);
+        EXPECT_TRUE(pick("Minimum level:", single, 1));
+        EXPECT_TRUE(fill("Reorder level:", "4"));
+        auto* reorder = qobject_cast<QComboBox*>(dialog->findChild<QWidget*>("cboReorder"));
+        ASSERT_TRUE(reorder && reorder->count() > 0);
+        plural = reorder->itemText(0);
+        EXPECT_TRUE(pick("Reorder level:", plural, 1));
+        picture(QStringLiteral("inventory_add_dialog"), dialog);
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    auto* list = OnScreen::first<QTableView>();
+    EXPECT_TRUE(OnScreen::find("1 " + single, list).isValid())
+        << OnScreen::describe(list).toStdString();
+    EXPECT_TRUE(OnScreen::find("4 " + plural, list).isValid());
+    EXPECT_TRUE(OnScreen::find("Dairy", list).isValid());
+    ASSERT_TRUE(click("Dairy", OnScreen::first<vbalExplorerBarCtl>()));
+    EXPECT_TRUE(listShows("Butter"));
+    picture(QStringLiteral("inventory_levels"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// An item's Stock History from its row's menu lists what was added, with the cost the cook
+// gave; a change of its amount adds a line of its own.
+TEST_F(PantryJourneys, TheStockHistoryListsWhatWasAddedAndChanged)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "4"));
+        EXPECT_TRUE(pick("Quantity:", "tablespoons", 1));
+        EXPECT_TRUE(fill("Cost:", "0.30"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    whenWindowShows("Edit Pantry Item", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Quantity:", "3"));
+        picture(QStringLiteral("pantry_edit_dialog"), dialog);
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    doubleClick(listRow(QStringLiteral("Butter")));
+    // Three tablespoons at the same 0.30 each.
+    const QString changed = QLocale::system().toCurrencyString(3 * 0.30);
+    ASSERT_TRUE(waitForText(QStringLiteral("Total cost:   ") + changed))
+        << OnScreen::describe().toStdString();
+    QString added;
+    QString edited;
+    whenWindowShows("Stock History of Butter", [&](QWidget* dialog) {
+        added = OnScreen::find("Added", dialog).isValid() ? "Added" : "";
+        edited = OnScreen::find("Changed", dialog).isValid() ? "Changed" : "";
+        EXPECT_TRUE(OnScreen::find(QLocale::system().toCurrencyString(4 * 0.30), dialog).isValid())
+            << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(OnScreen::find(changed, dialog).isValid());
+        EXPECT_TRUE(
+            OnScreen::find(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                           dialog)
+                .isValid());
+        picture(QStringLiteral("pantry_history"), dialog);
+        EXPECT_TRUE(click("Close", dialog));
+    });
+    click(listRow(QStringLiteral("Butter")), Qt::RightButton);
+    ASSERT_TRUE(click("Stock History...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(added, "Added");
+    EXPECT_EQ(edited, "Changed");
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The pantry's Storage Locations task: a location added through its dialog joins the list in
+// its place by name, its name trimmed.
+TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    ASSERT_TRUE(click("Storage Locations", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(listShows("Freezer")) << OnScreen::describe().toStdString();
+    whenWindowShows("Add Storage Location", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Name:", "  Cellar shelf  "));
+        picture(QStringLiteral("location_add_dialog"), dialog);
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(listShows("Cellar shelf")) << OnScreen::describe().toStdString();
+    picture(QStringLiteral("location_list"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The pantry's Create Shopping List...: a list named in its dialog restocks what the pantry
+// holds, and the pantry's row then carries the shopping list's mark.
+TEST_F(PantryJourneys, AShoppingListIsMadeFromThePantry)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        EXPECT_TRUE(pick("Quantity:", "tablespoons", 1));
+        EXPECT_TRUE(fill("Cost:", "0.25"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    whenWindowShows("Create Shopping List", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Name:", "Pantry restock"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Create Shopping List...", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    auto* list = OnScreen::first<QTableView>();
+    ASSERT_TRUE(waitFor([list] {
+        const int row = OnScreen::find("Butter", list).isValid() ? 0 : -1;
+        return row == 0 && !list->model()->index(0, 1).data(Qt::DecorationRole).isNull();
+    })) << OnScreen::describe(list).toStdString();
+    picture(QStringLiteral("pantry_on_a_list"));
+    ASSERT_TRUE(ShoppingSteps::openShoppingLists());
+    EXPECT_TRUE(listShows("Pantry restock")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// Milk that expired yesterday stands in red with its remark, and the Expired view lists it
+// alone; the total is then the milk's cost.
+TEST_F(PantryJourneys, AnExpiredItemIsMarkedAndTheExpiredViewListsIt)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    const auto stock = [](const char* name, const QString& expires, const char* cost) {
+        whenWindowShows("Add to Pantry", [=](QWidget* dialog) {
+            EXPECT_TRUE(fill("Ingredient:", name));
+            key(Qt::Key_Tab);
+            if (!expires.isEmpty()) {
+                EXPECT_TRUE(fill("Expires:", expires));
+                key(Qt::Key_Tab);
+            }
+            EXPECT_TRUE(fill("Quantity:", "1"));
+            EXPECT_TRUE(pick("Quantity:", "c.", 1));
+            EXPECT_TRUE(fill("Cost:", cost));
+            EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
+        });
+        ASSERT_TRUE(click("Add..."));
+        ASSERT_TRUE(listShows(QLatin1String(name))) << OnScreen::describe().toStdString();
+    };
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    stock("Milk", QLocale::system().toString(yesterday, QLocale::ShortFormat), "0.90");
+    stock("Flour", QString(), "0.40");
+    auto* list = OnScreen::first<QTableView>();
+    EXPECT_TRUE(waitForText("Expired yesterday", list)) << OnScreen::describe(list).toStdString();
+    picture(QStringLiteral("pantry_expired_marked"));
+    click(OnScreen::find("Showing All Ingredients, Stock (Ingredient, ascending)"));
+    ASSERT_TRUE(click("Expired Ingredients", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitFor([list] { return !OnScreen::find("Flour", list).isValid(); }));
+    EXPECT_TRUE(OnScreen::find("Milk", list).isValid());
+    EXPECT_TRUE(
+        waitForText(QStringLiteral("Total cost:   ") + QLocale::system().toCurrencyString(0.90)));
+    picture(QStringLiteral("pantry_expired_view"));
+    EXPECT_EQ(shownMessages(), "");
+}
