@@ -7,6 +7,7 @@
 #include <Database.h>
 #include <Namespace.h>
 #include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
 
 #include <QDate>
 #include <QDomDocument>
@@ -26,6 +27,27 @@ protected:
     // File › Export: the format row clicked, each kind's tick cell clicked, `options` on the
     // page after the kinds when the kinds have one, then the folder and the name typed; the
     // finish page's text is given back once the run ended.
+    // The tick box stands at the left end of the kind's row; the click has taken once the
+    // box shows another picture.
+    static void tickKind(QWidget* wizard, const QString& kind)
+    {
+        auto* grid = wizard->findChild<vbalGrid*>(QStringLiteral("grdTypes"));
+        ASSERT_NE(grid, nullptr);
+        int kindRow = 0;
+        for (int row = 1; row <= grid->Rows() && kindRow == 0; ++row) {
+            if (grid->CellText(row, grid->ColumnCount()).toString() == kind)
+                kindRow = row;
+        }
+        ASSERT_GT(kindRow, 0) << OnScreen::describe(wizard).toStdString();
+        const int untickedIcon = grid->CellIcon(kindRow, 1);
+        const OnScreen::Spot spot = OnScreen::find(kind, wizard);
+        ASSERT_TRUE(spot.isValid()) << OnScreen::describe(wizard).toStdString();
+        click(OnScreen::Spot{spot.widget, QPoint(10, spot.point.y()), spot.text});
+        ASSERT_TRUE(waitFor([grid, kindRow, untickedIcon] {
+            return grid->CellIcon(kindRow, 1) != untickedIcon;
+        })) << kind.toStdString() << " stays unticked";
+    }
+
     QString exportThroughWizard(const QString& format, const QStringList& kinds,
                                 const QString& fileName,
                                 const std::function<void(QWidget*)>& options = {})
@@ -35,12 +57,8 @@ protected:
         whenWindowShows(QString(), [=](QWidget* wizard) {
             EXPECT_TRUE(click(format, wizard));
             EXPECT_TRUE(click("Next", wizard));
-            for (const QString& kind : kinds) {
-                // The tick box stands at the left end of the kind's row.
-                const OnScreen::Spot row = OnScreen::find(kind, wizard);
-                ASSERT_TRUE(row.isValid()) << OnScreen::describe(wizard).toStdString();
-                click(OnScreen::Spot{row.widget, QPoint(10, row.point.y()), row.text});
-            }
+            for (const QString& kind : kinds)
+                tickKind(wizard, kind);
             picture(QStringLiteral("export_wizard_kinds_") + fileName, wizard);
             EXPECT_TRUE(click("Next", wizard));
             if (options)
