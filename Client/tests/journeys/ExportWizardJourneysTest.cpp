@@ -77,6 +77,9 @@ protected:
                 !OnScreen::find("File name:", wizard).enabled) {
                 EXPECT_TRUE(click("One file per record", wizard));
             }
+            // The name box opens once the one-file choice has taken.
+            EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("File name:", wizard).enabled; }))
+                << OnScreen::describe(wizard).toStdString();
             EXPECT_TRUE(fill("File name:", fileName));
             picture(QStringLiteral("export_wizard_destination_") + fileName, wizard);
             EXPECT_TRUE(click("Next", wizard));
