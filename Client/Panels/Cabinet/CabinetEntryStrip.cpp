@@ -80,10 +80,9 @@ void CabinetEntryStrip::open(Parameters* bag, int recordMode)
         showEntry(false);
         Q_EMIT cancelled();
     });
-    showEntry(true);
     m_form->ShowInPlace();
-    if (m_form && !m_form->isVisible())
-        showEntry(false);
+    // The strip grows to the form once it shows.
+    showEntry(m_form && m_form->isVisible());
 }
 
 void CabinetEntryStrip::close()
