@@ -156,8 +156,7 @@ QObject* RecipeCook::PrintTo(const QVariant&)
             QMetaObject::invokeMethod(engine, "AddNamedItem", Q_ARG(QString, "Calendar"),
                                       Q_ARG(QObject*, m_form.dvwPlan));
         }
-        m_printedReport->setProperty("Filter",
-                                     QStringLiteral("RecipeID = %1").arg(m_recipe->ID()));
+        m_printedReport->setProperty("Filter", QStringLiteral("RecipeID = %1").arg(m_recipe->ID()));
     });
     return m_printedReport.get();
 }

@@ -418,8 +418,8 @@ TEST_F(CookingPlanner, PrintsTheCookingPlanReportOfTheBoundRecipeOnly)
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->property("Filter").toString(),
               QStringLiteral("RecipeID = %1").arg(risotto->ID()));
-    auto* engine = qobject_cast<Reports::ActiveReport*>(
-        report->property("ActiveReport").value<QObject*>());
+    auto* engine =
+        qobject_cast<Reports::ActiveReport*>(report->property("ActiveReport").value<QObject*>());
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->namedItem(QStringLiteral("Report")), report);
     EXPECT_EQ(engine->namedItem(QStringLiteral("Calendar")), &view());
@@ -495,8 +495,11 @@ TEST_F(CookingPlanner, FoundRecipesStartAtTheTargetTimeAndOnlyAChosenSubsetCount
     std::unique_ptr<TW3Lib::Recipe> pudding = recipeOf("Planner pudding");
     const QDateTime target(kTarget.date(), QTime(12, 30));
     plan(*porridge, target);
-    view().Groups()->Item(QVariant(CookingPlan::groupKey(porridge->ID())))->Box(15).setSelected(
-        true);
+    view()
+        .Groups()
+        ->Item(QVariant(CookingPlan::groupKey(porridge->ID())))
+        ->Box(15)
+        .setSelected(true);
     QString answerName;
     QObject::connect(
         &planner(), &Panels::PanelControl::Form,
