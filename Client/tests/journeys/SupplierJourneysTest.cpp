@@ -43,13 +43,17 @@ protected:
             ASSERT_TRUE(choose({"File", "New", "Supplier"}));
             ASSERT_TRUE(waitForText("New Supplier")) << OnScreen::describe().toStdString();
             ASSERT_TRUE(fill("Name:", shop.name));
-            ASSERT_TRUE(click("General Details", taskPane()));
+            // The editor opens again on the page it was left on.
+            if (OnScreen::find("General Details", taskPane()).isValid()) {
+                ASSERT_TRUE(click("General Details", taskPane()));
+            }
             ASSERT_TRUE(fill("Telephone:", shop.telephone));
             ASSERT_TRUE(fill("Contact:", shop.contact));
-            if (shop.distributor)
+            if (shop.distributor) {
                 ASSERT_TRUE(click("Distributor"));
+            }
             ASSERT_TRUE(click("Done"));
-            ASSERT_TRUE(waitFor([] { return !OnScreen::find("General Details").isValid(); }))
+            ASSERT_TRUE(waitFor([] { return !OnScreen::find("Telephone:").isValid(); }))
                 << shop.name << ": Done leaves the editor";
         }
     }
