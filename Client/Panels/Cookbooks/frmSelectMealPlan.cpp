@@ -100,8 +100,8 @@ void frmSelectMealPlan::loadIcons()
     if (!helper || m_icons->ImageCount() > 0)
         return;
     for (const auto& [pictureId, key] : kPlanIcons)
-        m_icons->AddFromHandle(helper->LoadPictureFromDLL(pictureId, Resource::Helper::resIcon),
-                               1, QLatin1String(key));
+        m_icons->AddFromHandle(helper->LoadPictureFromDLL(pictureId, Resource::Helper::resIcon), 1,
+                               QLatin1String(key));
 }
 
 void frmSelectMealPlan::storeValues()

@@ -12,8 +12,8 @@ class Search;
 
 namespace pnlCookbooks {
 
-// The stored meal plans by name, favourites marked by their icon. OK hands back one "Favorite" entry (the
-// meal plan, owned by the bag) per selected row; no selection counts as a cancel.
+// The stored meal plans by name, favourites marked by their icon. OK hands back one "Favorite"
+// entry (the meal plan, owned by the bag) per selected row; no selection counts as a cancel.
 class frmSelectMealPlan : public Panels::DialogFrame
 {
     Q_OBJECT
