@@ -32,9 +32,10 @@ protected:
             EXPECT_TRUE(click("Add", dialog));
         });
         ASSERT_TRUE(click("Add..."));
-        if (takes)
+        if (takes) {
             ASSERT_TRUE(waitForText(email, OnScreen::first<vbalGrid>()))
                 << OnScreen::describe().toStdString();
+        }
     }
 };
 
