@@ -25,8 +25,7 @@ QString systemError()
 bool syncFolder(const QString& folder, bool entriesOnly, QString* error)
 {
     const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    const bool synced =
-        handle >= 0 && (entriesOnly ? ::fsync(handle) : ::syncfs(handle)) == 0;
+    const bool synced = handle >= 0 && (entriesOnly ? ::fsync(handle) : ::syncfs(handle)) == 0;
     if (!synced && error)
         *error = systemError();
     if (handle >= 0)

@@ -38,7 +38,8 @@ TEST(FileBatchTest, FilesTakeTheirNamesOnlyOnCommit)
         ASSERT_TRUE(files.commit(&written, &error)) << error.toStdString();
     }
     EXPECT_EQ(written, (QStringList{soup, stew}));
-    EXPECT_EQ(batchFilesIn(folder), (QStringList{QStringLiteral("Soup.HTM"), QStringLiteral("Stew.HTM")}));
+    EXPECT_EQ(batchFilesIn(folder),
+              (QStringList{QStringLiteral("Soup.HTM"), QStringLiteral("Stew.HTM")}));
     EXPECT_EQ(batchContentOf(soup), "soup");
     EXPECT_TRUE(QFile::permissions(soup) & QFileDevice::ReadOther);
 

@@ -699,10 +699,10 @@ TEST_F(WizardTest, TheFormatDecidesTheMultipleFilesBox)
     const qint32 edition = ImpExp::state().Edition;
     ImpExp::state().Edition = 3;
     chooseFormat(ImpExp::twExportFileSFX);
-    EXPECT_EQ(names(child<vbalGrid>("grdTypes")),
-              (QStringList{"Recipes", "Ingredients", "Pantry", "Shopping Lists", "Bar Menus",
-                           "Outlets", "Suppliers", "Calendar", "Wines", "Wine Lists", "Cellars",
-                           "Tasting Notes"}));
+    EXPECT_EQ(
+        names(child<vbalGrid>("grdTypes")),
+        (QStringList{"Recipes", "Ingredients", "Pantry", "Shopping Lists", "Bar Menus", "Outlets",
+                     "Suppliers", "Calendar", "Wines", "Wine Lists", "Cellars", "Tasting Notes"}));
     ImpExp::state().Edition = edition;
     // A lone data type row is selected, not ticked.
     chooseFormat(ImpExp::twExportFileTextCommon);
