@@ -2,6 +2,7 @@
 
 #include "DesignedControls.h"
 #include "LibraryContext.h"
+#include "RecordMode.h"
 #include "basCalendar.h"
 #include "basMenu.h"
 

@@ -3,6 +3,7 @@
 #include "CalendarList.h"
 #include "Dialog.h"
 #include "LibraryPanelFixture.h"
+#include "RecordMode.h"
 #include "frmAddCalendar.h"
 
 #include <Application.h>
@@ -13,11 +14,13 @@
 #include <DayItem.h>
 #include <DayItems.h>
 #include <DayView.h>
+#include <FlatButton.h>
 #include <Hyperlink.h>
 #include <MonthView.h>
 #include <Options.h>
 #include <Registry.h>
 #include <WeekView.h>
+#include <basServer.h>
 #include <twEnums.h>
 
 #include <QLineEdit>
@@ -170,12 +173,11 @@ TEST_F(CalendarPanelTest, TheNoteDialogSavesTheNoteItHandsBack)
             QTest::keyClicks(window->nameBox(), QStringLiteral("  Buy eggs "));
             QTest::keyClick(window->nameBox(), Qt::Key_Return);
         }));
-    auto* saved = qobject_cast<TW3Lib::Calendar*>(bag.valueOr("Calendar").value<QObject*>());
+    auto* saved = qobject_cast<TW3Lib::Calendar*>(bag.valueOr(QStringLiteral("Calendar")).value<QObject*>());
     ASSERT_TRUE(saved);
     EXPECT_GT(saved->ID(), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE name = 'Buy eggs' AND "
-                                   "date(\"date\") = '2026-03-04'")),
-              1);
+    EXPECT_EQ(TW3Lib::basServer::toDateTime(saved->EntryDate()).date(), QDate(2026, 3, 4));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE name = 'Buy eggs'")), 1);
 }
 
 // A completed entry opens locked under its own caption.
