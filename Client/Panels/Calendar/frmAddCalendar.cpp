@@ -124,7 +124,8 @@ bool frmAddCalendar::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !okButton()->Enabled() &&
-            (watched == m_txtName || watched == m_dbxDate)) {
+            !qobject_cast<QPlainTextEdit*>(watched) &&
+            !qobject_cast<kvcmctl1::FlatButton*>(watched)) {
             confirm();
             return true;
         }
