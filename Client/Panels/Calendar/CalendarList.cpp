@@ -166,9 +166,11 @@ void CalendarList::connectViews()
             [this](qint16, const QDateTime& from, const QDateTime&) { ShowWeek(from.date()); });
     connect(m_mvwMonth, &MonthView::MouseDown, this,
             [this](qint16* button, qint16*, float* x, float* y) {
-                if (button && (*button & kCalendarRightButton))
-                    showPopup(QStringLiteral("popCalendarList"), m_mvwMonth->x() + *x,
-                              m_mvwMonth->y() + *y);
+                if (!button || !(*button & kCalendarRightButton))
+                    return;
+                m_mvwMonth->setFocus();
+                Panels::basMenu::ShowPopupAt(m_mvwMonth, services().hostMenu(), *x, *y,
+                                             QStringLiteral("popCalendarList"));
             });
     connect(m_lnkView, &kvcmctl1::Hyperlink::Click, this, [this] {
         showPopup(QStringLiteral("popCalendarListTitle"), m_lnkView->x(),
@@ -427,6 +429,8 @@ void CalendarList::EndSearch()
 
 void CalendarList::showPopup(const QString& menu, double x, double y)
 {
+    // The main window sends a popup's click to the control with the focus.
+    m_mvwMonth->setFocus();
     Panels::basMenu::ShowPopupAt(this, services().hostMenu(), x, y, menu);
 }
 
