@@ -262,10 +262,17 @@ void CalendarList::Refresh(Parameters* parameters)
         m_viewDate = QDate::currentDate();
     const QDate monthStart(m_viewDate.year(), m_viewDate.month(), 1);
     switch (m_viewType) {
-    case ViewDay: ShowDay(monthStart); break;
-    case ViewWeek: ShowWeek(monthStart); break;
-    case ViewMonth: ShowMonth(monthStart); break;
-    default: break;
+    case ViewDay:
+        ShowDay(monthStart);
+        break;
+    case ViewWeek:
+        ShowWeek(monthStart);
+        break;
+    case ViewMonth:
+        ShowMonth(monthStart);
+        break;
+    default:
+        break;
     }
     Resize();
 }
@@ -321,9 +328,15 @@ void CalendarList::ShowMonth(const QDate& day)
 void CalendarList::showForView(const QDate& day)
 {
     switch (m_viewType) {
-    case ViewDay: ShowDay(day); break;
-    case ViewWeek: ShowWeek(day); break;
-    default: ShowMonth(day); break;
+    case ViewDay:
+        ShowDay(day);
+        break;
+    case ViewWeek:
+        ShowWeek(day);
+        break;
+    default:
+        ShowMonth(day);
+        break;
     }
 }
 
@@ -352,7 +365,8 @@ void CalendarList::SearchCalendar(const QDate& from, const QDate& to)
         m_dvwDay->Clear();
         for (TW3Lib::ResultRow row = TW3Lib::ResultRow::first(search->Results()); row;
              row = TW3Lib::ResultRow::next(search->Results()))
-            addEntry(row.value(QStringLiteral("ID")), Vb::CStr(row.valueOrNull(QStringLiteral("Name"))),
+            addEntry(row.value(QStringLiteral("ID")),
+                     Vb::CStr(row.valueOrNull(QStringLiteral("Name"))),
                      TW3Lib::basServer::toDateTime(row.value(QStringLiteral("Date"))).date(),
                      Vb::CStr(row.valueOrNull(QStringLiteral("parent_table"))),
                      Vb::CBool(row.valueOrNull(QStringLiteral("completed_yn"))));

@@ -16,7 +16,12 @@ template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
 // The window each form name opens; a name without a window says it is not installed.
 std::vector<Panels::PanelDialog::Form> calendarForms()
 {
-    return {{QStringLiteral("AddCalendar"), make<pnlCalendar::frmAddCalendar>}};
+    return {{QStringLiteral("ViewCalendar"), nullptr},
+            {QStringLiteral("AddCalendar"), make<pnlCalendar::frmAddCalendar>},
+            {QStringLiteral("AddReminder"), nullptr},
+            {QStringLiteral("SkipOccurrence"), nullptr},
+            {QStringLiteral("OptionsCalendar"), nullptr},
+            {QStringLiteral("ViewReminder"), nullptr}};
 }
 
 } // namespace

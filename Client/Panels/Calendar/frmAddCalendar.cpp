@@ -70,8 +70,7 @@ void frmAddCalendar::readInputs()
     m_lblTitle->setText(services().text(editing ? 17019 : 17017));
     okButton()->setCaption(services().text(editing ? 1037 : 1029));
     ::Parameters* bag = parameters();
-    m_entry = bag ? qobject_cast<TW3Lib::Calendar*>(
-                        bag->valueOr(kNoteAnswer).value<QObject*>())
+    m_entry = bag ? qobject_cast<TW3Lib::Calendar*>(bag->valueOr(kNoteAnswer).value<QObject*>())
                   : nullptr;
     if (!m_entry)
         throw std::runtime_error("the note dialog needs \"Calendar\"");

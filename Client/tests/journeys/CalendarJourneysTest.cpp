@@ -30,10 +30,7 @@ protected:
             << OnScreen::describe().toStdString();
     }
 
-    static DayView* shownDay()
-    {
-        return OnScreen::first<DayView>();
-    }
+    static DayView* shownDay() { return OnScreen::first<DayView>(); }
 
     // The captions of the column of the day view under that heading.
     static QStringList dayColumn(const QString& heading)

@@ -70,8 +70,10 @@ TEST_F(CalendarPanelTest, TheSavedViewShowsTheFirstOfTheGivenMonth)
     {
         const char* saved;
         int view;
-    } cases[] = {{"", CalendarList::ViewMonth}, {"0", CalendarList::ViewMonth},
-                 {"1", CalendarList::ViewDay}, {"2", CalendarList::ViewWeek}};
+    } cases[] = {{"", CalendarList::ViewMonth},
+                 {"0", CalendarList::ViewMonth},
+                 {"1", CalendarList::ViewDay},
+                 {"2", CalendarList::ViewWeek}};
     for (const auto& each : cases) {
         CalendarList* panel = openPanel(QLatin1String(each.saved));
         refreshOn(panel, QDate(2026, 3, 15));
@@ -173,7 +175,8 @@ TEST_F(CalendarPanelTest, TheNoteDialogSavesTheNoteItHandsBack)
             QTest::keyClicks(window->nameBox(), QStringLiteral("  Buy eggs "));
             QTest::keyClick(window->nameBox(), Qt::Key_Return);
         }));
-    auto* saved = qobject_cast<TW3Lib::Calendar*>(bag.valueOr(QStringLiteral("Calendar")).value<QObject*>());
+    auto* saved =
+        qobject_cast<TW3Lib::Calendar*>(bag.valueOr(QStringLiteral("Calendar")).value<QObject*>());
     ASSERT_TRUE(saved);
     EXPECT_GT(saved->ID(), 0);
     EXPECT_EQ(TW3Lib::basServer::toDateTime(saved->EntryDate()).date(), QDate(2026, 3, 4));
@@ -185,7 +188,8 @@ TEST_F(CalendarPanelTest, ACompletedEntryOpensLocked)
 {
     addEntry(QStringLiteral("Done"), QDate(2026, 3, 4), QStringLiteral("calendar"), true);
     std::unique_ptr<QObject> entry(application().GetItem(
-        TW3Lib::twItemType::Calendar, database()->GetMax(QStringLiteral("calendar"), QStringLiteral("id"))));
+        TW3Lib::twItemType::Calendar,
+        database()->GetMax(QStringLiteral("calendar"), QStringLiteral("id"))));
     ASSERT_TRUE(entry);
     bag.Add(QStringLiteral("Calendar"), QVariant::fromValue<QObject*>(entry.get()));
     EXPECT_TRUE(show<pnlCalendar::frmAddCalendar>(
