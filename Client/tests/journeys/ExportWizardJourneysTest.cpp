@@ -45,7 +45,8 @@ protected:
         click(OnScreen::Spot{spot.widget, QPoint(10, spot.point.y()), spot.text});
         ASSERT_TRUE(waitFor([grid, kindRow, untickedIcon] {
             return grid->CellIcon(kindRow, 1) != untickedIcon;
-        })) << kind.toStdString() << " stays unticked";
+        })) << kind.toStdString()
+            << " stays unticked";
     }
 
     QString exportThroughWizard(const QString& format, const QStringList& kinds,
