@@ -151,8 +151,8 @@ void CabinetList::loadSettings()
 void CabinetList::saveSettings()
 {
     settings().setText(QStringLiteral("ListType"), QString::number(m_listType));
-    settings().setText(QStringLiteral("ShowForm"), m_showForm ? QStringLiteral("1")
-                                                              : QStringLiteral("0"));
+    settings().setText(QStringLiteral("ShowForm"),
+                       m_showForm ? QStringLiteral("1") : QStringLiteral("0"));
     Panels::ListPanel::saveSettings();
 }
 

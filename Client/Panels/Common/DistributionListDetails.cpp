@@ -77,9 +77,9 @@ Panels::RecordEditing distributionListEditing()
 
 DistributionListDetails::DistributionListDetails(QWidget* parent)
     : RecordDetails(basCommon::Library(), distributionListEditing(), parent), m_form(this),
-      m_members(new DistributionListMembersGrid(
-          *this, {m_form.grdMembers, m_form.cmdAdd, m_form.cmdEdit, m_form.cmdRemove,
-                  m_form.cmdRemoveAll}))
+      m_members(
+          new DistributionListMembersGrid(*this, {m_form.grdMembers, m_form.cmdAdd, m_form.cmdEdit,
+                                                  m_form.cmdRemove, m_form.cmdRemoveAll}))
 {
     setObjectName(kListDetailsName);
     resize(710, 536);
@@ -211,11 +211,11 @@ void DistributionListDetails::Refresh(Parameters* parameters)
     else if (!guard.yield())
         return;
     showListStep("categories", [this] { fillCategories(); });
-    auto* given = parameters && parameters->Count() > 0 &&
-                          parameters->Item(1).Name() == QLatin1String("DistributionList")
-                      ? qobject_cast<DistributionList*>(
-                            parameters->Item(1).Value().value<QObject*>())
-                      : nullptr;
+    auto* given =
+        parameters && parameters->Count() > 0 &&
+                parameters->Item(1).Name() == QLatin1String("DistributionList")
+            ? qobject_cast<DistributionList*>(parameters->Item(1).Value().value<QObject*>())
+            : nullptr;
     if (given) {
         showListStep("the list", [&] {
             if (distributionList() && distributionList()->ID() != given->ID())
@@ -257,8 +257,8 @@ void DistributionListDetails::startNewList()
 {
     Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
     TW3Lib::Application* application = library().application();
-    auto* made = application ? qobject_cast<DistributionList*>(application->CreateItem(
-                                   TW3Lib::twItemType::DistributionList))
+    auto* made = application ? qobject_cast<DistributionList*>(
+                                   application->CreateItem(TW3Lib::twItemType::DistributionList))
                              : nullptr;
     bind(made, true);
     m_form.chrome.lnkTitle->setText(services().text(5507));

@@ -94,7 +94,8 @@ void DistributionListDetailsForm::arrange(int width, int height)
         button->move(buttonLeft, button->y());
     grdMembers->setGeometry(4, 4, qMax(100, buttonLeft - 14), qMax(50, paneHeight - 8));
 
-    const int notesWidth = qMax(100, txtName->x() + txtName->width() - pbxDetails->x() - kListFieldX);
+    const int notesWidth =
+        qMax(100, txtName->x() + txtName->width() - pbxDetails->x() - kListFieldX);
     txtNotes->resize(notesWidth, txtNotes->height());
     const int removeLeft = txtNotes->x() + txtNotes->width() - cmdRemoveCategory->width();
     cmdRemoveCategory->move(removeLeft, cmdRemoveCategory->y());

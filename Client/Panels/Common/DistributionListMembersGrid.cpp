@@ -69,8 +69,7 @@ DistributionListMembersGrid::DistributionListMembersGrid(DistributionListEditing
     connect(grid, &vbalGrid::DblClick, this, [this](int, int) { EditMember(); });
     connect(grid, &vbalGrid::MouseDown, this,
             [this](int button, int, int x, int y, bool*) { mouseDown(button, x, y); });
-    connect(m_controls.add, &kvcmctl1::FlatButton::Click, this,
-            [this] { AddMember(); });
+    connect(m_controls.add, &kvcmctl1::FlatButton::Click, this, [this] { AddMember(); });
     connect(m_controls.edit, &kvcmctl1::FlatButton::Click, this,
             &DistributionListMembersGrid::EditMember);
     connect(m_controls.remove, &kvcmctl1::FlatButton::Click, this,
@@ -141,9 +140,8 @@ void DistributionListMembersGrid::FillMembers()
 void DistributionListMembersGrid::writeRow(int row, TW3Lib::DistributionListMember& member)
 {
     vbalGrid* grid = m_controls.grid;
-    const int icon =
-        m_icons->ItemIndex(member.IsSuspended() ? QStringLiteral("checkboxon")
-                                                : QStringLiteral("checkboxoff"));
+    const int icon = m_icons->ItemIndex(member.IsSuspended() ? QStringLiteral("checkboxon")
+                                                             : QStringLiteral("checkboxoff"));
     grid->CellDetails(row, column("Suspend"), QVariant(), kMemberIconFlags,
                       icon > 0 ? icon - 1 : -1);
     grid->CellDetails(row, column("Email"), member.EMail(), kMemberTextFlags);

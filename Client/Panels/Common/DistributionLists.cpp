@@ -21,9 +21,9 @@ const QString kDistributionListOrder = QStringLiteral(" ORDER BY name");
 QStringList requestedListIds(const Parameters* parameters)
 {
     QStringList ids;
-    if (!parameters || parameters->Count() < 1
-        || parameters->Item(1).Name().compare(QLatin1String("searchresultsids"),
-                                              Qt::CaseInsensitive) != 0)
+    if (!parameters || parameters->Count() < 1 ||
+        parameters->Item(1).Name().compare(QLatin1String("searchresultsids"),
+                                           Qt::CaseInsensitive) != 0)
         return ids;
     const QStringList elements = parameters->Item(1).Value().toString().split(QLatin1Char(','));
     for (const QString& element : elements) {
@@ -87,8 +87,8 @@ void DistributionLists::Refresh(Parameters* parameters)
     loadSettings();
     const QStringList ids = requestedListIds(parameters);
     if (!ids.isEmpty())
-        searchRecords(kDistributionListSelect + QStringLiteral(" WHERE id IN (")
-                      + ids.join(QLatin1Char(',')) + QLatin1Char(')') + kDistributionListOrder);
+        searchRecords(kDistributionListSelect + QStringLiteral(" WHERE id IN (") +
+                      ids.join(QLatin1Char(',')) + QLatin1Char(')') + kDistributionListOrder);
     else if (model()->rowCount() == 0 || forceRefresh(parameters))
         StartListSearch();
 }

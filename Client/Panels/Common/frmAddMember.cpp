@@ -79,8 +79,8 @@ void frmAddMember::readInputs()
 bool frmAddMember::entriesPass() const
 {
     const QString email = m_txtEmail->text();
-    return !email.trimmed().isEmpty() && !m_txtName->text().trimmed().isEmpty()
-        && email.contains(QLatin1Char('@')) && email.size() >= kShortestEmail;
+    return !email.trimmed().isEmpty() && !m_txtName->text().trimmed().isEmpty() &&
+           email.contains(QLatin1Char('@')) && email.size() >= kShortestEmail;
 }
 
 void frmAddMember::validateEntries()

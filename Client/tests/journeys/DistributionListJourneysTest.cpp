@@ -64,8 +64,8 @@ TEST_F(DistributionListJourneys, AListWrittenFromTheListPanelShowsWithItsMembers
         << "Done leaves the editor";
     openDistributionLists();
     ASSERT_TRUE(listShows("Book club")) << OnScreen::describe().toStdString();
-    EXPECT_TRUE(OnScreen::find(emails.join(QStringLiteral("; ")), OnScreen::first<QTableView>())
-                    .isValid())
+    EXPECT_TRUE(
+        OnScreen::find(emails.join(QStringLiteral("; ")), OnScreen::first<QTableView>()).isValid())
         << OnScreen::describe(OnScreen::first<QTableView>()).toStdString();
     picture(QStringLiteral("distribution_lists"));
     doubleClick(OnScreen::find("Book club", OnScreen::first<QTableView>()));

@@ -241,6 +241,9 @@ TEST_F(ExportWizardJourneys, ABarMenuAndACookbookGoIntoOnePackage)
                          "c.id, 1, r.id FROM cookbooks_chapters c, recipes r WHERE c.name = "
                          "'Soups' AND r.name = 'Leek soup'"));
 
+    // From the home page, which shows no record: every menu and cookbook goes.
+    click(OnScreen::find("Home", part("barMain")));
+    ASSERT_TRUE(waitForText("Getting Started")) << OnScreen::describe().toStdString();
     exportThroughWizard("XML package", {"Bar Menus", "Cookbooks"}, "Kitchen");
     const QString file = QStringLiteral("Kitchen.XML");
     const QList<QDomElement> menus = packageRows(file, "barmenus");

@@ -1,7 +1,7 @@
+#include "DistributionLists.h"
 #include "Dialog.h"
 #include "DistributionListDetails.h"
 #include "DistributionListMembersGrid.h"
-#include "DistributionLists.h"
 #include "LibraryPanelFixture.h"
 #include "frmAddMember.h"
 
@@ -55,9 +55,12 @@ struct MemberEntry
 // OK waits for a name and an address with "@" of at least 3 characters, spaces counted.
 TEST_F(DistributionListsTest, theMemberDialogChecksTheEntriesAndHandsThemBackTrimmed)
 {
-    const MemberEntry entries[] = {{"a@b", "Ann", true},       {"ab", "Ann", false},
-                                   {"@b", "Ann", false},       {"annexample.org", "Ann", false},
-                                   {" @ ", "Ann", true},       {"a@b", "   ", false},
+    const MemberEntry entries[] = {{"a@b", "Ann", true},
+                                   {"ab", "Ann", false},
+                                   {"@b", "Ann", false},
+                                   {"annexample.org", "Ann", false},
+                                   {" @ ", "Ann", true},
+                                   {"a@b", "   ", false},
                                    {"  ann@example.org ", "  Ann  Lee ", true}};
     bag.Clear();
     const bool cancelled = show<frmAddMember>("AddMember", 0, [&](frmAddMember* window) {
@@ -110,9 +113,9 @@ TEST_F(DistributionListsTest, theListShowsCategoryAndMembersAndReadsGivenIdsAsNu
     const qint32 family =
         scalar(database(), QStringLiteral("SELECT MAX(id) FROM categories")).toInt();
     storedList(QStringLiteral("Neighbours"), {QStringLiteral("cy@example.org")});
-    const qint32 cousins = storedList(
-        QStringLiteral("Cousins"), {QStringLiteral("al@example.org"), QStringLiteral("bea@example.org")},
-        family);
+    const qint32 cousins =
+        storedList(QStringLiteral("Cousins"),
+                   {QStringLiteral("al@example.org"), QStringLiteral("bea@example.org")}, family);
 
     auto* list = makePanel<DistributionLists>("pnlCommon_DistributionLists");
     list->show();

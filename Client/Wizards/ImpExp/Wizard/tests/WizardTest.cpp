@@ -765,3 +765,17 @@ TEST_F(WizardTest, TheRunClipPlays)
 }
 
 } // namespace
+
+// What one export chose (a record by id) is not what the next wizard selects: it starts with
+// no selection, which the run turns into every record of the kinds ticked.
+TEST(WizardSelection, ANewWizardCarriesNoSelectionOfAnEarlierOne)
+{
+    {
+        ImpExp::Wizard earlier;
+        earlier.setCriteriaType(ImpExp::twTypeID);
+        earlier.setCriteriaFrom(42);
+    }
+    const ImpExp::Wizard next;
+    EXPECT_EQ(next.criteriaType(), ImpExp::twTypeNone);
+    EXPECT_FALSE(next.criteriaFrom().isValid());
+}
