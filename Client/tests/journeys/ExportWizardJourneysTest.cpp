@@ -243,7 +243,7 @@ TEST_F(ExportWizardJourneys, ABarMenuAndACookbookGoIntoOnePackage)
 
     // From the home page, which shows no record: every menu and cookbook goes.
     click(OnScreen::find("Home", part("barMain")));
-    ASSERT_TRUE(waitForText("Getting Started")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Import or export recipes")) << OnScreen::describe().toStdString();
     exportThroughWizard("XML package", {"Bar Menus", "Cookbooks"}, "Kitchen");
     const QString file = QStringLiteral("Kitchen.XML");
     const QList<QDomElement> menus = packageRows(file, "barmenus");
