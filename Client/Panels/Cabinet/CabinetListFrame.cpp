@@ -73,6 +73,9 @@ void CabinetList::showForm(bool shown)
     m_showForm = shown;
     if (!shown)
         m_strip->close();
+    // The title is read when shown: the language file is set after the panel is built.
+    if (auto* title = m_strip->findChild<QLabel*>(QStringLiteral("lblFormTitle")))
+        title->setText(services().text(4168));
     m_strip->setVisible(shown);
     m_strip->showItem(currentItem());
     layOutList();
@@ -170,7 +173,8 @@ void CabinetList::layOutList()
     for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdEdit, m_cmdDelete})
         button->move(button->x(), buttonTop);
     QTableView* list = grid();
-    m_chkForm->move(list->x(), buttonTop);
+    // Beside the buttons, never over the Go To button that starts the row.
+    m_chkForm->move(m_cmdDelete->x() + m_cmdDelete->width() + 10, buttonTop);
     const int stripHeight = m_showForm ? m_strip->preferredHeight() : 0;
     const int stripRoom = m_showForm ? stripHeight + 6 : 0;
     const int listHeight = buttonTop - list->y() - kTotalBarHeight - 10 - stripRoom;
