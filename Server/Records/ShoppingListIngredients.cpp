@@ -370,10 +370,13 @@ ShoppingListIngredient* ShoppingListIngredients::newLine(Request& request)
             weight = measured;
             request.lineNeed = quantity * weight * factor;
             request.lineQuantity = wholePackages(request.lineNeed, stockWeight);
+            // A purchase measure without a price does not wipe out the price the caller knows
+            // for the same unit, such as a supplier's.
+            if (stockCost > 0 || request.unitId != stockUnit)
+                request.cost = stockCost;
             request.unitId = stockUnit;
             request.actualUnitId = stockActualUnit;
             request.weight = stockWeight;
-            request.cost = stockCost;
             return line.release();
         }
     }

@@ -25,6 +25,7 @@ enum ShippedUnit : qint32 {
     Can = 125,
     Package = 126,
     Bottle = 127,
+    Stick = 133,
     Large = 138,
 };
 

@@ -233,6 +233,31 @@ TEST_F(SupplierTest, APriceListBecomesAShoppingListBoughtHere)
               1);
 }
 
+TEST_F(SupplierTest, TheSuppliersPriceStaysOnTheListWhenThePurchaseMeasureHasNone)
+{
+    // Butter is bought 4 sticks at a time, and its stick measure (113 g) has no price.
+    const qint32 butter =
+        insert(QStringLiteral("INSERT INTO ingredients (name, reorder_qty, reorder_unit_id) VALUES "
+                              "('Butter', '4', ?)"),
+               {Stick}, QStringLiteral("ingredients"));
+    insert(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "
+                          "actualunit_id, weight, cost) VALUES (?, ?, ?, 113, 0)"),
+           {butter, Stick, Gram}, QStringLiteral("ingredients_measures"));
+    auto shop = supplier(market());
+    const qint32 dairy = shop->Aisles()->item(1)->AisleID();
+    shop->Ingredients()->Add(butter, dairy, 3.6, 4, Stick);
+    ASSERT_EQ(shop->Save(), 0);
+    std::unique_ptr<ShoppingList> list(shop->CreateShoppingList(QStringLiteral("Butter run")));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Ingredients()->Count(), 1);
+    ShoppingListIngredient* line = list->Ingredients()->item(1);
+    EXPECT_EQ(line->UnitID(), Stick);
+    EXPECT_DOUBLE_EQ(line->QuantityDecimal(), 4);
+    EXPECT_DOUBLE_EQ(line->Weight(), 4 * 113);
+    EXPECT_DOUBLE_EQ(line->Cost(), 3.6);
+    EXPECT_DOUBLE_EQ(line->Total(), 4 * 3.6);
+}
+
 TEST_F(SupplierTest, TheSheetPrintsContactPriceListAndAislesInTheirOrder)
 {
     Platform::Registry::write(Options::HKLM, library().SettingsKey + QStringLiteral("\\Paths"),
