@@ -1,4 +1,5 @@
 #include "ListPanel.h"
+#include "ListGridView.h"
 
 #include "LibraryContext.h"
 #include "ResultsModel.h"
@@ -86,7 +87,7 @@ ListPanel::ListPanel(LibraryContext& library, Declaration declaration, QWidget* 
     : PanelControl(library, parent), m_declaration(std::move(declaration)),
       m_settings(m_declaration.settings), m_listArea(new QWidget(this)),
       m_viewLine(new kvcmctl1::Hyperlink(m_listArea)),
-      m_quickFind(new kvcmctl1::QuickFind(m_listArea)), m_grid(new QTableView(m_listArea)),
+      m_quickFind(new kvcmctl1::QuickFind(m_listArea)), m_grid(new ListGridView(m_listArea)),
       m_empty(new EmptyGrid(m_grid)), m_model(new ResultsModel(this)),
       m_sortBy(m_declaration.defaultSortBy)
 {
