@@ -351,10 +351,16 @@ void RecipeCapture::Refresh(Parameters*)
 
 void RecipeCapture::Resize()
 {
-    const int top = height() - m_ok->height() - 10;
-    m_ok->move(8, top);
-    m_options->move(m_ok->x() + m_ok->width() + 6, top);
-    m_clear->move(width() - 8 - m_clear->width(), top);
+    const int bottom = height() - m_ok->height() - 10;
+    // The three buttons stand in one row; on a help pane too narrow for that, Clear stands
+    // above the other two instead of over them.
+    const bool oneRow = width() >= 3 * m_clear->width() + 2 * 6 + 16;
+    const int gap = oneRow ? 6 : 4;
+    m_ok->move(8, bottom);
+    m_options->move(m_ok->x() + m_ok->width() + gap, bottom);
+    const int clearTop = oneRow ? bottom : bottom - m_clear->height() - 4;
+    m_clear->move(width() - 8 - m_clear->width(), clearTop);
+    const int top = clearTop;
     m_back->setGeometry(8, 20, qMax(0, width() - 16), qMax(0, top - 26));
     const int inset = 60 / kTwipsPerPixel;
     m_grid->setGeometry(inset, 30 / kTwipsPerPixel, qMax(0, m_back->width() - inset),

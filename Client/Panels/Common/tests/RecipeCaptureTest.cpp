@@ -127,6 +127,23 @@ TEST_F(RecipeCaptureTest, anEmptyPaneSaysWhatToDo)
     TestSupport::savePicture(*pane, QStringLiteral("capture_pane_empty.png"));
 }
 
+// The help pane of a 1024-pixel screen is about 165 pixels wide.
+TEST_F(RecipeCaptureTest, theButtonsStandSideBySideOnANarrowPane)
+{
+    for (const int width : {165, 240}) {
+        pane->resize(width, 400);
+        QList<QRect> spots;
+        for (const char* name : {"cmdOK", "cmdOptions", "cmdClear"}) {
+            auto* button = pane->findChild<QWidget*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(pane->rect().contains(button->geometry())) << name << " at " << width;
+            for (const QRect& other : spots)
+                EXPECT_FALSE(other.intersects(button->geometry())) << name << " at " << width;
+            spots.append(button->geometry());
+        }
+    }
+}
+
 TEST_F(RecipeCaptureTest, aDeletedRowGoesAtOnceAndIsTakenAgainLater)
 {
     copyText(QStringLiteral("Salt"));
