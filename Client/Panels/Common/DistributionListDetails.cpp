@@ -374,17 +374,8 @@ void DistributionListDetails::enableListCommands()
 
 void DistributionListDetails::showTitleMenu()
 {
-    Platform::guardCommand("distribution list title menu", "the menu does not show", [&] {
-        vbalCommandBar* menu = services().hostMenu();
-        if (!menu)
-            return;
-        if (CommandBarButton* remove =
-                menu->Buttons()->Item(QStringLiteral("popDistributionListTitle_Delete")))
-            remove->setEnabled(distributionList() && distributionList()->ID() > 0);
-        kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
-        Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
-                                     QStringLiteral("popDistributionListTitle"));
-    });
+    popUpTitleMenu(QStringLiteral("popDistributionListTitle"), m_form.chrome.lnkTitle,
+                   {{"Delete", isStored()}});
 }
 
 void DistributionListDetails::declareCommands(Panels::ListCommands& commands)

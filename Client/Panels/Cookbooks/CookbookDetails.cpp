@@ -405,17 +405,8 @@ void CookbookDetails::EnableCommands()
 
 void CookbookDetails::showTitleMenu()
 {
-    Platform::guardCommand("cookbook title menu", "the menu does not show", [&] {
-        vbalCommandBar* menu = services().hostMenu();
-        if (!menu)
-            return;
-        if (CommandBarButton* remove =
-                menu->Buttons()->Item(QStringLiteral("popCookbookTitle_Delete")))
-            remove->setEnabled(cookbook() && cookbook()->ID() > 0);
-        kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
-        Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
-                                     QStringLiteral("popCookbookTitle"));
-    });
+    popUpTitleMenu(QStringLiteral("popCookbookTitle"), m_form.chrome.lnkTitle,
+                   {{"Delete", isStored()}});
 }
 
 void CookbookDetails::showButtonMenu(kvcmctl1::FlatButton* button, const QString& bar)

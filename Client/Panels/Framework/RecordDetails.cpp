@@ -3,16 +3,21 @@
 #include "LibraryContext.h"
 #include "RecordMode.h"
 #include "TypeAheadCombo.h"
+#include "basMenu.h"
 
 #include <Application.h>
 #include <Category.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
 #include <FlatButton.h>
 #include <LifeGuard.h>
 #include <MainRecord.h>
 #include <Parameters.h>
 #include <Results.h>
+#include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
 
 #include <QFocusEvent>
 #include <QTimer>
@@ -51,9 +56,29 @@ TW3Lib::MainRecord* RecordDetails::record() const
     return qobject_cast<TW3Lib::MainRecord*>(m_record.data());
 }
 
-bool RecordDetails::IsExportable() const
+bool RecordDetails::isStored() const
 {
     return record() && record()->ID() > 0;
+}
+
+bool RecordDetails::IsExportable() const
+{
+    return isStored();
+}
+
+void RecordDetails::popUpTitleMenu(const QString& popup, const QWidget* title,
+                                   std::initializer_list<TitleMenuItem> items)
+{
+    Platform::guardCommand("title menu", "the menu does not show", [&] {
+        vbalCommandBar* menu = services().hostMenu();
+        if (!menu)
+            return;
+        for (const TitleMenuItem& item : items)
+            if (CommandBarButton* button =
+                    menu->Buttons()->Item(popup + QLatin1Char('_') + QLatin1String(item.key)))
+                button->setEnabled(item.enabled);
+        basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(), popup);
+    });
 }
 
 bool RecordDetails::IsPrintable() const

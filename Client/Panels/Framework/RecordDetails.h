@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QEvent;
@@ -64,6 +65,9 @@ public:
     TW3Lib::MainRecord* record() const;
     QObject* listResults() const { return m_results.data(); }
 
+    // A stored record, one a delete can reach.
+    bool isStored() const;
+
     // Offers unsaved changes for saving (the leave question) and starts a new record.
     void NewRecord();
     // Asks, deletes the record and starts a new one; a record never saved, or a cancelled or
@@ -90,6 +94,17 @@ protected:
     // Lets the record and the Results go (on disposal).
     void releaseRecord();
     const RecordEditing& editing() const { return m_editing; }
+
+    // An item of a title menu ("Delete" for "<popup>_Delete") and whether it is on.
+    struct TitleMenuItem
+    {
+        const char* key;
+        bool enabled;
+    };
+    // The editor's title menu: the host menu's popup under the title link, each of the
+    // editor's items on or off as its table says.
+    void popUpTitleMenu(const QString& popup, const QWidget* title,
+                        std::initializer_list<TitleMenuItem> items);
 
     // A name typed in the category box that it does not hold becomes a new category of that
     // kind through the category dialog ("FormAddCategory"); the box chooses it and `remove`

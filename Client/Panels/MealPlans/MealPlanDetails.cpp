@@ -623,12 +623,5 @@ void MealPlanDetails::showPopup(const char* bar, kvcmctl1::FlatButton* below)
 
 void MealPlanDetails::showTitleMenu()
 {
-    vbalCommandBar* menu = services().hostMenu();
-    if (!menu)
-        return;
-    if (CommandBarButton* remove = menu->Buttons()->Item(QStringLiteral("popMealPlanTitle_Delete")))
-        remove->setEnabled(plan() && plan()->ID() > 0);
-    Panels::basMenu::ShowPopupAt(this, menu, m_form.lnkTitle->x(),
-                                 m_form.lnkTitle->y() + m_form.lnkTitle->height(),
-                                 QStringLiteral("popMealPlanTitle"));
+    popUpTitleMenu(QStringLiteral("popMealPlanTitle"), m_form.lnkTitle, {{"Delete", isStored()}});
 }

@@ -369,17 +369,8 @@ void TechniqueDetails::EnableCommands()
 
 void TechniqueDetails::showTitleMenu()
 {
-    Platform::guardCommand("technique title menu", "the menu does not show", [&] {
-        vbalCommandBar* menu = services().hostMenu();
-        if (!menu)
-            return;
-        if (CommandBarButton* remove =
-                menu->Buttons()->Item(QStringLiteral("popTechniqueTitle_Delete")))
-            remove->setEnabled(technique() && technique()->ID() > 0);
-        kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
-        Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
-                                     QStringLiteral("popTechniqueTitle"));
-    });
+    popUpTitleMenu(QStringLiteral("popTechniqueTitle"), m_form.chrome.lnkTitle,
+                   {{"Delete", isStored()}});
 }
 
 void TechniqueDetails::declareCommands(Panels::ListCommands& commands)

@@ -491,17 +491,8 @@ void SupplierDetails::EnableCommands()
 
 void SupplierDetails::showTitleMenu()
 {
-    Platform::guardCommand("supplier title menu", "the menu does not show", [&] {
-        vbalCommandBar* menu = services().hostMenu();
-        if (!menu)
-            return;
-        if (CommandBarButton* remove =
-                menu->Buttons()->Item(QStringLiteral("popSupplierTitle_Delete")))
-            remove->setEnabled(supplier() && supplier()->ID() > 0);
-        kvcmctl1::Hyperlink* title = m_form.chrome.lnkTitle;
-        Panels::basMenu::ShowPopupAt(this, menu, title->x(), title->y() + title->height(),
-                                     QStringLiteral("popSupplierTitle"));
-    });
+    popUpTitleMenu(QStringLiteral("popSupplierTitle"), m_form.chrome.lnkTitle,
+                   {{"Delete", isStored()}});
 }
 
 void SupplierDetails::declareCommands(Panels::ListCommands& commands)

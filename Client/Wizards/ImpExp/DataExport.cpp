@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "CalendarEntries.h"
 #include "Component.h"
+#include "ExportChoice.h"
 #include "ExportEnums.h"
 #include "ExportPath.h"
 #include "ExportSelection.h"
@@ -135,23 +136,23 @@ QString DataExport::folder() const
 }
 qint32 DataExport::criteriaType() const
 {
-    return state().CriteriaType;
+    return m_choice.criteriaType;
 }
 QVariant DataExport::criteriaFrom() const
 {
-    return state().CriteriaFrom;
+    return m_choice.from;
 }
 QVariant DataExport::criteriaTo() const
 {
-    return state().CriteriaTo;
+    return m_choice.to;
 }
 qint32 DataExport::criteria() const
 {
-    return state().ExportCriteria;
+    return m_choice.criteria;
 }
 bool DataExport::isMultiple() const
 {
-    return state().IsMultiple;
+    return m_choice.multiple;
 }
 QString DataExport::Error() const
 {
@@ -190,23 +191,23 @@ void DataExport::setFileName(const QString& fileName)
 }
 void DataExport::setCriteriaType(qint32 type)
 {
-    state().CriteriaType = type;
+    m_choice.criteriaType = type;
 }
 void DataExport::setCriteriaFrom(const QVariant& value)
 {
-    state().CriteriaFrom = value;
+    m_choice.from = value;
 }
 void DataExport::setCriteriaTo(const QVariant& value)
 {
-    state().CriteriaTo = value;
+    m_choice.to = value;
 }
 void DataExport::setCriteria(qint32 criteria)
 {
-    state().ExportCriteria = criteria;
+    m_choice.criteria = criteria;
 }
 void DataExport::setIsMultiple(bool multiple)
 {
-    state().IsMultiple = multiple;
+    m_choice.multiple = multiple;
 }
 
 bool DataExport::Export(qint32 lType, qint32 lFile)
@@ -216,7 +217,11 @@ bool DataExport::Export(qint32 lType, qint32 lFile)
     if (!alive)
         return false;
     state().ExportError.clear();
-    const bool result = run(withWinesUnsigned(lType), lFile);
+    bool result = false;
+    {
+        const ExportChoiceInForce choice(m_choice);
+        result = run(withWinesUnsigned(lType), lFile);
+    }
     if (alive)
         emit ExportEnd(result);
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExportChoice.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -11,8 +13,7 @@ class PackageDocument;
 
 // The export class ("kvtwwiex.Export"): takes the target folder and name, the selection and
 // the option bits, and writes the selected records once per call as a package, text, web
-// pages or spreadsheets. Selection and options are shared with every import and export of the
-// process.
+// pages or spreadsheets. Selection and options are its own, in force for its runs only.
 class DataExport : public QObject
 {
     Q_OBJECT
@@ -99,6 +100,7 @@ private:
     // Raises WorkItem; true when the handler cancelled or the export is gone.
     bool announce(qint32 kind, const QString& name);
 
+    ExportChoice m_choice;
     qint32 m_lastFileType = 0;
     bool m_releaseGlobals = true;
 };

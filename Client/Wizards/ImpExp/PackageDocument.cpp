@@ -40,7 +40,9 @@ PackageDocument::PackageDocument()
     addGroup(m_document, root, QStringLiteral("StandardData"), PackageLayout::standardSections(),
              m_sections);
     addGroup(m_document, root, QStringLiteral("MyData"),
-             PackageLayout::dataSections() + PackageLayout::passedOverSections(), m_sections);
+             PackageLayout::dataSections() + PackageLayout::passedOverSections() +
+                 QStringList{PackageLayout::pictureSection()},
+             m_sections);
     m_document.appendChild(root);
 }
 
@@ -71,6 +73,19 @@ QDomElement PackageDocument::place(QDomElement node, const QDomElement& before)
         section.appendChild(node);
     m_rows.insert(rowKey(node.tagName(), node.attribute(QStringLiteral("id")).toLongLong()));
     return node;
+}
+
+void PackageDocument::placePicture(const QString& hash, const QByteArray& file)
+{
+    QDomElement section = m_sections.value(PackageLayout::pictureSection());
+    if (section.isNull() || hash.isEmpty() || hasPicture(hash))
+        return;
+    QDomElement node = m_document.createElement(PackageLayout::pictureNode());
+    node.setAttribute(QStringLiteral("id"), hash);
+    node.setAttribute(QStringLiteral("dt:dt"), QStringLiteral("bin.base64"));
+    node.appendChild(m_document.createTextNode(QString::fromLatin1(file.toBase64())));
+    section.appendChild(node);
+    m_pictures.insert(hash);
 }
 
 void PackageDocument::removeEmptySections()

@@ -20,6 +20,10 @@ public:
     // Places a node in its table's section, at the end or before `before`; a null node when
     // the table has no section.
     QDomElement place(QDomElement node, const QDomElement& before = {});
+    // Whether a picture of that recipe hash was placed; compared as text.
+    bool hasPicture(const QString& hash) const { return m_pictures.contains(hash); }
+    // Appends a picture file, Base64, keyed by its recipe's hash; once a hash.
+    void placePicture(const QString& hash, const QByteArray& file);
     QDomDocument& document() { return m_document; }
     // Removes the sections without nodes, then the groups without sections.
     void removeEmptySections();
@@ -32,6 +36,7 @@ private:
     QDomDocument m_document;
     QHash<QString, QDomElement> m_sections;
     QSet<QString> m_rows;
+    QSet<QString> m_pictures;
 };
 
 } // namespace ImpExp

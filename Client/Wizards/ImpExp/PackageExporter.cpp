@@ -12,9 +12,11 @@
 #include "ShoppingExport.h"
 #include "TableSchema.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDomDocument>
 #include <QHash>
+#include <QUuid>
 
 namespace ImpExp {
 
@@ -55,25 +57,29 @@ void removeValue(PackageRow& row, const QString& column)
 }
 
 // A package is read into another database, where the recipe's picture file or library row
-// does not exist: the picture travels in the recipe's own row, or the recipe goes without one.
-PackageRow withTravellingPicture(const PackageRow& recipe, bool pictures)
+// does not exist: the picture travels in the package's pictures section instead.
+PackageRow withoutPicture(const PackageRow& recipe)
 {
     PackageRow row = recipe;
-    const QByteArray png =
-        pictures && (recipe.number(QStringLiteral("pic_index")) != 0 ||
-                     !recipe.value(QStringLiteral("recipe_pic")).trimmed().isEmpty())
-            ? RecipeText::picture(recipe.number(QStringLiteral("id")))
-            : QByteArray();
-    if (png.isEmpty()) {
-        setValue(row, QStringLiteral("pic_index"), QStringLiteral("0"));
-        removeValue(row, QStringLiteral("recipe_pic"));
-        removeValue(row, QStringLiteral("picture"));
-    } else {
-        setValue(row, QStringLiteral("pic_index"), QStringLiteral("-1"));
-        setValue(row, QStringLiteral("recipe_pic"), QStringLiteral("(embedded)"));
-        setValue(row, QStringLiteral("picture"), QString::fromLatin1(png.toBase64()));
-    }
+    setValue(row, QStringLiteral("pic_index"), QStringLiteral("0"));
+    removeValue(row, QStringLiteral("recipe_pic"));
+    removeValue(row, QStringLiteral("picture"));
     return row;
+}
+
+// Whether the row names a picture at all: most recipes have none, and cost no reading.
+bool namesPicture(const PackageRow& recipe)
+{
+    return recipe.number(QStringLiteral("pic_index")) != 0 ||
+           !recipe.value(QStringLiteral("recipe_pic")).trimmed().isEmpty();
+}
+
+// A key for a recipe stored without a hash (one read from a recipe file), in the form of the
+// recipe's own hashes, so that its picture is never taken for another's.
+QString madeUpHash()
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QUuid::createUuid().toRfc4122(), QCryptographicHash::Md5).toHex());
 }
 
 // The print rows a recipe list copies: the recipe's row of "template_recipes", with the rows
@@ -400,13 +406,31 @@ void PackageExporter::writeWithReferences(const PackageRow& row, const QDomEleme
 
 void PackageExporter::writeRecipe(const PackageRow& recipe, const QDomElement& before)
 {
-    const QDomElement node =
-        placeRow(withTravellingPicture(recipe, m_options & twCriteriaRecipePicture), before);
+    PackageRow row = withoutPicture(recipe);
+    const QByteArray picture = exportPicture(recipe, row);
+    const QDomElement node = placeRow(row, before);
     if (node.isNull())
         return;
+    if (!picture.isEmpty())
+        m_package.placePicture(row.value(QStringLiteral("hash")), picture);
     followReferences(recipe, node);
     if (m_options & twCriteriaRecipeCategories)
         exportCategoryList(recipe.value(QStringLiteral("categories")));
+}
+
+QByteArray PackageExporter::exportPicture(const PackageRow& recipe, PackageRow& written) const
+{
+    if (!(m_options & twCriteriaRecipePicture) || recipe.table != QLatin1String("recipes"))
+        return {};
+    const QString hash = recipe.value(QStringLiteral("hash"));
+    const bool hashless = hash.trimmed().isEmpty();
+    // The first recipe of a hash brings the picture, any other of that hash goes without.
+    if ((!hashless && m_package.hasPicture(hash)) || !namesPicture(recipe))
+        return {};
+    const QByteArray file = RecipeText::picture(recipe.number(QStringLiteral("id")), "BMP");
+    if (!file.isEmpty() && hashless)
+        setValue(written, QStringLiteral("hash"), madeUpHash());
+    return file;
 }
 
 void PackageExporter::writeSupplier(const PackageRow& supplier, const QDomElement& before)

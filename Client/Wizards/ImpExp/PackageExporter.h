@@ -2,6 +2,7 @@
 
 #include "LifeGuard.h"
 
+#include <QByteArray>
 #include <QDomElement>
 #include <QHash>
 #include <QString>
@@ -74,6 +75,9 @@ private:
     void exportList(const QString& table, qint32 kind, qint64 id, const QDomElement& before,
                     ItemWriter write);
     void writeRecipe(const PackageRow& recipe, const QDomElement& before);
+    // The recipe's picture as a bitmap file, when the options ask for pictures and no recipe
+    // of its hash brought one; a recipe without a hash gets one in `written`, its package row.
+    QByteArray exportPicture(const PackageRow& recipe, PackageRow& written) const;
     void writeSupplier(const PackageRow& supplier, const QDomElement& before);
     void writeWithReferences(const PackageRow& row, const QDomElement& before);
     void exportRecords(const RecordKind& kind, qint64 id);

@@ -13,7 +13,9 @@
 #include "TableSchema.h"
 #include "Transaction.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 
 namespace ImpExp {
 
@@ -43,6 +45,17 @@ QString ownerColumnOf(const QString& owner, const QString& chapter)
     return {};
 }
 
+QByteArray pngOf(const QByteArray& file)
+{
+    QImage image;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!image.loadFromData(file) || !buffer.open(QIODevice::WriteOnly) ||
+        !image.save(&buffer, "PNG"))
+        return {};
+    return png;
+}
+
 } // namespace
 
 qint32 PackageImport::importFolder(const QString& folder)
@@ -62,21 +75,22 @@ qint32 PackageImport::importFile(const QString& path)
 {
     QList<PackageNode> lookups;
     QList<PackageNode> records;
-    if (!readPackage(path, lookups, records))
+    QList<PackagePicture> pictures;
+    if (!readPackage(path, lookups, records, pictures))
         return twErrBadPackage;
     TableSchema::clearCache();
     PackageImport import;
-    return import.write(lookups, records) ? 0 : twErrPackageRefused;
+    return import.write(lookups, records, pictures) ? 0 : twErrPackageRefused;
 }
 
 bool PackageImport::readPackage(const QString& path, QList<PackageNode>& lookups,
-                                QList<PackageNode>& records)
+                                QList<PackageNode>& records, QList<PackagePicture>& pictures)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaximumPackageSize)
         return false;
     PackageReader reader(&file);
-    if (reader.read(lookups, records))
+    if (reader.read(lookups, records, &pictures))
         return true;
     if (reader.tooDeep())
         ImportReport::fileFailed(path, ImportReport::DocumentTooDeep,
@@ -84,7 +98,8 @@ bool PackageImport::readPackage(const QString& path, QList<PackageNode>& lookups
     return false;
 }
 
-bool PackageImport::write(const QList<PackageNode>& lookups, const QList<PackageNode>& records)
+bool PackageImport::write(const QList<PackageNode>& lookups, const QList<PackageNode>& records,
+                          const QList<PackagePicture>& pictures)
 {
     KvADO::Transaction transaction(ImportDatabase::database());
     if (!transaction.began())
@@ -95,7 +110,7 @@ bool PackageImport::write(const QList<PackageNode>& lookups, const QList<Package
     for (const PackageNode& node : records)
         if (!writeNode(node, false))
             return false;
-    return fixPendingLinks() && transaction.commit();
+    return fixPendingLinks() && attachPictures(pictures) && transaction.commit();
 }
 
 bool PackageImport::writeNode(const PackageNode& node, bool lookup)
@@ -116,6 +131,9 @@ bool PackageImport::writeNode(const PackageNode& node, bool lookup)
                                   : insertRow(row, ownerColumnOf(owners.last().first, row.table),
                                               owners.last().second);
             owners.append({row.table, id});
+            if (depth == 0 && id != 0 && row.table == QLatin1String("recipes") &&
+                !row.value(QStringLiteral("hash")).isEmpty())
+                m_recipesByHash.insert(row.value(QStringLiteral("hash")), id);
             return id != 0;
         });
     if (!written)
@@ -225,6 +243,30 @@ bool PackageImport::fixPendingLinks()
                 QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE id = ?")
                     .arg(link.table, link.column),
                 {link.target.isEmpty() ? QVariant(value) : QVariant(value.toLongLong()), link.id}))
+            return false;
+    }
+    return true;
+}
+
+bool PackageImport::attachPictures(const QList<PackagePicture>& pictures)
+{
+    for (const PackagePicture& picture : pictures) {
+        const QList<qint64> recipes = m_recipesByHash.values(picture.hash);
+        if (recipes.isEmpty())
+            continue;
+        // Whatever the file's format, the row keeps a PNG; what is no picture is passed over.
+        const QByteArray png = pngOf(picture.file);
+        if (png.isEmpty())
+            continue;
+        QVariantList values{png};
+        for (const qint64 id : recipes)
+            values.append(id);
+        const QStringList marks(recipes.size(), QStringLiteral("?"));
+        if (!ImportDatabase::execute(QStringLiteral("UPDATE recipes SET pic_index = -1, "
+                                                    "recipe_pic = '(embedded)', picture = ? "
+                                                    "WHERE id IN (%1)")
+                                         .arg(marks.join(QLatin1Char(','))),
+                                     values))
             return false;
     }
     return true;

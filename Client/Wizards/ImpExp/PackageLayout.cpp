@@ -88,6 +88,18 @@ const QStringList& PackageLayout::passedOverSections()
     return names;
 }
 
+const QString& PackageLayout::pictureSection()
+{
+    static const QString name = QStringLiteral("MyPictures");
+    return name;
+}
+
+const QString& PackageLayout::pictureNode()
+{
+    static const QString name = QStringLiteral("pictures");
+    return name;
+}
+
 QString PackageLayout::writtenSectionOf(const QString& table)
 {
     for (const Section& section : PassedOverSections)

@@ -32,6 +32,10 @@ public:
     // The sections of records a package carries for the record kinds the import does not read
     // ("MyMealPlans"): reading a package passes them over and takes what they refer to.
     static const QStringList& passedOverSections();
+    // The section of the recipes' pictures ("MyPictures") and the name of its nodes, each
+    // keyed by its recipe's hash: a picture is no table row.
+    static const QString& pictureSection();
+    static const QString& pictureNode();
     // The section of a table's rows ("MyMealTypes" for meal_types); empty for unknown tables.
     static QString sectionOf(const QString& table);
     // The table a section holds; empty for sections the package does not carry.

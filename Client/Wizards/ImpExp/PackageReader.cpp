@@ -20,8 +20,10 @@ PackageReader::PackageReader(QIODevice* device) : m_xml(device)
     m_xml.setNamespaceProcessing(false);
 }
 
-bool PackageReader::read(QList<PackageNode>& lookups, QList<PackageNode>& records)
+bool PackageReader::read(QList<PackageNode>& lookups, QList<PackageNode>& records,
+                         QList<PackagePicture>* pictures)
 {
+    m_pictures = pictures;
     if (!m_xml.readNextStartElement() || m_xml.qualifiedName() != QLatin1String("root"))
         return false;
     bool standardRead = false;
@@ -43,11 +45,33 @@ bool PackageReader::read(QList<PackageNode>& lookups, QList<PackageNode>& record
 bool PackageReader::readGroup(bool lookups, QList<PackageNode>& nodes)
 {
     while (m_xml.readNextStartElement()) {
+        if (!lookups && m_pictures && m_xml.qualifiedName() == PackageLayout::pictureSection()) {
+            if (!readPictures())
+                return false;
+            continue;
+        }
         const QString table = PackageLayout::tableOf(m_xml.qualifiedName().toString());
         // Sections we do not carry are passed over, never written.
         const bool carried = !table.isEmpty() && PackageLayout::isLookupTable(table) == lookups;
         if (!(carried ? readSection(table, nodes) : skipElement(SectionDepth)))
             return false;
+    }
+    return !m_xml.hasError();
+}
+
+bool PackageReader::readPictures()
+{
+    while (m_xml.readNextStartElement()) {
+        const QString hash = m_xml.attributes().value(QStringLiteral("id")).toString();
+        if (m_xml.qualifiedName() != PackageLayout::pictureNode() || hash.isEmpty()) {
+            if (!skipElement(SectionDepth + 1))
+                return false;
+            continue;
+        }
+        const QString text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (m_xml.hasError())
+            return false;
+        m_pictures->append({hash, QByteArray::fromBase64(text.toLatin1())});
     }
     return !m_xml.hasError();
 }

@@ -18,6 +18,13 @@ struct PackageNode
     QByteArray rowset;
 };
 
+// A recipe's picture file in a package, keyed by the recipe's hash.
+struct PackagePicture
+{
+    QString hash;
+    QByteArray file;
+};
+
 // Reads a package as a stream, checking it against the package layout as it goes: the root,
 // its groups, their sections and the table nodes with their rowsets. A file that is not laid
 // out as a package is refused at the first element that does not fit.
@@ -30,13 +37,16 @@ public:
 
     explicit PackageReader(QIODevice* device);
 
-    // The lookup rows (StandardData) and the records (MyData); false when the file is no
-    // package of ours or a node of it is malformed.
-    bool read(QList<PackageNode>& lookups, QList<PackageNode>& records);
+    // The lookup rows (StandardData), the records (MyData) and, when asked for, the recipes'
+    // pictures; false when the file is no package of ours or a node of it is malformed.
+    bool read(QList<PackageNode>& lookups, QList<PackageNode>& records,
+              QList<PackagePicture>* pictures = nullptr);
     bool tooDeep() const { return m_tooDeep; }
 
 private:
     bool readGroup(bool lookups, QList<PackageNode>& nodes);
+    // Takes the picture nodes of the pictures section and passes over anything else in it.
+    bool readPictures();
     bool readSection(const QString& table, QList<PackageNode>& nodes);
     bool readNode(const QString& table, QList<PackageNode>& nodes);
     // Passes over the open element at `depth`, which the package does not carry.
@@ -45,6 +55,7 @@ private:
 
     QXmlStreamReader m_xml;
     bool m_tooDeep = false;
+    QList<PackagePicture>* m_pictures = nullptr;
 };
 
 } // namespace ImpExp

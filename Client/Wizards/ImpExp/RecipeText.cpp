@@ -260,7 +260,7 @@ QString RecipeText::webPageBody(qint64 recipeId)
     return content.name.isEmpty() ? QString() : recipePageBody(content);
 }
 
-QByteArray RecipeText::picture(qint64 recipeId)
+QByteArray RecipeText::picture(qint64 recipeId, const char* format)
 {
     TW3Lib::Application* application = state().Application;
     if (!application)
@@ -269,11 +269,12 @@ QByteArray RecipeText::picture(qint64 recipeId)
         application->GetItem(TW3Lib::twItemType::Recipe, qint32(recipeId)));
     auto* recipe = qobject_cast<TW3Lib::Recipe*>(item.get());
     const QImage image = recipe ? recipe->Picture() : QImage();
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    // Written in memory: no temporary file another program could plant or read.
+    QByteArray file;
+    QBuffer buffer(&file);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
         return {};
-    return png;
+    return file;
 }
 
 } // namespace ImpExp

@@ -19,8 +19,8 @@ public:
     // What the recipe's web page shows inside its body; empty when the recipe does not exist.
     static QString webPageBody(qint64 recipeId);
     // The recipe's picture, wherever it is kept (a file, a picture library, its own row), as
-    // PNG; empty when it has none.
-    static QByteArray picture(qint64 recipeId);
+    // a file of the format (PNG, or BMP for a package); empty when it has none.
+    static QByteArray picture(qint64 recipeId, const char* format = "PNG");
 };
 
 } // namespace ImpExp

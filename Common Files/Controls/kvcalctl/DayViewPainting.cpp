@@ -15,6 +15,7 @@
 #include "kvcalctlLog.h"
 #include "vbalImageList.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -35,6 +36,27 @@ QColor viewColour(qint32 value)
 {
     const QColor colour = kvcalctl::PaintColor(value);
     return colour.isValid() ? colour : QColor(0xFF, 0xFF, 0xFF);
+}
+
+struct RulerLabel
+{
+    QString hour;
+    QString beside;
+};
+
+// An hour as the locale's clock reads it: 24-hour clocks "00" to "23"; 12-hour clocks "12" to
+// "11" with the morning and afternoon marked at their first hour, the other hours' "00".
+RulerLabel rulerLabel(int hour, const QLocale& locale)
+{
+    const QString minutes = QStringLiteral("00");
+    if (!locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive))
+        return {QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')), minutes};
+    const QString shown = QString::number(hour % 12 == 0 ? 12 : hour % 12);
+    if (hour == 0)
+        return {shown, locale.amText().toLower()};
+    if (hour == 12)
+        return {shown, locale.pmText().toLower()};
+    return {shown, minutes};
 }
 
 QPen gridPen()
@@ -230,22 +252,16 @@ void DayView::fillRuler(TimeZone* zone, const QDateTime& start)
 {
     // Plain clock arithmetic, as on dates without a zone: no daylight change moves an hour.
     const QDateTime clock(start.date(), start.time(), Qt::UTC);
+    const QLocale locale;
     for (int i = 0; i <= TimeZone::LastBoxIndex(); ++i) {
         const int hour = clock.addSecs(3600 * i).time().hour();
         DayBox& row = zone->Box(i);
         row.setHot(false);
         row.setSelected(false);
         row.setIndex(qint16(i));
-        QString hourText = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
-        QString minuteText = QStringLiteral("00");
-        if (hour == 0) {
-            hourText = QStringLiteral("12");
-            minuteText = QStringLiteral("am");
-        } else if (hour == 12) {
-            minuteText = QStringLiteral("pm");
-        }
-        row.setHourText(hourText);
-        row.setMinuteText(minuteText);
+        const RulerLabel label = rulerLabel(hour, locale);
+        row.setHourText(label.hour);
+        row.setMinuteText(label.beside);
     }
 }
 

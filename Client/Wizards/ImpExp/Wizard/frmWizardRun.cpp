@@ -191,8 +191,12 @@ bool frmWizard::RunExport()
     exporter->setEdition(state().Edition);
     exporter->setProperty("ReleaseGlobals", false);
     exporter->setCriteria(m_criteriaBits);
-    if (exporter->criteriaType() == twTypeNone)
-        exporter->setCriteriaType(twTypeAll);
+    // The selection the wizard was given, or every record of the kinds ticked.
+    if (state().CriteriaType == twTypeNone)
+        state().CriteriaType = twTypeAll;
+    exporter->setCriteriaType(state().CriteriaType);
+    exporter->setCriteriaFrom(state().CriteriaFrom);
+    exporter->setCriteriaTo(state().CriteriaTo);
     exporter->setFolder(m_folder->text());
     exporter->setFileName(m_file->text());
     exporter->setIsMultiple(m_multiple->isChecked());

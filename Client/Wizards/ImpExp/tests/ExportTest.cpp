@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDomDocument>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -535,16 +536,44 @@ TEST_F(ExportTest, RecipesTakeTheirWinesIntoThePackage)
               QStringLiteral("Old Port"));
 }
 
-TEST_F(ExportTest, PicturesTravelInTheRecipeOnlyWhenAskedFor)
+// The pictures section of the package: each node's key and the picture its bitmap file holds.
+QMap<QString, QImage> packagePictures(const QString& path)
+{
+    QFile file(path);
+    QDomDocument package;
+    if (!file.open(QIODevice::ReadOnly) || !package.setContent(&file))
+        return {};
+    QMap<QString, QImage> pictures;
+    const QDomNodeList nodes = package.elementsByTagName(QStringLiteral("pictures"));
+    for (int index = 0; index < nodes.count(); ++index) {
+        const QDomElement node = nodes.item(index).toElement();
+        EXPECT_EQ(node.parentNode().nodeName(), QStringLiteral("MyPictures"));
+        EXPECT_EQ(node.attribute(QStringLiteral("dt:dt")), QStringLiteral("bin.base64"));
+        const QByteArray bitmap = QByteArray::fromBase64(node.text().toLatin1());
+        EXPECT_TRUE(bitmap.startsWith("BM")) << "a bitmap file";
+        pictures.insert(node.attribute(QStringLiteral("id")), QImage::fromData(bitmap, "BMP"));
+    }
+    return pictures;
+}
+
+QByteArray pictureFile(const QColor& colour, const char* format)
 {
     QImage picture(24, 16, QImage::Format_RGB32);
-    picture.fill(QColor(200, 40, 40));
-    QByteArray png;
-    QBuffer buffer(&png);
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    picture.fill(colour);
+    QByteArray file;
+    QBuffer buffer(&file);
+    EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, format));
+    return file;
+}
+
+// Pictures go into the package's pictures section, keyed by the recipe's hash, as bitmap files
+// whatever their format; the recipe's row carries none. Read back, each recipe gets its own.
+TEST_F(ExportTest, PicturesTravelKeyedByTheRecipesHashOnlyWhenAskedFor)
+{
+    const QColor red(200, 40, 40);
     ASSERT_TRUE(ImpExp::ImportDatabase::execute(
         QStringLiteral("UPDATE recipes SET pic_index = -1, recipe_pic = '(embedded)', picture = ?"),
-        {png}));
+        {pictureFile(red, "JPG")}));
     // A picture file of this computer means nothing elsewhere.
     ASSERT_TRUE(ImpExp::ImportDatabase::execute(
         QStringLiteral("UPDATE recipes SET pic_index = 0, recipe_pic = 'missing.jpg', "
@@ -552,11 +581,18 @@ TEST_F(ExportTest, PicturesTravelInTheRecipeOnlyWhenAskedFor)
         {}));
     m_export->setCriteria(ImpExp::twCriteriaRecipePicture);
     ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+    // Recipes read from a recipe file have no hash: each picture gets a key of its own.
+    const QMap<QString, QImage> pictures = packagePictures(m_out.filePath("Recipes.SFX"));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures.firstKey().size(), 32);
+    EXPECT_EQ(pictures.first().size(), QSize(24, 16));
+
     m_export->setCriteria(0);
     m_export->setFileName(QStringLiteral("Plain"));
     m_export->setFolder(m_out.filePath(QStringLiteral("plain")));
     QDir(m_out.path()).mkdir(QStringLiteral("plain"));
     ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileSFX));
+    EXPECT_TRUE(packagePictures(m_out.filePath("plain/Plain.SFX")).isEmpty());
 
     ASSERT_TRUE(importIntoFreshDatabase());
     const auto pictureOf = [](const QString& recipe) {
@@ -570,10 +606,13 @@ TEST_F(ExportTest, PicturesTravelInTheRecipeOnlyWhenAskedFor)
     };
     const QImage soup = pictureOf(QStringLiteral("Tomato Soup"));
     ASSERT_FALSE(soup.isNull());
-    EXPECT_EQ(soup.size(), picture.size());
-    EXPECT_EQ(soup.pixelColor(3, 3), QColor(200, 40, 40));
+    EXPECT_EQ(soup.size(), QSize(24, 16));
+    const QColor shown = soup.pixelColor(3, 3);
+    EXPECT_LT(std::abs(shown.red() - red.red()) + std::abs(shown.green() - red.green()), 24)
+        << "a JPEG's colour, nearly";
     EXPECT_EQ(
         count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE recipe_pic = 'missing.jpg'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE pic_index <> 0")), 1);
 
     m_import->setFolder(m_out.filePath(QStringLiteral("plain")));
     m_import->setDuplicatesAction(ImpExp::twDuplicatesCategory);
@@ -581,6 +620,25 @@ TEST_F(ExportTest, PicturesTravelInTheRecipeOnlyWhenAskedFor)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Tomato Soup' AND "
                                    "pic_index = 0 AND picture IS NULL")),
               1);
+}
+
+// Two recipes of one hash in a run: the first one's picture goes, the second goes without.
+TEST_F(ExportTest, OnlyTheFirstRecipeOfAHashBringsItsPicture)
+{
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("UPDATE recipes SET hash = 'same', pic_index = -1, recipe_pic = "
+                       "'(embedded)', picture = CASE WHEN name = 'Tomato Soup' THEN ? ELSE ? END"),
+        {pictureFile(Qt::red, "PNG"), pictureFile(Qt::blue, "PNG")}));
+    m_export->setCriteria(ImpExp::twCriteriaRecipePicture);
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileXML));
+    const QMap<QString, QImage> pictures = packagePictures(m_out.filePath("Recipes.XML"));
+    ASSERT_EQ(pictures.keys(), QStringList{"same"});
+    const QString first =
+        ImpExp::ImportDatabase::scalar(
+            QStringLiteral("SELECT name FROM recipes WHERE deleted_yn = 0 ORDER BY id"), {})
+            .toString();
+    EXPECT_EQ(pictures.first().pixelColor(2, 2),
+              first == QLatin1String("Tomato Soup") ? QColor(Qt::red) : QColor(Qt::blue));
 }
 
 } // namespace
@@ -614,4 +672,29 @@ TEST_F(ExportTest, AResultSetSelectsTheIdsOfItsRows)
     ImpExp::state().CriteriaFrom = QVariant::fromValue<QObject*>(none.get());
     EXPECT_EQ(ExportSelection::fromState(QStringLiteral("id"), QStringLiteral("date")).condition,
               QStringLiteral("id = 0"));
+}
+
+// One export's choice stays its own: a later export, of another caller, starts with none of
+// it, and a run leaves in force what was before it.
+TEST_F(ExportTest, AnExportsChoiceDoesNotCarryIntoTheNext)
+{
+    m_export->setIsMultiple(true);
+    m_export->setCriteria(ImpExp::twCriteriaRecipePicture);
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileTextCommon));
+    EXPECT_EQ(QDir(m_out.path()).entryList(QDir::Files).size(), 2) << "a file per recipe";
+    EXPECT_FALSE(ImpExp::state().IsMultiple);
+    EXPECT_EQ(ImpExp::state().ExportCriteria, 0);
+
+    ImpExp::DataExport next;
+    next.setProperty("ReleaseGlobals", false);
+    EXPECT_EQ(next.criteriaType(), ImpExp::twTypeNone);
+    EXPECT_EQ(next.criteria(), 0);
+    EXPECT_FALSE(next.isMultiple());
+    QTemporaryDir folder;
+    next.setFolder(folder.path());
+    next.setFileName(QStringLiteral("Both"));
+    next.setCriteriaType(ImpExp::twTypeAll);
+    ASSERT_TRUE(next.Export(ImpExp::twDataRecipes, ImpExp::twExportFileTextCommon))
+        << next.Error().toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Both.CEF"});
 }

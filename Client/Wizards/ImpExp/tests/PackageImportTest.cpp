@@ -5,7 +5,9 @@
 #include "PeakMemory.h"
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 
 namespace {
 
@@ -179,6 +181,63 @@ TEST_F(PackageImportTest, ImportedRowsAreNeitherSystemRowsNorDeleted)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes_items i JOIN recipes r ON "
                                    "r.id = i.recipe_id WHERE r.name = ? AND i.header = ?"),
                     {QStringLiteral("Package Recipe"), QStringLiteral("Top")}),
+              1);
+}
+
+// A recipe's picture comes in its own row (packages of earlier versions) or in the pictures
+// section under the recipe's hash; a picture goes only to the recipe of its hash that the
+// package brought, and what is no picture leaves the recipe without one.
+TEST_F(PackageImportTest, PicturesComeInTheRowOrUnderTheRecipesHash)
+{
+    QImage image(12, 9, QImage::Format_RGB32);
+    image.fill(QColor(10, 150, 90));
+    QByteArray png;
+    QByteArray bitmap;
+    QBuffer pngBuffer(&png);
+    QBuffer bitmapBuffer(&bitmap);
+    ASSERT_TRUE(pngBuffer.open(QIODevice::WriteOnly) && image.save(&pngBuffer, "PNG"));
+    ASSERT_TRUE(bitmapBuffer.open(QIODevice::WriteOnly) && image.save(&bitmapBuffer, "BMP"));
+    const auto pictureNode = [](const QByteArray& hash, const QByteArray& file) {
+        return "<MyPictures><pictures id=\"" + hash + "\" dt:dt=\"bin.base64\">" + file.toBase64() +
+               "</pictures></MyPictures>";
+    };
+    // A recipe of this database whose hash a package's picture names.
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("INSERT INTO recipes (name, hash) VALUES ('Own Stew', 'own')"), {}));
+    const struct
+    {
+        const char* name;
+        QByteArray row;
+        QByteArray pictures;
+        bool pictured;
+    } cases[] = {
+        {"Row Soup",
+         "pic_index=\"-1\" recipe_pic=\"(embedded)\" picture=\"" + png.toBase64() + "\"",
+         {},
+         true},
+        {"Hash Soup", "hash=\"h1\"", pictureNode("h1", bitmap), true},
+        {"Other Soup", "hash=\"h2\"", pictureNode("own", bitmap), false},
+        {"Broken Soup", "hash=\"h3\"", pictureNode("h3", "not a picture"), false},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        const QByteArray row =
+            "<row id=\"7\" name=\"" + QByteArray(item.name) + "\" " + item.row + "/>";
+        ASSERT_TRUE(importPackage(packageOf({}, "<MyRecipes>" + packageNode("recipes", 7, row) +
+                                                    "</MyRecipes>" + item.pictures)));
+        QImage stored;
+        stored.loadFromData(ImpExp::ImportDatabase::scalar(
+                                QStringLiteral("SELECT picture FROM recipes WHERE name = ? AND "
+                                               "pic_index = -1"),
+                                {QString::fromLatin1(item.name)})
+                                .toByteArray());
+        EXPECT_EQ(stored.size(), item.pictured ? image.size() : QSize(0, 0));
+        if (item.pictured) {
+            EXPECT_EQ(stored.pixelColor(4, 4), image.pixelColor(4, 4));
+        }
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM recipes WHERE name = 'Own Stew' AND "
+                                   "picture IS NULL AND COALESCE(pic_index, 0) = 0")),
               1);
 }
 

@@ -214,24 +214,41 @@ TEST(DayView, TheDayScrollsWhenItDoesNotFit)
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 }
 
-TEST(DayView, RulersLabelTheHoursOfTheirZones)
+// Every hour in the locale's clock: no "12 pm" among 24-hour labels.
+TEST(DayView, RulersLabelTheHoursOfTheirZonesInTheLocalesClock)
 {
-    PlacedView placed;
-    DayView& view = placed.view;
-    TimeZone* here = view.timeZones()->Item(1);
-    EXPECT_EQ(here->Box(0).HourText(), "12");
-    EXPECT_EQ(here->Box(0).MinuteText(), "am");
-    EXPECT_EQ(here->Box(12).HourText(), "12");
-    EXPECT_EQ(here->Box(12).MinuteText(), "pm");
-    EXPECT_EQ(here->Box(13).HourText(), "13");
-    EXPECT_EQ(here->Box(13).MinuteText(), "00");
+    const QLocale before;
+    const struct
+    {
+        QLocale locale;
+        // The hour and the text beside it at midnight, 1 o'clock, noon and 13 o'clock.
+        QStringList labels;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), {"12 am", "1 00", "12 pm", "1 00"}},
+        {QLocale(QLocale::German, QLocale::Germany), {"00 00", "01 00", "12 00", "13 00"}},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {"00 00", "01 00", "12 00", "13 00"}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.locale.name().toStdString());
+        QLocale::setDefault(item.locale);
+        PlacedView placed;
+        TimeZone* here = placed.view.timeZones()->Item(1);
+        QStringList shown;
+        for (const int hour : {0, 1, 12, 13})
+            shown.append(here->Box(hour).HourText() + QLatin1Char(' ') +
+                         here->Box(hour).MinuteText());
+        EXPECT_EQ(shown, item.labels);
+    }
+    QLocale::setDefault(before);
 
     // A zone an hour west of the machine's (UTC in the tests) starts at 23.
-    TimeZone* west =
-        view.timeZones()->Add(view.timeZoneTypes()->Item(QStringLiteral("Atlantic/Cape_Verde")));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    PlacedView placed;
+    TimeZone* west = placed.view.timeZones()->Add(
+        placed.view.timeZoneTypes()->Item(QStringLiteral("Atlantic/Cape_Verde")));
+    QLocale::setDefault(before);
     EXPECT_EQ(west->Box(0).HourText(), "23");
-    EXPECT_EQ(west->Box(1).HourText(), "12");
-    EXPECT_EQ(west->Box(1).MinuteText(), "am");
+    EXPECT_EQ(west->Box(1).HourText(), "00");
 }
 
 TEST(DayView, RulersFollowTheMachinesDaylightTime)
