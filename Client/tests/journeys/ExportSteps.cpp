@@ -40,10 +40,13 @@ QString exportThroughWizard(const QString& folder, const QString& format, const 
     whenWindowShows(QString(), [=](QWidget* wizard) {
         EXPECT_TRUE(click(format, wizard));
         EXPECT_TRUE(click("Next", wizard));
-        for (const QString& kind : kinds)
-            tickKind(wizard, kind);
-        picture(QStringLiteral("export_wizard_kinds_") + fileName, wizard);
-        EXPECT_TRUE(click("Next", wizard));
+        // A wizard started from a list knows the kind and shows no kinds page.
+        if (!kinds.isEmpty()) {
+            for (const QString& kind : kinds)
+                tickKind(wizard, kind);
+            picture(QStringLiteral("export_wizard_kinds_") + fileName, wizard);
+            EXPECT_TRUE(click("Next", wizard));
+        }
         if (options)
             options(wizard);
         EXPECT_TRUE(waitForText("File name:", wizard)) << OnScreen::describe(wizard).toStdString();

@@ -13,7 +13,8 @@ namespace ExportSteps {
 // row; the click has taken once the box shows another picture.
 void tickKind(QWidget* wizard, const QString& kind);
 
-// File › Export: the format row clicked, each kind's tick cell clicked, `options` on the page
+// File › Export: the format row clicked, each kind's tick cell clicked (none when the wizard
+// comes from a list and shows no kinds page), `options` on the page
 // after the kinds when the kinds have one, then the folder picked and the name typed; the
 // finish page's text is given back once the run ended. Pictures of the pages are named after
 // the file.

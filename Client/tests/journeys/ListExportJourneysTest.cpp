@@ -1,3 +1,4 @@
+#include "ExportSteps.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
@@ -6,7 +7,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
-#include <memory>
 
 using namespace UserInput;
 
@@ -14,35 +14,6 @@ using namespace UserInput;
 class ListExportJourneys : public JourneyWindow
 {
 protected:
-    // File › Export from the list on screen: the wizard knows the kind, so it goes from the
-    // format straight to the destination; the finish page's text is given back.
-    QString exportShownList(const QString& format, const QString& fileName)
-    {
-        auto said = std::make_shared<QString>();
-        const QString folder = m_folder.path();
-        whenWindowShows(QString(), [=](QWidget* wizard) {
-            EXPECT_TRUE(click(format, wizard));
-            EXPECT_TRUE(click("Next", wizard));
-            EXPECT_TRUE(waitForText("File name:", wizard))
-                << OnScreen::describe(wizard).toStdString();
-            whenWindowShows(QString(), [folder](QWidget*) {
-                EXPECT_TRUE(fill("Directory:", folder));
-                key(Qt::Key_Return);
-            });
-            EXPECT_TRUE(click("Select...", wizard));
-            EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("File name:", wizard).enabled; }));
-            EXPECT_TRUE(fill("File name:", fileName));
-            EXPECT_TRUE(click("Next", wizard));
-            EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("OK", wizard).enabled; }, 30000))
-                << OnScreen::describe(wizard).toStdString();
-            *said = OnScreen::describe(wizard);
-            EXPECT_TRUE(click("OK", wizard));
-        });
-        EXPECT_TRUE(choose({"File", "Export..."}));
-        EXPECT_TRUE(waitFor([said] { return !said->isEmpty(); }));
-        return *said;
-    }
-
     QStringList packageNames(const QString& file, const QString& table) const
     {
         QFile written(m_folder.filePath(file));
@@ -76,7 +47,8 @@ TEST_F(ListExportJourneys, TheCookbooksTheListShowsGoIntoThePackage)
         ASSERT_TRUE(listShows(book)) << OnScreen::describe().toStdString();
     }
 
-    const QString said = exportShownList(QStringLiteral("XML package"), QStringLiteral("Books"));
+    const QString said = ExportSteps::exportThroughWizard(
+        m_folder.path(), QStringLiteral("XML package"), {}, QStringLiteral("Books"));
     EXPECT_TRUE(said.contains(QStringLiteral("The export has finished."))) << said.toStdString();
     QStringList exported = packageNames(QStringLiteral("Books.XML"), QStringLiteral("cookbooks"));
     exported.sort();
