@@ -229,6 +229,9 @@ void CabinetList::rowChanged(qint32 id)
 void CabinetList::rowRemoved(qint32 id)
 {
     Panels::ListPanel::rowRemoved(id);
+    // The strip lets go of an item that left, also when no row is selected after it.
+    if (m_strip && !m_strip->IsEditing())
+        m_strip->showItem(currentItem());
     updateTotal();
     fillLocationBar();
 }

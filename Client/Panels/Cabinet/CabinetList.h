@@ -40,8 +40,6 @@ public:
     bool IsSendable() const { return IsPrintable(); }
     // The pantry itself, which prints its report.
     Q_INVOKABLE void PrintTo(QObject** printObject);
-    Q_INVOKABLE void Resize() override;
-    Q_INVOKABLE void ShowQuickFind(bool showHelp = false) override;
 
     // The rows of the chosen ingredient types (ListType) and the total of what shows.
     void ApplyListType(int listType);
@@ -85,8 +83,7 @@ protected:
     void rowActivated(int row) override;
     void enableCommands() override;
     std::array<qint32, 3> defaultScheme() const override;
-    void createContent() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void listLaidOut() override;
     void hideEvent(QHideEvent* event) override;
 
 private:
