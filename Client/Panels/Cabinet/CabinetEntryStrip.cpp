@@ -26,7 +26,7 @@ namespace {
 
 using Panels::DesignedControls::place;
 
-constexpr int kStockStripHeight = 136;
+constexpr int kStockStripHeight = 160;
 constexpr int kShownUnitsTop = 30;
 const QSize kShownUnitsSize(309, 101);
 constexpr qint32 kShownFluidWeight = 20010;
@@ -133,7 +133,8 @@ void CabinetEntryStrip::showUnits(TW3Lib::CabinetItem* item)
     m_untInfo->setWeight(measure ? QVariant(measure->Weight()) : QVariant(QString()));
     m_untInfo->setQuantity(item->Quantity());
     const double quantity = application->ConvertToDecimal(item->Quantity(), 2);
-    m_untInfo->setCost(quantity > 0 ? item->Cost() / quantity : 0.0);
+    m_untInfo->setCost(
+        QLocale::system().toString(quantity > 0 ? item->Cost() / quantity : 0.0, 'f', 2));
 }
 
 void CabinetEntryStrip::showItem(TW3Lib::CabinetItem* item)

@@ -52,7 +52,8 @@ Panels::ListPanel::Declaration cabinetDeclaration()
     declaration.rowMenu = QStringLiteral("popCabinet");
     declaration.navigation = cabinetNavigation();
     declaration.settings = {
-        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")}};
+        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")},
+        {QStringLiteral("ShowForm"), Panels::ListSettingKind::Text, QStringLiteral("0")}};
     declaration.sortMenu = QStringLiteral("popCabinetSort");
     declaration.commandSound = 6;
     declaration.iconPictures = CabinetListColumns::iconPictures();

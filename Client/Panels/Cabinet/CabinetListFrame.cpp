@@ -78,10 +78,13 @@ void CabinetList::placeControls()
     progress()->raise();
 }
 
-// Unticking the box ends an entry under way without storing it.
+// Unticking the box ends an entry under way without storing it. The choice is kept at once:
+// the panel may be let go without being hidden first.
 void CabinetList::showForm(bool shown)
 {
     m_showForm = shown;
+    if (PanelCreated())
+        saveSettings();
     if (!shown)
         m_strip->close();
     m_strip->setVisible(shown);

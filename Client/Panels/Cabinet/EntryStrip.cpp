@@ -16,8 +16,7 @@ namespace {
 using Panels::DesignedControls::place;
 
 constexpr int kButtonsLeft = 6;
-constexpr int kButtonsPitch = 27;
-constexpr int kRoomLeft = 92;
+constexpr int kButtonsPitch = 82;
 constexpr int kTitleWidth = 300;
 constexpr int kTitleHeight = 28;
 // The strip's back colour (&HEFF7F7) and its frame in the workspace colour.
@@ -31,12 +30,9 @@ namespace pnlCabinet {
 EntryStrip::EntryStrip(Panels::LibraryContext& library, qint32 titleId, int stripHeight,
                        QWidget* parent)
     : QFrame(parent), m_library(library), m_titleId(titleId), m_height(stripHeight),
-      m_cmdFormNew(
-          place<kvcmctl1::FlatButton>(this, "cmdFormNew", QRect(kButtonsLeft, 6, 77, 21), 11022)),
-      m_cmdFormEdit(place<kvcmctl1::FlatButton>(
-          this, "cmdFormEdit", QRect(kButtonsLeft, 6 + kButtonsPitch, 77, 21), 11023)),
-      m_cmdFormDelete(place<kvcmctl1::FlatButton>(
-          this, "cmdFormDelete", QRect(kButtonsLeft, 6 + 2 * kButtonsPitch, 77, 21), 7011)),
+      m_cmdFormNew(place<kvcmctl1::FlatButton>(this, "cmdFormNew", QRect(), 11022)),
+      m_cmdFormEdit(place<kvcmctl1::FlatButton>(this, "cmdFormEdit", QRect(), 11023)),
+      m_cmdFormDelete(place<kvcmctl1::FlatButton>(this, "cmdFormDelete", QRect(), 7011)),
       m_display(new QWidget(this)),
       m_lblFormTitle(place<QLabel>(m_display, "lblFormTitle", QRect(0, 2, kTitleWidth, 24)))
 {
@@ -56,6 +52,8 @@ EntryStrip::EntryStrip(Panels::LibraryContext& library, qint32 titleId, int stri
     for (kvcmctl1::FlatButton* button : {m_cmdFormNew, m_cmdFormEdit, m_cmdFormDelete})
         button->setCaption(services.text(VbControls::tag(button).toInt()));
     setRowShown(false);
+    for (kvcmctl1::FlatButton* button : {m_cmdFormNew, m_cmdFormEdit, m_cmdFormDelete})
+        button->raise();
     connect(m_cmdFormNew, &kvcmctl1::FlatButton::Click, this, &EntryStrip::newClicked);
     connect(m_cmdFormEdit, &kvcmctl1::FlatButton::Click, this, &EntryStrip::editClicked);
     connect(m_cmdFormDelete, &kvcmctl1::FlatButton::Click, this, &EntryStrip::deleteClicked);
@@ -98,6 +96,9 @@ void EntryStrip::showFormIn(Panels::DialogFrame* form, std::function<void(const 
     form->setGeometry(room());
     m_layOutForm(room().size());
     form->ShowInPlace();
+    // The strip's buttons stand over the form's empty corner.
+    for (kvcmctl1::FlatButton* button : {m_cmdFormNew, m_cmdFormEdit, m_cmdFormDelete})
+        button->raise();
     showEntry(m_form && m_form->isVisible());
 }
 
@@ -111,13 +112,20 @@ void EntryStrip::showEntry(bool editing)
 
 QRect EntryStrip::room() const
 {
-    return QRect(kRoomLeft, 0, std::max(0, width() - kRoomLeft), height());
+    return rect();
 }
 
 // The title is read here: the language file is set after the panel is built.
 void EntryStrip::layOutRoom()
 {
     const QRect place = room();
+    // The buttons share the bottom line with OK and Cancel.
+    QRect button = StripRows::cancelButton(place.size());
+    button.moveLeft(kButtonsLeft);
+    for (kvcmctl1::FlatButton* command : {m_cmdFormNew, m_cmdFormEdit, m_cmdFormDelete}) {
+        command->setGeometry(button);
+        button.translate(kButtonsPitch, 0);
+    }
     m_display->setGeometry(place);
     m_lblFormTitle->setText(Panels::PanelServices(m_library, this).text(m_titleId));
     const int titleWidth = std::min(kTitleWidth, m_lblFormTitle->sizeHint().width() + 4);

@@ -15,10 +15,10 @@ class LibraryContext;
 
 namespace pnlCabinet {
 
-// The frame of the entry strips under the pantry lists: Add, Edit and Remove down its left
-// edge, and right of them the room that shows either the selected row (the display state, with
-// the strip's title) or the panel's own dialog, shown in place and laid out along the strip
-// (the entry state), so that what the strip takes passes the dialog's checks. The panel reads
+// The frame of the entry strips under the pantry lists: Add, Edit and Remove along its bottom
+// left, and over the rest either the selected row (the display state, with the strip's title)
+// or the panel's own dialog, shown in place and laid out along the strip (the entry state), so
+// that what the strip takes passes the dialog's checks. The panel reads
 // the answer from the bag it handed the dialog, as it does after the dialog.
 class EntryStrip : public QFrame
 {
@@ -48,7 +48,7 @@ Q_SIGNALS:
 
 protected:
     Panels::LibraryContext& library() const { return m_library; }
-    // Holds the display state's labels; it fills the room.
+    // Holds the display state's labels; it fills the strip.
     QWidget* display() const { return m_display; }
     Panels::DialogFrame* shownForm() const { return m_form.data(); }
     // Places the display's labels in a room of this size.

@@ -12,7 +12,7 @@ namespace {
 
 using Panels::DesignedControls::place;
 
-constexpr int kLevelStripHeight = 92;
+constexpr int kLevelStripHeight = 110;
 
 } // namespace
 

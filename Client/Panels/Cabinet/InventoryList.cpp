@@ -66,7 +66,8 @@ Panels::ListPanel::Declaration inventoryDeclaration()
     declaration.navigation.fixedFilters = {{QStringLiteral("All"), 40853, kInventoryHelp}};
     declaration.navigation.defaultFilterTag = QStringLiteral("All Ingredients");
     declaration.settings = {
-        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")}};
+        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")},
+        {QStringLiteral("ShowForm"), Panels::ListSettingKind::Text, QStringLiteral("0")}};
     declaration.commandSound = 6;
     declaration.titleId = 1100;
     declaration.titleMenu = QStringLiteral("popInventoryTitle");
@@ -495,10 +496,13 @@ void InventoryList::placeStrip()
     });
 }
 
-// Unticking the box ends an entry under way without storing it.
+// Unticking the box ends an entry under way without storing it. The choice is kept at once:
+// the panel may be let go without being hidden first.
 void InventoryList::showForm(bool shown)
 {
     m_showForm = shown;
+    if (PanelCreated())
+        saveSettings();
     if (!shown)
         m_strip->close();
     m_strip->setVisible(shown);

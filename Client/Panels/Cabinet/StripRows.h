@@ -6,13 +6,14 @@
 
 // The rows of an entry strip under a pantry list, shared by what the strip shows of the
 // selected row and by the dialog laid out along the strip, so that a value stands where its
-// field stands. Places are in the strip's room, right of its buttons.
+// field stands. The rows leave the strip's bottom line to its buttons and to OK and Cancel.
 namespace pnlCabinet::StripRows {
 
 constexpr int kTop = 6;
 constexpr int kPitch = 26;
+constexpr int kCaptionLeft = 6;
 constexpr int kCaptionWidth = 110;
-constexpr int kFieldLeft = 114;
+constexpr int kFieldLeft = 120;
 constexpr int kFieldHeight = 21;
 constexpr int kEdge = 5;
 constexpr int kButtonWidth = 77;
@@ -20,7 +21,7 @@ constexpr int kNarrowestField = 60;
 
 inline QRect caption(int row)
 {
-    return QRect(0, kTop + row * kPitch + 4, kCaptionWidth, 13);
+    return QRect(kCaptionLeft, kTop + row * kPitch + 4, kCaptionWidth, 13);
 }
 
 // A field of the row from the captions to `right` (exclusive).

@@ -80,9 +80,7 @@ frmAddInventory::~frmAddInventory() = default;
 
 int frmAddInventory::fieldsRightAlong(const QSize& room)
 {
-    const int beforeButtons =
-        room.width() - 2 * (StripRows::kButtonWidth + StripRows::kEdge) - 2 * StripRows::kEdge;
-    return std::min(beforeButtons, StripRows::kFieldLeft + kWidestLevelRow);
+    return std::min(room.width() - StripRows::kEdge, StripRows::kFieldLeft + kWidestLevelRow);
 }
 
 void frmAddInventory::layOutAlong(const QSize& room)
