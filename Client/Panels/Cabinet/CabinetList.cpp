@@ -14,6 +14,7 @@
 #include <Component.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
+#include <Report.h>
 #include <Variant.h>
 #include <vbalCommandBar.h>
 
@@ -126,7 +127,11 @@ std::array<qint32, 3> CabinetList::defaultScheme() const
 
 void CabinetList::PrintTo(QObject** printObject)
 {
-    if (printObject)
+    if (!printObject)
+        return;
+    if (m_printingHistory && m_historyReport)
+        *printObject = m_historyReport.get();
+    else
         *printObject = cabinet();
 }
 

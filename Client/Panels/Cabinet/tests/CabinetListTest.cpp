@@ -11,6 +11,7 @@
 #include <CabinetItem.h>
 #include <Ingredient.h>
 #include <ListRow.h>
+#include <Report.h>
 
 #include <QDateTime>
 #include <QLabel>
@@ -19,6 +20,36 @@
 #include <QTest>
 
 namespace {
+
+// A main window's print preview as the history task asks for it: it takes what the pantry
+// list hands to print and notes it.
+class PreviewHost : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void EventRaise(const QString& FormName, QObject* parameters = nullptr,
+                                bool* cancel = nullptr, const QVariant& RecordMode = QVariant())
+    {
+        Q_UNUSED(parameters);
+        Q_UNUSED(cancel);
+        Q_UNUSED(RecordMode);
+        requests << FormName;
+        QObject* printed = nullptr;
+        if (auto* list = findChild<CabinetList*>())
+            list->PrintTo(&printed);
+        if (auto* report = qobject_cast<TW3Lib::Report*>(printed)) {
+            reportId = report->ID();
+            filter = report->Filter();
+            layoutShipped = report->Exists();
+        }
+    }
+
+    QStringList requests;
+    qint32 reportId = 0;
+    QString filter;
+    bool layoutShipped = false;
+};
 
 class CabinetListTest : public LibraryPanelTest<pnlCabinet::Dialog>
 {
@@ -258,4 +289,48 @@ TEST_F(CabinetListTest, AddToShoppingListSavesALineOfTheItemsIngredient)
               1);
 }
 
+// The history dialog's Report has the main window preview the shipped stock history report of
+// the selected item's ingredient alone; the list then prints the pantry again. A history
+// closed with Close previews nothing.
+TEST_F(CabinetListTest, TheStockHistoryReportPreviewsTheItemsIngredient)
+{
+    stock("Butter", 1.50, 10);
+    stock("Milk", 0.90, 3);
+    CabinetList* list = showList();
+    const qint32 butter = ingredient("Butter");
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        if (list->model()->valueAt(row, QStringLiteral("ing_id")).toInt() == butter)
+            list->grid()->setCurrentIndex(list->model()->index(row, 2));
+    bool closed = false;
+    QStringList forms;
+    QObject::connect(list, &Panels::PanelControl::Form, list,
+                     [&](const QString& form, Parameters*, bool* cancel, QVariant*) {
+                         forms << form;
+                         *cancel = closed;
+                     });
+    PreviewHost host;
+    list->setParent(&host);
+    list->ShowHistory();
+    EXPECT_EQ(forms, QStringList{"FormCabinetHistory"});
+    EXPECT_EQ(host.requests, QStringList{"mnuFile_PrintPreview"});
+    EXPECT_GT(host.reportId, 0);
+    EXPECT_TRUE(host.layoutShipped);
+    EXPECT_EQ(host.filter, QStringLiteral("IngredientID = ") + QString::number(butter));
+    // The report's rows: the butter's one movement, in words.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM template_cabinet_history WHERE ") +
+                    host.filter + QStringLiteral(" AND Action = 'Added'")),
+              1);
+    QObject* printed = nullptr;
+    list->PrintTo(&printed);
+    EXPECT_EQ(printed, application().Cabinet());
+
+    closed = true;
+    list->ShowHistory();
+    EXPECT_EQ(host.requests.size(), 1);
+    list->setParent(m_host.content);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 } // namespace
+
+#include "CabinetListTest.moc"
