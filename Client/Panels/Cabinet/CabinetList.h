@@ -115,6 +115,9 @@ private:
     // item read again, so that the screen shows what is stored.
     bool storeAnswer(TW3Lib::CabinetItem& item, bool isNew);
     void tellSaveFailed(TW3Lib::CabinetItem* item);
+    // The optional location advisor, after a stock save, when the item lies elsewhere than its
+    // ingredient's own storage location.
+    void adviseLocation(qint32 ingredientId);
     // The shipped stock history report for one ingredient, previewed by the host.
     void previewHistory(qint32 ingredientId);
 

@@ -15,6 +15,7 @@
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
 #include <LifeGuard.h>
+#include <Location.h>
 #include <Options.h>
 #include <Parameters.h>
 #include <Report.h>
@@ -24,6 +25,7 @@
 #include <Variant.h>
 #include <twEnums.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,7 @@ constexpr qint32 kItemNotSaved = 1054;
 constexpr qint32 kLevelsNotSaved = 1115;
 constexpr qint32 kNoRowChosen = 2504;
 constexpr qint32 kPantryEmpty = 1052;
+constexpr qint32 kCabinetAdvisor = 4;
 constexpr qint32 kHistoryNotMade = 1064;
 constexpr qint32 kHistoryNotInstalled = 1065;
 constexpr const char* kHistoryLayout = "twCabinetHistory.rpx";
@@ -193,7 +196,29 @@ bool CabinetList::storeAnswer(TW3Lib::CabinetItem& item, bool isNew)
     }
     if (weighed)
         ingredient->Save();
+    adviseLocation(ingredientId);
     return true;
+}
+
+void CabinetList::adviseLocation(qint32 ingredientId)
+{
+    TW3Lib::Application* application = library().application();
+    TW3Lib::CabinetItem* item = cabinet() ? cabinet()->Item(ingredientId) : nullptr;
+    if (!application || !item || !application->HasModule(TW3Lib::twModuleAdvisors) ||
+        !application->Options()->HasAdvisor(kCabinetAdvisor))
+        return;
+    const qint32 home = item->Ingredient()->LocationID();
+    const qint32 kept = std::max(0, item->LocationID());
+    if (home <= 0 || home == kept)
+        return;
+    TW3Lib::Location* place = kept > 0 ? item->Location() : nullptr;
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Advisor"), kCabinetAdvisor);
+    bag->Add(QStringLiteral("IngredientID"), ingredientId);
+    bag->Add(QStringLiteral("Action"), QStringLiteral("Changed"));
+    bag->Add(QStringLiteral("Location"), place ? place->Name() : QString());
+    raiseForm(QStringLiteral("FormAdvisor"));
 }
 
 // The screen shows what is stored: a changed item is read again.

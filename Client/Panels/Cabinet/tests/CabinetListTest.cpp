@@ -9,9 +9,12 @@
 
 #include <Cabinet.h>
 #include <CabinetItem.h>
+#include <Component.h>
 #include <Ingredient.h>
 #include <ListRow.h>
+#include <Options.h>
 #include <Report.h>
+#include <twEnums.h>
 
 #include <QDateTime>
 #include <QLabel>
@@ -23,6 +26,8 @@ namespace {
 
 // A main window's print preview as the history task asks for it: it takes what the pantry
 // list hands to print and notes it.
+constexpr int kLocationAdvisor = 4;
+
 class PreviewHost : public QWidget
 {
     Q_OBJECT
@@ -329,6 +334,53 @@ TEST_F(CabinetListTest, TheStockHistoryReportPreviewsTheItemsIngredient)
     EXPECT_EQ(host.requests.size(), 1);
     list->setParent(m_host.content);
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// With the location advisor installed and on, a stock save asks it when the item lies
+// elsewhere than its ingredient's own storage location, also when the item is kept nowhere
+// (its location then empty); an item kept in that location asks nothing.
+TEST_F(CabinetListTest, TheLocationAdvisorHearsOfStockKeptElsewhere)
+{
+    execute(QStringLiteral("UPDATE ingredients SET location_id = ? WHERE name IN ('Butter', "
+                           "'Milk')"),
+            {m_freezer});
+    Platform::Component::registerClass(QStringLiteral("pnlAdvisors.Dialog"),
+                                       []() -> QObject* { return new QObject(); });
+    application().Options()->setHasAdvisor(kLocationAdvisor, true);
+    CabinetList* list = showList();
+    QStringList advised;
+    const char* stocked = "";
+    qint32 keptIn = 0;
+    QObject::connect(
+        list, &Panels::PanelControl::Form, list,
+        [&](const QString& form, Parameters* answer, bool* cancel, QVariant*) {
+            *cancel = form == QLatin1String("FormAdvisor");
+            if (*cancel) {
+                advised << answer->valueOr(QStringLiteral("IngredientID")).toString() + " " +
+                               answer->valueOr(QStringLiteral("Action")).toString() + " [" +
+                               answer->valueOr(QStringLiteral("Location")).toString() + "]";
+                return;
+            }
+            auto* chosen =
+                application().GetItem(TW3Lib::twItemType::Ingredient, ingredient(stocked));
+            answer->Clear();
+            chosen->setParent(answer);
+            answer->Add(QStringLiteral("Ingredient"), QVariant::fromValue(chosen));
+            answer->Add(QStringLiteral("DatePurchased"), QDateTime(QDate::currentDate(), QTime()));
+            answer->Add(QStringLiteral("Quantity"), QStringLiteral("2"));
+            answer->Add(QStringLiteral("UnitID"), m_unit);
+            answer->Add(QStringLiteral("Cost"), 1.0);
+            answer->Add(QStringLiteral("LocationID"), keptIn);
+        });
+    stocked = "Butter";
+    list->NewItem();
+    stocked = "Milk";
+    keptIn = m_freezer;
+    list->NewItem();
+    application().Options()->setHasAdvisor(kLocationAdvisor, false);
+    Platform::Component::registerClass(QStringLiteral("pnlAdvisors.Dialog"), {});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cabinet")), 2);
+    EXPECT_EQ(advised, QStringList{QString::number(ingredient("Butter")) + " Changed []"});
 }
 
 } // namespace
