@@ -261,6 +261,9 @@ TW3Lib::CabinetItem* CabinetList::currentItem() const
 void CabinetList::selectionChanged(int row)
 {
     Panels::ListPanel::selectionChanged(row);
+    // Another row chosen during an entry drops it, as Cancel does.
+    if (m_strip && m_strip->IsEditing() && row != m_stripRow)
+        m_strip->close();
     TW3Lib::CabinetItem* item = row >= 0 ? currentItem() : nullptr;
     if (item)
         Q_EMIT Help(QStringLiteral("NutritionInfo"), -1, item->Ingredient(), library().product());

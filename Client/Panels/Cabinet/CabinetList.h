@@ -130,6 +130,8 @@ private:
     pnlCabinet::CabinetEntryStrip* m_strip = nullptr;
     // The ingredient whose item the strip edits; 0 while it adds one.
     qint32 m_stripIngredientId = 0;
+    // The row selected when the entry began; choosing another drops the entry.
+    int m_stripRow = -1;
     bool m_showForm = false;
     std::unique_ptr<TW3Lib::Report> m_historyReport;
     bool m_printingHistory = false;

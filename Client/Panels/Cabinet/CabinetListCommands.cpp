@@ -80,6 +80,7 @@ void CabinetList::NewItem()
         return;
     if (entersInStrip()) {
         m_stripIngredientId = 0;
+        m_stripRow = grid()->currentIndex().row();
         prepareStockBag(Panels::RecordAdd);
         m_strip->open(OwnParameters(), Panels::RecordAdd);
         return;
@@ -134,6 +135,7 @@ void CabinetList::EditItem()
     bag->Add(QStringLiteral("Cost"), item->Cost());
     if (entersInStrip()) {
         m_stripIngredientId = ingredientId;
+        m_stripRow = grid()->currentIndex().row();
         prepareStockBag(Panels::RecordEdit);
         m_strip->open(bag, Panels::RecordEdit);
         return;

@@ -249,6 +249,9 @@ std::unique_ptr<TW3Lib::Ingredient> InventoryList::selectedIngredient() const
 void InventoryList::selectionChanged(int row)
 {
     Panels::ListPanel::selectionChanged(row);
+    // Another row chosen during an entry drops it, as Cancel does.
+    if (m_strip && m_strip->IsEditing() && row != m_stripRow)
+        m_strip->close();
     if (m_strip && !m_strip->IsEditing())
         showSelectedLevels();
     enableCommands();
@@ -348,6 +351,7 @@ void InventoryList::NewLevels()
     OwnParameters()->Clear();
     if (entersInStrip()) {
         m_stripIngredient.reset();
+        m_stripRow = grid()->currentIndex().row();
         m_strip->open(OwnParameters(), Panels::RecordAdd);
         return;
     }
@@ -380,6 +384,7 @@ void InventoryList::EditLevels()
     if (entersInStrip()) {
         // The strip's dialog reads the ingredient until it answers.
         m_stripIngredient = std::move(ingredient);
+        m_stripRow = grid()->currentIndex().row();
         m_strip->open(bag, Panels::RecordEdit);
         return;
     }

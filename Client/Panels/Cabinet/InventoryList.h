@@ -96,6 +96,8 @@ private:
     pnlCabinet::InventoryEntryStrip* m_strip = nullptr;
     // The ingredient whose levels the strip changes; none while it adds.
     std::unique_ptr<TW3Lib::Ingredient> m_stripIngredient;
+    // The row selected when the entry began; choosing another drops the entry.
+    int m_stripRow = -1;
     bool m_showForm = false;
     int m_listType = AllTypes;
 };

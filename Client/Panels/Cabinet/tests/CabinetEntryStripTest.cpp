@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -171,6 +172,29 @@ TEST_F(CabinetEntryStripTest, TheStripsRemoveTakesTheShownItemOut)
     EXPECT_TRUE(QTest::qWaitFor([link] { return link->text().isEmpty(); }));
     EXPECT_FALSE(strip->editButton()->Enabled());
     EXPECT_FALSE(strip->deleteButton()->Enabled());
+}
+
+// Another row chosen during an entry drops the entry without storing it, and the strip shows
+// that row; the row the entry began on keeps it going.
+TEST_F(CabinetEntryStripTest, ChoosingAnotherRowDropsTheEntry)
+{
+    CabinetList* list = showListWithForm();
+    for (const auto& [name, cost] : {std::pair{"Butter", 0.25}, std::pair{"Flour", 0.40}}) {
+        enterStock(list, QLatin1String(name), "2", cost);
+        QTest::mouseClick(list->entryStrip()->form()->okButton(), Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount() == 2; }));
+    pnlCabinet::CabinetEntryStrip* strip = list->entryStrip();
+    list->grid()->setCurrentIndex(list->model()->index(0, 2));
+    QTest::mouseClick(strip->editButton(), Qt::LeftButton);
+    ASSERT_TRUE(strip->IsEditing());
+    list->grid()->setCurrentIndex(list->model()->index(0, 3));
+    EXPECT_TRUE(strip->IsEditing());
+    list->grid()->setCurrentIndex(list->model()->index(1, 2));
+    EXPECT_FALSE(strip->IsEditing());
+    auto* link = strip->findChild<QLabel*>(QStringLiteral("lnkIngredient"));
+    EXPECT_TRUE(link->text().contains(QLatin1String("Flour"))) << link->text().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cabinet")), 2);
 }
 
 // The strip stands along the panel's bottom in the buttons' place: the fields in one band
