@@ -1,29 +1,36 @@
 #include "CabinetEntryStrip.h"
 
 #include "DesignedControls.h"
-#include "FlatButton.h"
 #include "LibraryContext.h"
 #include "PanelServices.h"
 #include "Parameters.h"
+#include "StripRows.h"
+#include "UnitsForm.h"
 #include "frmAddIngredient.h"
 
+#include <Application.h>
 #include <CabinetItem.h>
 #include <Ingredient.h>
+#include <IngredientMeasure.h>
+#include <IngredientMeasures.h>
 #include <Location.h>
+#include <Options.h>
 #include <Variant.h>
 
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
 using Panels::DesignedControls::place;
 
-constexpr int kStripTitleHeight = 28;
-constexpr int kStripDisplayHeight = 64;
-constexpr int kStripFormWidth = 324;
-constexpr int kStripFormHeight = 307;
+constexpr int kStockStripHeight = 160;
+constexpr int kShownUnitsTop = 30;
+const QSize kShownUnitsSize(309, 101);
+constexpr qint32 kShownFluidWeight = 20010;
+constexpr qint32 kShownWeight = 12062;
 
 QString shortDate(const QVariant& value)
 {
@@ -37,70 +44,97 @@ QString shortDate(const QVariant& value)
 namespace pnlCabinet {
 
 CabinetEntryStrip::CabinetEntryStrip(Panels::LibraryContext& library, QWidget* parent)
-    : QFrame(parent), m_library(library),
-      m_lblFormTitle(place<QLabel>(this, "lblFormTitle", QRect(8, 2, 300, 24))),
-      m_lnkIngredient(place<QLabel>(this, "lnkIngredient", QRect(8, kStripTitleHeight, 300, 16))),
-      m_lblLocation(place<QLabel>(this, "lblLocation", QRect(8, 46, 200, 14))),
-      m_lblPurDate(place<QLabel>(this, "lblPurDate", QRect(216, 46, 120, 14))),
-      m_lblExpDate(place<QLabel>(this, "lblExpDate", QRect(344, 46, 120, 14)))
+    : EntryStrip(library, 4168, kStockStripHeight, parent),
+      m_lnkIngredient(place<QLabel>(display(), "lnkIngredient", QRect())),
+      m_lblLocation(place<QLabel>(display(), "lblLocation", QRect())),
+      m_lblPurDate(place<QLabel>(display(), "lblPurDate", QRect())),
+      m_lblExpDate(place<QLabel>(display(), "lblExpDate", QRect())),
+      m_untInfo(place<UnitsForm>(display(), "untInfo", QRect(QPoint(), kShownUnitsSize)))
 {
-    setObjectName(QStringLiteral("pbxForm"));
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    QPalette strip = palette();
-    strip.setColor(QPalette::Window, QColor(0xF7, 0xF7, 0xEF));
-    setPalette(strip);
     const Panels::PanelServices services(library, this);
-    m_lblFormTitle->setText(services.text(4168));
-    QFont title = m_lblFormTitle->font();
-    title.setPointSizeF(15.75);
-    title.setBold(true);
-    m_lblFormTitle->setFont(title);
-    m_lblFormTitle->setStyleSheet(QStringLiteral("color: grey"));
+    const std::pair<const char*, qint32> captions[] = {
+        {"lblIngredient", 1040}, {"Label1", 1213}, {"lblPurchased", 1043}, {"lblExpires", 1045}};
+    for (const auto& [name, textId] : captions) {
+        auto* caption = place<QLabel>(display(), name, QRect(), textId);
+        caption->setText(services.text(textId));
+        m_captions << caption;
+    }
     m_lnkIngredient->setTextFormat(Qt::RichText);
     connect(m_lnkIngredient, &QLabel::linkActivated, this, &CabinetEntryStrip::goToClicked);
 }
 
 CabinetEntryStrip::~CabinetEntryStrip() = default;
 
-// A fresh form per entry: the dialog keeps what it read for one answer only.
+frmAddIngredient* CabinetEntryStrip::form() const
+{
+    return qobject_cast<frmAddIngredient*>(shownForm());
+}
+
 void CabinetEntryStrip::open(Parameters* bag, int recordMode)
 {
-    if (m_form)
-        m_form->deleteLater();
-    m_form = new frmAddIngredient(this);
-    m_form->setRecordMode(recordMode);
-    m_form->setParameters(bag);
-    m_form->move(0, kStripTitleHeight);
-    connect(m_form, &QDialog::accepted, this, [this] {
-        showEntry(false);
-        Q_EMIT answered();
-    });
-    connect(m_form, &QDialog::rejected, this, [this] {
-        showEntry(false);
-        Q_EMIT cancelled();
-    });
-    m_form->ShowInPlace();
-    // The strip grows to the form once it shows.
-    showEntry(m_form && m_form->isVisible());
+    auto* form = new frmAddIngredient(this);
+    form->setRecordMode(recordMode);
+    form->setParameters(bag);
+    showForm(form);
 }
 
-void CabinetEntryStrip::close()
+// Each value stands where the stock dialog along the strip has its field.
+void CabinetEntryStrip::layOutDisplay(const QSize& room)
 {
-    if (m_form && m_form->isVisible())
-        m_form->cancel();
+    const int right = frmAddIngredient::fieldsRightAlong(room);
+    const QList<QLabel*> values = {m_lnkIngredient, m_lblLocation, m_lblPurDate, m_lblExpDate};
+    for (int row = 0; row < values.size(); ++row) {
+        m_captions[row]->setGeometry(StripRows::caption(row));
+        values[row]->setGeometry(StripRows::field(row, right).adjusted(0, 3, 0, -3));
+    }
+    m_untInfo->move(room.width() - StripRows::kEdge - kShownUnitsSize.width(), kShownUnitsTop);
 }
 
-bool CabinetEntryStrip::IsEditing() const
+void CabinetEntryStrip::prepareUnits()
 {
-    return m_form && m_form->isVisible();
+    TW3Lib::Application* application = library().application();
+    if (m_unitsReady || !application)
+        return;
+    m_untInfo->setApplicationServer(application);
+    m_untInfo->setResourceFile(library().resourceFile);
+    m_untInfo->setLanguageFile(library().languageFile);
+    m_untInfo->setMeasureSystem(application->Options()->MeasureSystem());
+    m_untInfo->setAllowLocking(false);
+    m_untInfo->setIsLoading(true);
+    m_untInfo->ShowInput(false);
+    m_untInfo->setEnabledControls(false);
+    m_untInfo->Create();
+    m_untInfo->setIsLoading(false);
+    m_unitsReady = true;
 }
 
-void CabinetEntryStrip::showEntry(bool editing)
+// The amount in its unit, the weight of one unit where the ingredient has a measure for it,
+// and the cost of one unit (the item holds the whole quantity's).
+void CabinetEntryStrip::showUnits(TW3Lib::CabinetItem* item)
 {
-    for (QLabel* label : {m_lnkIngredient, m_lblLocation, m_lblPurDate, m_lblExpDate})
-        label->setVisible(!editing);
-    Q_EMIT editingChanged();
+    prepareUnits();
+    TW3Lib::Application* application = library().application();
+    TW3Lib::Ingredient* ingredient = item ? item->Ingredient() : nullptr;
+    if (!m_unitsReady || !ingredient) {
+        for (auto set : {&UnitsForm::setQuantity, &UnitsForm::setWeight, &UnitsForm::setCost})
+            (m_untInfo->*set)(QString());
+        return;
+    }
+    m_untInfo->setIngredient(ingredient);
+    m_untInfo->setWeightCaption(
+        Panels::PanelServices(library(), this)
+            .text(ingredient->IsFluid() ? kShownFluidWeight : kShownWeight));
+    m_untInfo->FilterUnits(true);
+    const qint32 unit = std::max(0, item->UnitID());
+    m_untInfo->FindUnit(UnitsForm::Unit, unit);
+    TW3Lib::IngredientMeasure* measure =
+        unit > 0 ? ingredient->Measures()->ItemByUnitID(unit) : nullptr;
+    m_untInfo->setActualUnitID(measure ? measure->ActualUnitID() : 0);
+    m_untInfo->setWeight(measure ? QVariant(measure->Weight()) : QVariant(QString()));
+    m_untInfo->setQuantity(item->Quantity());
+    const double quantity = application->ConvertToDecimal(item->Quantity(), 2);
+    m_untInfo->setCost(
+        QLocale::system().toString(quantity > 0 ? item->Cost() / quantity : 0.0, 'f', 2));
 }
 
 void CabinetEntryStrip::showItem(TW3Lib::CabinetItem* item)
@@ -113,11 +147,8 @@ void CabinetEntryStrip::showItem(TW3Lib::CabinetItem* item)
     m_lblLocation->setText(location ? location->Name() : QString());
     m_lblPurDate->setText(item ? shortDate(item->DatePurchased()) : QString());
     m_lblExpDate->setText(item ? shortDate(item->DateExpires()) : QString());
-}
-
-int CabinetEntryStrip::preferredHeight() const
-{
-    return IsEditing() ? kStripTitleHeight + kStripFormHeight : kStripDisplayHeight;
+    showUnits(item);
+    setRowShown(item != nullptr);
 }
 
 } // namespace pnlCabinet

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QFrame>
-#include <QPointer>
+#include "EntryStrip.h"
 
 class QLabel;
 class Parameters;
-namespace Panels {
-class LibraryContext;
-}
+class UnitsForm;
 namespace TW3Lib {
 class CabinetItem;
 }
@@ -16,11 +13,10 @@ namespace pnlCabinet {
 
 class frmAddIngredient;
 
-// The pantry list's inline stock entry: in its display state it shows the selected item (its
-// ingredient as a link, the location and the dates); in its entry state it holds the stock
-// dialog's own controls, so that what the strip takes passes the very checks the dialog makes.
-// The answer comes in the bag the panel handed over, as the dialog's does.
-class CabinetEntryStrip : public QFrame
+// The pantry list's inline stock entry: its display state shows the selected item (its
+// ingredient as a link, the location, the dates, and the amount, weight and unit cost in the
+// unit entry's labels); its entry state is the stock dialog laid out along the strip.
+class CabinetEntryStrip : public EntryStrip
 {
     Q_OBJECT
 
@@ -30,30 +26,28 @@ public:
 
     // Opens the entry state for a new item or the selected one, from the panel's bag.
     void open(Parameters* bag, int recordMode);
-    // Leaves the entry state without an answer.
-    void close();
-    bool IsEditing() const;
     // The display state shows this item; nullptr clears it.
     void showItem(TW3Lib::CabinetItem* item);
-    frmAddIngredient* form() const { return m_form.data(); }
-    int preferredHeight() const;
+    frmAddIngredient* form() const;
 
 Q_SIGNALS:
-    void answered();
-    void cancelled();
     void goToClicked();
-    void editingChanged();
+
+protected:
+    void layOutDisplay(const QSize& room) override;
 
 private:
-    void showEntry(bool editing);
+    // The unit entry shows labels only; it is made ready once the library has its server.
+    void prepareUnits();
+    void showUnits(TW3Lib::CabinetItem* item);
 
-    Panels::LibraryContext& m_library;
-    QLabel* m_lblFormTitle;
     QLabel* m_lnkIngredient;
     QLabel* m_lblLocation;
     QLabel* m_lblPurDate;
     QLabel* m_lblExpDate;
-    QPointer<frmAddIngredient> m_form;
+    QList<QLabel*> m_captions;
+    UnitsForm* m_untInfo;
+    bool m_unitsReady = false;
 };
 
 } // namespace pnlCabinet

@@ -14,6 +14,7 @@
 #include <Component.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
+#include <Report.h>
 #include <Variant.h>
 #include <vbalCommandBar.h>
 
@@ -52,7 +53,8 @@ Panels::ListPanel::Declaration cabinetDeclaration()
     declaration.rowMenu = QStringLiteral("popCabinet");
     declaration.navigation = cabinetNavigation();
     declaration.settings = {
-        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")}};
+        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")},
+        {QStringLiteral("ShowForm"), Panels::ListSettingKind::Text, QStringLiteral("0")}};
     declaration.sortMenu = QStringLiteral("popCabinetSort");
     declaration.commandSound = 6;
     declaration.iconPictures = CabinetListColumns::iconPictures();
@@ -125,7 +127,11 @@ std::array<qint32, 3> CabinetList::defaultScheme() const
 
 void CabinetList::PrintTo(QObject** printObject)
 {
-    if (printObject)
+    if (!printObject)
+        return;
+    if (m_printingHistory && m_historyReport)
+        *printObject = m_historyReport.get();
+    else
         *printObject = cabinet();
 }
 
@@ -229,6 +235,9 @@ void CabinetList::rowChanged(qint32 id)
 void CabinetList::rowRemoved(qint32 id)
 {
     Panels::ListPanel::rowRemoved(id);
+    // The strip lets go of an item that left, also when no row is selected after it.
+    if (m_strip && !m_strip->IsEditing())
+        m_strip->showItem(currentItem());
     updateTotal();
     fillLocationBar();
 }
@@ -252,6 +261,9 @@ TW3Lib::CabinetItem* CabinetList::currentItem() const
 void CabinetList::selectionChanged(int row)
 {
     Panels::ListPanel::selectionChanged(row);
+    // Another row chosen during an entry drops it, as Cancel does.
+    if (m_strip && m_strip->IsEditing() && row != m_stripRow)
+        m_strip->close();
     TW3Lib::CabinetItem* item = row >= 0 ? currentItem() : nullptr;
     if (item)
         Q_EMIT Help(QStringLiteral("NutritionInfo"), -1, item->Ingredient(), library().product());

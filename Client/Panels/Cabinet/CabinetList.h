@@ -2,6 +2,8 @@
 
 #include <ListPanel.h>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 namespace kvcmctl1 {
@@ -13,6 +15,7 @@ class CabinetEntryStrip;
 namespace TW3Lib {
 class Cabinet;
 class CabinetItem;
+class Report;
 } // namespace TW3Lib
 
 // The pantry: one row per pantry item with its amount, place, dates and cost, marked when it
@@ -38,10 +41,9 @@ public:
     bool IsExportable() const { return false; }
     bool IsPrintable() const { return results() != nullptr; }
     bool IsSendable() const { return IsPrintable(); }
-    // The pantry itself, which prints its report.
+    // The pantry itself, which prints its report; the stock history report while the history
+    // task has the host preview it.
     Q_INVOKABLE void PrintTo(QObject** printObject);
-    Q_INVOKABLE void Resize() override;
-    Q_INVOKABLE void ShowQuickFind(bool showHelp = false) override;
 
     // The rows of the chosen ingredient types (ListType) and the total of what shows.
     void ApplyListType(int listType);
@@ -85,8 +87,7 @@ protected:
     void rowActivated(int row) override;
     void enableCommands() override;
     std::array<qint32, 3> defaultScheme() const override;
-    void createContent() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void listLaidOut() override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -114,6 +115,11 @@ private:
     // item read again, so that the screen shows what is stored.
     bool storeAnswer(TW3Lib::CabinetItem& item, bool isNew);
     void tellSaveFailed(TW3Lib::CabinetItem* item);
+    // The optional location advisor, after a stock save, when the item lies elsewhere than its
+    // ingredient's own storage location.
+    void adviseLocation(qint32 ingredientId);
+    // The shipped stock history report for one ingredient, previewed by the host.
+    void previewHistory(qint32 ingredientId);
 
     kvcmctl1::FlatButton* m_cmdGoTo = nullptr;
     kvcmctl1::FlatButton* m_cmdNew = nullptr;
@@ -124,7 +130,11 @@ private:
     pnlCabinet::CabinetEntryStrip* m_strip = nullptr;
     // The ingredient whose item the strip edits; 0 while it adds one.
     qint32 m_stripIngredientId = 0;
+    // The row selected when the entry began; choosing another drops the entry.
+    int m_stripRow = -1;
     bool m_showForm = false;
+    std::unique_ptr<TW3Lib::Report> m_historyReport;
+    bool m_printingHistory = false;
     int m_listType = AllTypes;
     QString m_location;
     double m_total = 0;

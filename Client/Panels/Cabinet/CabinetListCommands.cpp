@@ -11,17 +11,21 @@
 #include <Application.h>
 #include <Cabinet.h>
 #include <CabinetItem.h>
+#include <Component.h>
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
 #include <LifeGuard.h>
+#include <Location.h>
 #include <Options.h>
 #include <Parameters.h>
+#include <Report.h>
 #include <ShoppingList.h>
 #include <ShoppingListIngredients.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -34,6 +38,10 @@ constexpr qint32 kItemNotSaved = 1054;
 constexpr qint32 kLevelsNotSaved = 1115;
 constexpr qint32 kNoRowChosen = 2504;
 constexpr qint32 kPantryEmpty = 1052;
+constexpr qint32 kCabinetAdvisor = 4;
+constexpr qint32 kHistoryNotMade = 1064;
+constexpr qint32 kHistoryNotInstalled = 1065;
+constexpr const char* kHistoryLayout = "twCabinetHistory.rpx";
 
 } // namespace
 
@@ -72,6 +80,7 @@ void CabinetList::NewItem()
         return;
     if (entersInStrip()) {
         m_stripIngredientId = 0;
+        m_stripRow = grid()->currentIndex().row();
         prepareStockBag(Panels::RecordAdd);
         m_strip->open(OwnParameters(), Panels::RecordAdd);
         return;
@@ -126,6 +135,7 @@ void CabinetList::EditItem()
     bag->Add(QStringLiteral("Cost"), item->Cost());
     if (entersInStrip()) {
         m_stripIngredientId = ingredientId;
+        m_stripRow = grid()->currentIndex().row();
         prepareStockBag(Panels::RecordEdit);
         m_strip->open(bag, Panels::RecordEdit);
         return;
@@ -188,7 +198,29 @@ bool CabinetList::storeAnswer(TW3Lib::CabinetItem& item, bool isNew)
     }
     if (weighed)
         ingredient->Save();
+    adviseLocation(ingredientId);
     return true;
+}
+
+void CabinetList::adviseLocation(qint32 ingredientId)
+{
+    TW3Lib::Application* application = library().application();
+    TW3Lib::CabinetItem* item = cabinet() ? cabinet()->Item(ingredientId) : nullptr;
+    if (!application || !item || !application->HasModule(TW3Lib::twModuleAdvisors) ||
+        !application->Options()->HasAdvisor(kCabinetAdvisor))
+        return;
+    const qint32 home = item->Ingredient()->LocationID();
+    const qint32 kept = std::max(0, item->LocationID());
+    if (home <= 0 || home == kept)
+        return;
+    TW3Lib::Location* place = kept > 0 ? item->Location() : nullptr;
+    Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("Advisor"), kCabinetAdvisor);
+    bag->Add(QStringLiteral("IngredientID"), ingredientId);
+    bag->Add(QStringLiteral("Action"), QStringLiteral("Changed"));
+    bag->Add(QStringLiteral("Location"), place ? place->Name() : QString());
+    raiseForm(QStringLiteral("FormAdvisor"));
 }
 
 // The screen shows what is stored: a changed item is read again.
@@ -256,13 +288,47 @@ void CabinetList::GoTo()
     Q_EMIT Task(QStringLiteral("TaskIngredientDetails"), bag);
 }
 
+// The history dialog's Report command (not cancelled) previews the history as a report.
 void CabinetList::ShowHistory()
 {
+    const Platform::LifeGuard guard(this);
     TW3Lib::CabinetItem* item = currentItem();
     if (!item)
         return;
+    const qint32 ingredientId = item->IngredientID();
     OwnParameters()->ClearAndAdd(QStringLiteral("Item"), QVariant::fromValue<QObject*>(item));
-    raiseForm(QStringLiteral("FormCabinetHistory"), Panels::RecordEdit);
+    if (raiseForm(QStringLiteral("FormCabinetHistory"), Panels::RecordEdit) && guard.alive())
+        previewHistory(ingredientId);
+}
+
+void CabinetList::previewHistory(qint32 ingredientId)
+{
+    const Platform::LifeGuard guard(this);
+    TW3Lib::Application* application = library().application();
+    m_historyReport.reset(application ? qobject_cast<TW3Lib::Report*>(application->CreateItem(
+                                            static_cast<int>(TW3Lib::twItemType::Report)))
+                                      : nullptr);
+    if (!m_historyReport) {
+        services().tell(kHistoryNotMade, Panels::PanelServices::Icon::Warning);
+        return;
+    }
+    m_historyReport->GetByFilename(QLatin1String(kHistoryLayout));
+    m_historyReport->setFilter(QStringLiteral("IngredientID = ") + QString::number(ingredientId));
+    if (m_historyReport->ID() <= 0) {
+        services().tell(kHistoryNotInstalled, Panels::PanelServices::Icon::Warning);
+        return;
+    }
+    // The host asks PrintTo for what to preview and previews it before it returns.
+    m_printingHistory = true;
+    bool cancel = false;
+    Platform::guardCommand("preview the stock history", "the pantry list prints itself again", [&] {
+        Platform::Component::call(window(), QStringLiteral("EventRaise"),
+                                  {QStringLiteral("mnuFile_PrintPreview"),
+                                   QVariant::fromValue<QObject*>(nullptr),
+                                   QVariant::fromValue<bool*>(&cancel), QVariant()});
+    });
+    if (guard.alive())
+        m_printingHistory = false;
 }
 
 // The amount on hand proposed as both levels; the ingredient keeps what the dialog answered.

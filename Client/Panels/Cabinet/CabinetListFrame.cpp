@@ -11,6 +11,7 @@
 #include <Animation.h>
 #include <Application.h>
 #include <FlatButton.h>
+#include <Hyperlink.h>
 #include <ListRow.h>
 #include <ListRows.h>
 #include <Search.h>
@@ -58,6 +59,16 @@ void CabinetList::placeControls()
     connect(m_chkForm, &QCheckBox::toggled, this, &CabinetList::showForm);
     connect(m_strip, &pnlCabinet::CabinetEntryStrip::answered, this, &CabinetList::stripAnswered);
     connect(m_strip, &pnlCabinet::CabinetEntryStrip::goToClicked, this, &CabinetList::GoTo);
+    // The strip's Add and Edit start afresh over an entry under way.
+    connect(m_strip, &pnlCabinet::EntryStrip::newClicked, this, [this] {
+        m_strip->close();
+        NewItem();
+    });
+    connect(m_strip, &pnlCabinet::EntryStrip::editClicked, this, [this] {
+        m_strip->close();
+        EditItem();
+    });
+    connect(m_strip, &pnlCabinet::EntryStrip::deleteClicked, this, &CabinetList::DeleteItem);
     connect(m_strip, &pnlCabinet::CabinetEntryStrip::editingChanged, this, [this] {
         layOutList();
         enableCommands();
@@ -67,15 +78,15 @@ void CabinetList::placeControls()
     progress()->raise();
 }
 
-// Unticking the box ends an entry under way without storing it.
+// Unticking the box ends an entry under way without storing it. The choice is kept at once:
+// the panel may be let go without being hidden first.
 void CabinetList::showForm(bool shown)
 {
     m_showForm = shown;
+    if (PanelCreated())
+        saveSettings();
     if (!shown)
         m_strip->close();
-    // The title is read when shown: the language file is set after the panel is built.
-    if (auto* title = m_strip->findChild<QLabel*>(QStringLiteral("lblFormTitle")))
-        title->setText(services().text(4168));
     m_strip->setVisible(shown);
     m_strip->showItem(currentItem());
     layOutList();
@@ -145,56 +156,42 @@ void CabinetList::fillLocationBar()
         frame->setTasks(taskBars());
 }
 
-void CabinetList::createContent()
+void CabinetList::listLaidOut()
 {
-    Panels::ListPanel::createContent();
     layOutList();
 }
 
-void CabinetList::Resize()
-{
-    Panels::ListPanel::Resize();
-    layOutList();
-}
-
-void CabinetList::ShowQuickFind(bool showHelp)
-{
-    Panels::ListPanel::ShowQuickFind(showHelp);
-    layOutList();
-}
-
-// The buttons hang from the bottom edge, the total bar sits under the list, and the list
-// fills the room above it; its columns share its width.
+// The buttons hang from the bottom edge, or the entry strip stands in their place while it
+// shows; the total bar sits under the list, which fills the room above them. The strip's box
+// stands at the top right, level with the title. The columns share the list's width.
 void CabinetList::layOutList()
 {
     if (!m_cmdNew || !m_lblTotal)
         return;
     const int buttonTop = height() - m_cmdNew->height() - 10;
-    for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdEdit, m_cmdDelete})
+    for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdEdit, m_cmdDelete}) {
         button->move(button->x(), buttonTop);
+        button->setVisible(!m_showForm);
+    }
     QTableView* list = grid();
-    // Beside the buttons, never over the Go To button that starts the row.
-    m_chkForm->move(m_cmdDelete->x() + m_cmdDelete->width() + 10, buttonTop);
-    const int stripHeight = m_showForm ? m_strip->preferredHeight() : 0;
-    const int stripRoom = m_showForm ? stripHeight + 6 : 0;
-    const int listHeight = buttonTop - list->y() - kTotalBarHeight - 10 - stripRoom;
+    const QWidget* title = titleLink();
+    m_chkForm->resize(m_chkForm->sizeHint().width(), m_chkForm->height());
+    m_chkForm->move(width() - m_chkForm->width() - 10,
+                    title ? title->y() + (title->height() - m_chkForm->height()) / 2 : 4);
+    const int stripHeight = m_strip->preferredHeight();
+    const int stripTop = height() - stripHeight - 10;
+    const int listBottom = m_showForm ? stripTop : buttonTop;
+    const int listHeight = listBottom - list->y() - kTotalBarHeight - 10;
     if (listHeight >= 0)
         list->resize(list->width(), listHeight);
     m_lblTotal->setGeometry(list->x(), list->y() + list->height(), list->width(), kTotalBarHeight);
     if (m_showForm)
-        m_strip->setGeometry(list->x(), m_lblTotal->geometry().bottom() + 4, list->width(),
-                             stripHeight);
+        m_strip->setGeometry(list->x() - 1, stripTop, list->width() + 2, stripHeight);
     QList<QPair<QString, int>> widths;
     for (const auto& [key, width] : CabinetListColumns::widths(list->width()))
         widths.append({key, width});
     setColumnWidths(widths);
     update();
-}
-
-void CabinetList::resizeEvent(QResizeEvent* event)
-{
-    Panels::ListPanel::resizeEvent(event);
-    layOutList();
 }
 
 void CabinetList::hideEvent(QHideEvent* event)

@@ -1,6 +1,7 @@
 #include "InventoryList.h"
 
 #include "DesignedControls.h"
+#include "InventoryEntryStrip.h"
 #include "LibraryContext.h"
 #include "PanelServices.h"
 #include "RecordMode.h"
@@ -13,6 +14,7 @@
 #include <CommandBarButtons.h>
 #include <Component.h>
 #include <FlatButton.h>
+#include <Hyperlink.h>
 #include <Ingredient.h>
 #include <LifeGuard.h>
 #include <ListRow.h>
@@ -23,6 +25,7 @@
 #include <twEnums.h>
 #include <vbalCommandBar.h>
 
+#include <QCheckBox>
 #include <QTableView>
 #include <cmath>
 
@@ -63,7 +66,8 @@ Panels::ListPanel::Declaration inventoryDeclaration()
     declaration.navigation.fixedFilters = {{QStringLiteral("All"), 40853, kInventoryHelp}};
     declaration.navigation.defaultFilterTag = QStringLiteral("All Ingredients");
     declaration.settings = {
-        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")}};
+        {QStringLiteral("ListType"), Panels::ListSettingKind::Text, QStringLiteral("3")},
+        {QStringLiteral("ShowForm"), Panels::ListSettingKind::Text, QStringLiteral("0")}};
     declaration.commandSound = 6;
     declaration.titleId = 1100;
     declaration.titleMenu = QStringLiteral("popInventoryTitle");
@@ -85,6 +89,7 @@ InventoryList::InventoryList(QWidget* parent)
     : Panels::ListPanel(basCabinet::Library(), inventoryDeclaration(), parent)
 {
     placeButtons();
+    placeStrip();
     declareCommands();
     connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &InventoryList::GoTo);
     connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, &InventoryList::NewLevels);
@@ -129,11 +134,16 @@ void InventoryList::loadSettings()
     const int stored = static_cast<int>(
         std::lround(Vb::Val(settings().text(QStringLiteral("ListType")).trimmed())));
     m_listType = stored >= Drinks && stored <= AllTypes ? stored : AllTypes;
+    if (m_chkForm)
+        m_chkForm->setChecked(settings().text(QStringLiteral("ShowForm")).trimmed() ==
+                              QLatin1String("1"));
 }
 
 void InventoryList::saveSettings()
 {
     settings().setText(QStringLiteral("ListType"), QString::number(m_listType));
+    settings().setText(QStringLiteral("ShowForm"),
+                       m_showForm ? QStringLiteral("1") : QStringLiteral("0"));
     Panels::ListPanel::saveSettings();
 }
 
@@ -239,7 +249,26 @@ std::unique_ptr<TW3Lib::Ingredient> InventoryList::selectedIngredient() const
 void InventoryList::selectionChanged(int row)
 {
     Panels::ListPanel::selectionChanged(row);
+    // Another row chosen during an entry drops it, as Cancel does.
+    if (m_strip && m_strip->IsEditing() && row != m_stripRow)
+        m_strip->close();
+    if (m_strip && !m_strip->IsEditing())
+        showSelectedLevels();
     enableCommands();
+}
+
+// The row's own texts: no record is read to show them.
+void InventoryList::showSelectedLevels()
+{
+    const QModelIndex current = grid()->currentIndex();
+    if (!current.isValid()) {
+        m_strip->showLevels(QString(), QString(), QString());
+        return;
+    }
+    const auto text = [this, &current](const char* field) {
+        return Vb::CStr(model()->valueAt(current.row(), QLatin1String(field)));
+    };
+    m_strip->showLevels(text("purchase_as"), text("minimum_text"), text("reorder_text"));
 }
 
 void InventoryList::rowActivated(int row)
@@ -252,10 +281,12 @@ void InventoryList::enableCommands()
 {
     Panels::ListPanel::enableCommands();
     const bool selected = grid()->currentIndex().isValid();
+    // An entry under way in the strip is finished or cancelled before the next one.
+    const bool idle = !stripBusy();
     m_cmdGoTo->setEnabledProperty(selected);
-    m_cmdNew->setEnabledProperty(true);
-    m_cmdEdit->setEnabledProperty(selected);
-    m_cmdDelete->setEnabledProperty(selected);
+    m_cmdNew->setEnabledProperty(idle);
+    m_cmdEdit->setEnabledProperty(selected && idle);
+    m_cmdDelete->setEnabledProperty(selected && idle);
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;
@@ -301,10 +332,29 @@ bool InventoryList::storeLevels(TW3Lib::Ingredient& ingredient)
     return true;
 }
 
+bool InventoryList::entersInStrip() const
+{
+    return m_showForm && m_strip;
+}
+
+// A double click or a menu command while the strip takes an entry would drop what is typed.
+bool InventoryList::stripBusy() const
+{
+    return m_strip && m_strip->IsEditing();
+}
+
 void InventoryList::NewLevels()
 {
     const Platform::LifeGuard guard(this);
+    if (stripBusy())
+        return;
     OwnParameters()->Clear();
+    if (entersInStrip()) {
+        m_stripIngredient.reset();
+        m_stripRow = grid()->currentIndex().row();
+        m_strip->open(OwnParameters(), Panels::RecordAdd);
+        return;
+    }
     if (!raiseForm(QStringLiteral("FormAddInventory"), Panels::RecordAdd) || !guard.alive())
         return;
     std::vector<std::unique_ptr<QObject>> kept;
@@ -322,7 +372,7 @@ void InventoryList::NewLevels()
 void InventoryList::EditLevels()
 {
     const Platform::LifeGuard guard(this);
-    std::unique_ptr<TW3Lib::Ingredient> ingredient = selectedIngredient();
+    std::unique_ptr<TW3Lib::Ingredient> ingredient = stripBusy() ? nullptr : selectedIngredient();
     if (!ingredient)
         return;
     Parameters* bag = OwnParameters();
@@ -331,6 +381,13 @@ void InventoryList::EditLevels()
     bag->Add(QStringLiteral("MinimumUnitID"), ingredient->MinimumUnitID());
     bag->Add(QStringLiteral("ReorderQty"), ingredient->ReorderQuantity());
     bag->Add(QStringLiteral("ReorderUnitID"), ingredient->ReorderUnitID());
+    if (entersInStrip()) {
+        // The strip's dialog reads the ingredient until it answers.
+        m_stripIngredient = std::move(ingredient);
+        m_stripRow = grid()->currentIndex().row();
+        m_strip->open(bag, Panels::RecordEdit);
+        return;
+    }
     // The dialog keeps the ingredient fixed: the levels are set and saved on it alone, so the
     // old levels stay until the new ones are stored.
     if (raiseForm(QStringLiteral("FormAddInventory"), Panels::RecordEdit) && guard.alive())
@@ -354,6 +411,23 @@ void InventoryList::DeleteLevels()
     OwnParameters()->Add(QStringLiteral("ReorderUnitID"), 0);
     if (!storeLevels(*ingredient))
         services().tell(1114, Panels::PanelServices::Icon::Warning);
+}
+
+// The strip's dialog keeps a changed ingredient fixed, so a change stores on the ingredient it
+// began with; a new entry for a listed ingredient gives it the levels typed.
+void InventoryList::stripAnswered()
+{
+    std::vector<std::unique_ptr<QObject>> kept;
+    auto* chosen = qobject_cast<TW3Lib::Ingredient*>(
+        basCabinet::TakeAnswer(*OwnParameters(), "Ingredient", kept));
+    std::unique_ptr<TW3Lib::Ingredient> edited = std::move(m_stripIngredient);
+    TW3Lib::Ingredient* target = edited ? edited.get() : chosen;
+    if (!target)
+        return;
+    const qint32 id = target->ID();
+    const Platform::LifeGuard guard(this);
+    if (storeLevels(*target) && guard.alive())
+        selectId(id);
 }
 
 // Every listed ingredient loses its levels, the last row first; the first failure stops it.
@@ -401,46 +475,80 @@ void InventoryList::placeButtons()
     progress()->raise();
 }
 
-void InventoryList::createContent()
+void InventoryList::placeStrip()
 {
-    Panels::ListPanel::createContent();
+    m_chkForm = place<QCheckBox>(this, "chkForm", QRect(8, 4, 150, 21), 1104);
+    m_chkForm->setText(services().text(1104));
+    m_strip = new pnlCabinet::InventoryEntryStrip(library(), this);
+    m_strip->hide();
+    connect(m_chkForm, &QCheckBox::toggled, this, &InventoryList::showForm);
+    connect(m_strip, &pnlCabinet::EntryStrip::answered, this, &InventoryList::stripAnswered);
+    connect(m_strip, &pnlCabinet::InventoryEntryStrip::goToClicked, this, &InventoryList::GoTo);
+    // The strip's Add and Edit start afresh over an entry under way.
+    connect(m_strip, &pnlCabinet::EntryStrip::newClicked, this, [this] {
+        m_strip->close();
+        NewLevels();
+    });
+    connect(m_strip, &pnlCabinet::EntryStrip::editClicked, this, [this] {
+        m_strip->close();
+        EditLevels();
+    });
+    connect(m_strip, &pnlCabinet::EntryStrip::deleteClicked, this, &InventoryList::DeleteLevels);
+    connect(m_strip, &pnlCabinet::EntryStrip::editingChanged, this, [this] {
+        enableCommands();
+        if (!m_strip->IsEditing())
+            showSelectedLevels();
+    });
+}
+
+// Unticking the box ends an entry under way without storing it. The choice is kept at once:
+// the panel may be let go without being hidden first.
+void InventoryList::showForm(bool shown)
+{
+    m_showForm = shown;
+    if (PanelCreated())
+        saveSettings();
+    if (!shown)
+        m_strip->close();
+    m_strip->setVisible(shown);
+    showSelectedLevels();
     layOutList();
 }
 
-void InventoryList::Resize()
+void InventoryList::listLaidOut()
 {
-    Panels::ListPanel::Resize();
     layOutList();
 }
 
-void InventoryList::ShowQuickFind(bool showHelp)
-{
-    Panels::ListPanel::ShowQuickFind(showHelp);
-    layOutList();
-}
-
+// The buttons hang from the bottom edge, or the entry strip stands in their place while it
+// shows, and the list fills the room above them; the strip's box stands at the top right,
+// level with the title.
 void InventoryList::layOutList()
 {
-    if (!m_cmdNew)
+    if (!m_cmdNew || !m_strip)
         return;
     const int buttonTop = height() - m_cmdNew->height() - 10;
-    for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdEdit, m_cmdDelete})
+    for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdEdit, m_cmdDelete}) {
         button->move(button->x(), buttonTop);
+        button->setVisible(!m_showForm);
+    }
     QTableView* list = grid();
-    const int listHeight = buttonTop - list->y() - 10;
+    const QWidget* title = titleLink();
+    m_chkForm->resize(m_chkForm->sizeHint().width(), m_chkForm->height());
+    m_chkForm->move(width() - m_chkForm->width() - 10,
+                    title ? title->y() + (title->height() - m_chkForm->height()) / 2 : 4);
+    const int stripTop = height() - m_strip->preferredHeight() - 10;
+    const int listHeight = (m_showForm ? stripTop : buttonTop) - list->y() - 10;
     if (listHeight >= 0)
         list->resize(list->width(), listHeight);
+    if (m_showForm)
+        m_strip->setGeometry(list->x() - 1, stripTop, list->width() + 2,
+                             m_strip->preferredHeight());
     QList<QPair<QString, int>> widths;
     for (const auto& [key, width] : levelWidths(QStringLiteral("Levels"), list->width()))
         widths.append({key, width});
     setColumnWidths(widths);
     update();
-}
-
-void InventoryList::resizeEvent(QResizeEvent* event)
-{
-    Panels::ListPanel::resizeEvent(event);
-    layOutList();
 }
 
 void InventoryList::hideEvent(QHideEvent* event)

@@ -6,6 +6,7 @@
 #include "Parameters.h"
 #include "RecordMode.h"
 #include "SortedComboBox.h"
+#include "StripRows.h"
 #include "TypeAheadCombo.h"
 #include "UnitsForm.h"
 #include "Variant.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr qint32 kStockHelpContext = 1245;
 constexpr qint32 kFluidWeight = 20010;
 constexpr qint32 kWeight = 12062;
+const QSize kUnitEntrySize(309, 101);
 
 QDateTime dateOf(const QVariant& value)
 {
@@ -53,7 +55,7 @@ frmAddIngredient::frmAddIngredient(QWidget* parent)
       m_cboLocations(place<SortedComboBox>(this, "cboLocations", QRect(116, 80, 201, 21))),
       m_dbxPurchased(place<kvcmctl1::DateBox>(this, "dbxPurchased", QRect(116, 108, 201, 21))),
       m_dbxExpires(place<kvcmctl1::DateBox>(this, "dbxExpires", QRect(116, 136, 201, 21))),
-      m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 168, 309, 101)))
+      m_untInfo(place<UnitsForm>(this, "untInfo", QRect(QPoint(8, 168), kUnitEntrySize)))
 {
     place<QLabel>(this, "lblIngredient", QRect(8, 56, 104, 13), 1040);
     place<QLabel>(this, "lblLocation", QRect(8, 84, 104, 13), 1213);
@@ -91,6 +93,35 @@ void frmAddIngredient::layOut()
     cancelButton()->setGeometry(240, 280, 77, 21);
     okButton()->setEnabledProperty(false);
     fixSize(324, 307);
+}
+
+int frmAddIngredient::fieldsRightAlong(const QSize& room)
+{
+    return room.width() - StripRows::kEdge - kUnitEntrySize.width() - 2 * StripRows::kEdge;
+}
+
+void frmAddIngredient::layOutAlong(const QSize& room)
+{
+    m_lblTitle->hide();
+    helpButton()->hide();
+    const int right = fieldsRightAlong(room);
+    const std::pair<const char*, QWidget*> rows[] = {{"lblIngredient", m_cboIngredients},
+                                                     {"lblLocation", m_cboLocations},
+                                                     {"lblPurchased", m_dbxPurchased},
+                                                     {"lblExpires", m_dbxExpires}};
+    int row = 0;
+    for (const auto& [caption, field] : rows) {
+        if (auto* label = findChild<QLabel*>(QLatin1String(caption)))
+            label->setGeometry(StripRows::caption(row));
+        field->setGeometry(StripRows::field(row, right));
+        ++row;
+    }
+    m_untInfo->setGeometry(
+        QRect(QPoint(room.width() - StripRows::kEdge - kUnitEntrySize.width(), StripRows::kEdge),
+              kUnitEntrySize));
+    okButton()->setGeometry(StripRows::okButton(room));
+    cancelButton()->setGeometry(StripRows::cancelButton(room));
+    setFixedSize(room);
 }
 
 TW3Lib::Ingredient* frmAddIngredient::chosenIngredient() const

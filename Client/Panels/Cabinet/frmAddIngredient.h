@@ -42,6 +42,11 @@ public:
     kvcmctl1::DateBox* expiresBox() const { return m_dbxExpires; }
     UnitsForm* unitEntry() const { return m_untInfo; }
     TW3Lib::Ingredient* chosenIngredient() const;
+    // Shown in a pantry list's entry strip: the fields in rows along the room, the unit entry
+    // at its right end, OK and Cancel under it; no title and no Help.
+    void layOutAlong(const QSize& room);
+    // Where the fields end in that room.
+    static int fieldsRightAlong(const QSize& room);
     // The cost of the whole quantity as OK would hand it back.
     double totalCost() const;
 

@@ -6,6 +6,7 @@
 #include "Parameters.h"
 #include "RecordMode.h"
 #include "SortedComboBox.h"
+#include "StripRows.h"
 #include "TypeAheadCombo.h"
 #include "Variant.h"
 #include "basCabinet.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <stdexcept>
 
 using Panels::DesignedControls::place;
@@ -29,6 +31,9 @@ namespace {
 
 constexpr qint32 kInventoryHelpContext = 1063;
 constexpr int kLevelMaxLength = 10;
+constexpr int kLevelBoxWidth = 61;
+// The ingredient and the levels need no more room than this along the strip.
+constexpr int kWidestLevelRow = 320;
 
 } // namespace
 
@@ -72,6 +77,35 @@ frmAddInventory::frmAddInventory(QWidget* parent)
 }
 
 frmAddInventory::~frmAddInventory() = default;
+
+int frmAddInventory::fieldsRightAlong(const QSize& room)
+{
+    return std::min(room.width() - StripRows::kEdge, StripRows::kFieldLeft + kWidestLevelRow);
+}
+
+void frmAddInventory::layOutAlong(const QSize& room)
+{
+    m_lblTitle->hide();
+    helpButton()->hide();
+    const int right = fieldsRightAlong(room);
+    const std::pair<const char*, int> captions[] = {
+        {"lblIngredient", 0}, {"lblMinimum", 1}, {"lblReorder", 2}};
+    for (const auto& [name, row] : captions)
+        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
+            label->setGeometry(StripRows::caption(row));
+    m_cboIngredients->setGeometry(StripRows::field(0, right));
+    const std::pair<QLineEdit*, SortedComboBox*> levels[] = {{m_txtMinimum, m_cboMinimum},
+                                                             {m_txtReorder, m_cboReorder}};
+    int row = 1;
+    for (const auto& [quantity, units] : levels) {
+        const QRect field = StripRows::field(row++, right);
+        quantity->setGeometry(field.x(), field.y(), kLevelBoxWidth, field.height());
+        units->setGeometry(field.adjusted(kLevelBoxWidth + 7, 0, 0, 0));
+    }
+    okButton()->setGeometry(StripRows::okButton(room));
+    cancelButton()->setGeometry(StripRows::cancelButton(room));
+    setFixedSize(room);
+}
 
 // Changing needs the ingredient first, shown as the box's one entry and fixed.
 void frmAddInventory::readInputs()

@@ -33,6 +33,11 @@ public:
     QLineEdit* reorderBox() const { return m_txtReorder; }
     SortedComboBox* minimumUnits() const { return m_cboMinimum; }
     SortedComboBox* reorderUnits() const { return m_cboReorder; }
+    // Shown in the inventory list's entry strip: the ingredient and both levels in rows along
+    // the room, OK and Cancel at its bottom right; no title and no Help.
+    void layOutAlong(const QSize& room);
+    // Where the fields end in that room.
+    static int fieldsRightAlong(const QSize& room);
 
 protected:
     void readInputs() override;

@@ -77,9 +77,8 @@ void frmCabinetHistory::readInputs()
     if (!stock)
         throw std::runtime_error("the history needs the pantry item");
     setWindowTitle(services().text(1055) + QLatin1Char(' ') + stock->Ingredient()->PurchaseAs());
-    // The history report is not shipped yet: the window lists the movements and closes.
+    // Report closes the window without cancelling: the caller then previews the history report.
     okButton()->setCaption(services().text(1056));
-    okButton()->hide();
     cancelButton()->setCaption(services().text(3005));
     m_grdHistory->AddColumn(QStringLiteral("Date"), services().text(4164), 0, -1, 95);
     m_grdHistory->AddColumn(QStringLiteral("Amount"), services().text(30197), 0, -1, 150);

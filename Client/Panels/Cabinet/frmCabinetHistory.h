@@ -10,7 +10,8 @@ class CabinetItem;
 namespace pnlCabinet {
 
 // The stock history of one pantry item: each movement's date, amount, what happened and its
-// cost, the costs of stock that left in red. Close closes it as cancelled.
+// cost, the costs of stock that left in red. Report closes it for the caller to preview the
+// history report; Close closes it as cancelled.
 class frmCabinetHistory : public Panels::DialogFrame
 {
     Q_OBJECT

@@ -240,8 +240,10 @@ protected:
     void createContent() override;
     void disposeContent() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // With the kit's frame: the chrome, the preview area and the view follow the panel's size.
+    // With the kit's frame: the chrome, the preview area and the view follow the panel's size;
+    // then listLaidOut places what the panel holds of its own round them.
     void layOut();
+    virtual void listLaidOut() {}
     // The grid's top follows the quick-find strip.
     void placeGrid();
     void resizeEvent(QResizeEvent* event) override;

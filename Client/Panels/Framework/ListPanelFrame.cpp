@@ -165,6 +165,7 @@ void ListPanel::layOut()
         SetView(m_view);
     if (m_previewPane)
         m_previewPane->layOutDown();
+    listLaidOut();
     update();
 }
 

@@ -59,9 +59,6 @@ public:
 
     // "Calendar" chooses the view; in the list the first parameter chooses what it shows.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    // The grid moves under the strip and keeps ending above the buttons.
-    Q_INVOKABLE void ShowQuickFind(bool showHelp = false) override;
-    Q_INVOKABLE void Resize() override;
     // Runs the command of the key, then the commands follow the selection.
     Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
     // The report of the view shown: every favourite plan (report 27) for the list, whatever it
@@ -120,7 +117,7 @@ protected:
     void rowActivated(int row) override;
     void enableCommands() override;
     std::array<qint32, 3> defaultScheme() const override;
-    void resizeEvent(QResizeEvent* event) override;
+    void listLaidOut() override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

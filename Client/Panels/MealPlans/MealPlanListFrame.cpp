@@ -7,7 +7,6 @@
 
 #include <FlatButton.h>
 
-#include <QResizeEvent>
 #include <QTableView>
 
 namespace {
@@ -33,6 +32,8 @@ void MealPlanList::buildButtons()
 // The buttons hang from the bottom edge; the list ends above them.
 void MealPlanList::layOutButtons()
 {
+    if (!m_cmdGoTo)
+        return;
     const int top = height() - m_cmdGoTo->height() - kButtonGap;
     for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdDelete})
         button->move(button->x(), top);
@@ -43,20 +44,7 @@ void MealPlanList::layOutButtons()
     layOutCalendars();
 }
 
-void MealPlanList::resizeEvent(QResizeEvent* event)
+void MealPlanList::listLaidOut()
 {
-    Panels::ListPanel::resizeEvent(event);
-    layOutButtons();
-}
-
-void MealPlanList::ShowQuickFind(bool showHelp)
-{
-    Panels::ListPanel::ShowQuickFind(showHelp);
-    layOutButtons();
-}
-
-void MealPlanList::Resize()
-{
-    Panels::ListPanel::Resize();
     layOutButtons();
 }

@@ -137,7 +137,9 @@ void JourneyWindow::openIngredient(const QString& name)
     ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(waitForText("Go to Ingredient")) << OnScreen::describe().toStdString();
-    key(Qt::Key_Q, Qt::ControlModifier);
+    // After a restart the quick find shows as the last session left it.
+    if (!OnScreen::find("Look for:").isValid())
+        key(Qt::Key_Q, Qt::ControlModifier);
     ASSERT_TRUE(waitForText("Look for:")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(fill("Look for:", name));
     key(Qt::Key_Return);

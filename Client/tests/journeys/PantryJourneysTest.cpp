@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "SeparateRun.h"
 #include "ShoppingSteps.h"
 #include "UserInput.h"
 
@@ -28,6 +29,71 @@ protected:
         ASSERT_TRUE(
             waitForText(QStringLiteral("Total cost:   ") + QLocale::system().toCurrencyString(0.0)))
             << OnScreen::describe().toStdString();
+    }
+
+    // Ticks "Show the entry form" of the list shown; gives the strip once it shows.
+    static QWidget* showEntryForm()
+    {
+        EXPECT_TRUE(click("Show the entry form"));
+        QWidget* strip = nullptr;
+        EXPECT_TRUE(waitFor([&strip] {
+            strip = shownStrip();
+            return strip != nullptr;
+        })) << OnScreen::describe().toStdString();
+        return strip;
+    }
+
+    static QWidget* shownStrip()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (auto* found : window->findChildren<QWidget*>(QStringLiteral("pbxForm")))
+                if (found->isVisible())
+                    return found;
+        return nullptr;
+    }
+
+    // Add... of the strip, the stock typed into its fields, and its Add.
+    static void stockInStrip(QWidget* strip, const char* name, const char* quantity,
+                             const char* unit, const char* cost)
+    {
+        ASSERT_TRUE(click("Add...", strip)) << OnScreen::describe(strip).toStdString();
+        ASSERT_TRUE(waitFor([strip] {
+            return OnScreen::fieldBeside(OnScreen::find("Ingredient:", strip));
+        })) << OnScreen::describe(strip).toStdString();
+        EXPECT_TRUE(fill("Ingredient:", name));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", quantity));
+        EXPECT_TRUE(pick("Quantity:", unit, 1));
+        EXPECT_TRUE(fill("Cost:", cost));
+        ASSERT_TRUE(click("Add", strip)) << OnScreen::describe(strip).toStdString();
+        ASSERT_TRUE(listShows(QLatin1String(name))) << OnScreen::describe().toStdString();
+    }
+
+    static QString totalText(double total)
+    {
+        return QStringLiteral("Total cost:   ") + QLocale::system().toCurrencyString(total);
+    }
+
+    // Every control the strip lays out (its buttons, its labels, the fields of its form, the
+    // unit entry as one) lies inside it, and none covers another.
+    static void fitsTheStrip(QWidget* strip)
+    {
+        QList<QRect> places;
+        for (QWidget* child : strip->findChildren<QWidget*>()) {
+            QWidget* parent = child->parentWidget();
+            const bool laidOut = (parent == strip && !child->findChild<QWidget*>()) ||
+                                 (parent && parent != strip && parent->parentWidget() == strip);
+            if (!child->isVisible() || !laidOut)
+                continue;
+            const QRect place(child->mapTo(strip, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(strip->rect().contains(place))
+                << child->objectName().toStdString() << " leaves the strip";
+            for (const QRect& other : places)
+                EXPECT_FALSE(other.intersects(place))
+                    << child->objectName().toStdString() << " covers another control";
+            places << place;
+        }
+        EXPECT_GT(places.size(), 6);
     }
 };
 
@@ -282,5 +348,113 @@ TEST_F(PantryJourneys, StockTypedInTheEntryFormShowsItsCostAndTheTotal)
     EXPECT_TRUE(OnScreen::find("3 tablespoons", list).isValid());
     EXPECT_TRUE(waitForText("Refrigerator", strip)) << OnScreen::describe(strip).toStdString();
     picture(QStringLiteral("pantry_entry_form_stocked"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// Butter and flour stocked in the entry form under the list: the total is the cost of both;
+// the flour removed with the form's Remove leaves the list, and the total is the butter's.
+TEST_F(PantryJourneys, ARowRemovedThroughTheEntryFormLeavesTheListAndTheTotal)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    QWidget* strip = showEntryForm();
+    ASSERT_TRUE(strip);
+    stockInStrip(strip, "Butter", "3", "tablespoons", "0.35");
+    stockInStrip(strip, "Flour", "2", "cups", "0.40");
+    const double butter = 3 * 0.35;
+    EXPECT_TRUE(waitForText(totalText(butter + 2 * 0.40))) << OnScreen::describe().toStdString();
+    click(listRow(QStringLiteral("Flour")));
+    ASSERT_TRUE(waitForText("Flour", strip)) << OnScreen::describe(strip).toStdString();
+    // The form shows the flour's unit cost and the cost of both cups.
+    EXPECT_TRUE(OnScreen::find(QLocale::system().toString(0.40, 'f', 2), strip).isValid())
+        << OnScreen::describe(strip).toStdString();
+    picture(QStringLiteral("pantry_entry_form_shown"));
+    const std::shared_ptr<QString> asked = answer("Yes");
+    ASSERT_TRUE(click("Remove", strip));
+    auto* list = OnScreen::first<QTableView>();
+    EXPECT_TRUE(waitFor([list] { return !OnScreen::find("Flour", list).isValid(); }))
+        << OnScreen::describe(list).toStdString();
+    EXPECT_TRUE(asked->contains(QLatin1String("Flour"))) << asked->toStdString();
+    EXPECT_TRUE(OnScreen::find("Butter", list).isValid());
+    EXPECT_TRUE(waitForText(totalText(butter))) << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The entry form ticked stays shown after a restart, and the pantry's and the inventory's
+// forms show whole on the screen the journeys run at: every field inside its strip, none over
+// another.
+TEST_F(PantryJourneys, TheEntryFormIsShownAgainAfterARestart)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    ASSERT_TRUE(showEntryForm());
+    quitProgram();
+
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    QWidget* strip = nullptr;
+    ASSERT_TRUE(waitFor([&strip] { return (strip = shownStrip()) != nullptr; }))
+        << OnScreen::describe().toStdString();
+    fitsTheStrip(strip);
+    ASSERT_TRUE(click("Add...", strip));
+    ASSERT_TRUE(waitForText("Storage location:", strip)) << OnScreen::describe(strip).toStdString();
+    fitsTheStrip(strip);
+    const QString screen = QString::fromLocal8Bit(qgetenv("PANTRIO_TEST_SCREEN"));
+    picture(QStringLiteral("pantry_entry_form_") + screen);
+    ASSERT_TRUE(click("Cancel", strip));
+
+    ASSERT_TRUE(click("Inventory", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("No ingredient has inventory levels. Add some with Add."));
+    QWidget* levels = showEntryForm();
+    ASSERT_TRUE(levels);
+    ASSERT_TRUE(click("Add...", levels));
+    ASSERT_TRUE(waitForText("Reorder level:", levels)) << OnScreen::describe(levels).toStdString();
+    fitsTheStrip(levels);
+    picture(QStringLiteral("inventory_entry_form_") + screen);
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The entry forms once more on a small screen.
+TEST(PantryScreens, TheEntryFormsFitA1024x700Screen)
+{
+    EXPECT_TRUE(
+        SeparateRun::test(QStringLiteral("PantryJourneys.TheEntryFormIsShownAgainAfterARestart"),
+                          {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
+}
+
+// Levels typed into the inventory's entry form: butter's minimum of one unit by its short name
+// and reorder of four by its plural show in its row and in the form.
+TEST_F(PantryJourneys, LevelsTypedInTheInventoryEntryFormShowInTheList)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    ASSERT_TRUE(click("Inventory", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("No ingredient has inventory levels. Add some with Add."));
+    QWidget* strip = showEntryForm();
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(click("Add...", strip));
+    ASSERT_TRUE(waitForText("Minimum level:", strip)) << OnScreen::describe(strip).toStdString();
+    EXPECT_TRUE(fill("Ingredient:", "Butter"));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(fill("Minimum level:", "1"));
+    auto* minimum = qobject_cast<QComboBox*>(strip->findChild<QWidget*>("cboMinimum"));
+    ASSERT_TRUE(minimum && minimum->count() > 0) << OnScreen::describe(strip).toStdString();
+    const QString single = minimum->itemText(0);
+    EXPECT_TRUE(pick("Minimum level:", single, 1));
+    EXPECT_TRUE(fill("Reorder level:", "4"));
+    auto* reorder = qobject_cast<QComboBox*>(strip->findChild<QWidget*>("cboReorder"));
+    ASSERT_TRUE(reorder && reorder->count() > 0);
+    const QString plural = reorder->itemText(0);
+    EXPECT_TRUE(pick("Reorder level:", plural, 1));
+    picture(QStringLiteral("inventory_entry_form"));
+    ASSERT_TRUE(click("Add", strip)) << OnScreen::describe(strip).toStdString();
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    auto* list = OnScreen::first<QTableView>();
+    EXPECT_TRUE(OnScreen::find("1 " + single, list).isValid())
+        << OnScreen::describe(list).toStdString();
+    EXPECT_TRUE(OnScreen::find("4 " + plural, list).isValid());
+    EXPECT_TRUE(waitForText("4 " + plural, strip)) << OnScreen::describe(strip).toStdString();
+    EXPECT_TRUE(OnScreen::find("1 " + single, strip).isValid());
+    picture(QStringLiteral("inventory_entry_form_levels"));
     EXPECT_EQ(shownMessages(), "");
 }

@@ -9,8 +9,12 @@
 
 #include <Cabinet.h>
 #include <CabinetItem.h>
+#include <Component.h>
 #include <Ingredient.h>
 #include <ListRow.h>
+#include <Options.h>
+#include <Report.h>
+#include <twEnums.h>
 
 #include <QDateTime>
 #include <QLabel>
@@ -19,6 +23,38 @@
 #include <QTest>
 
 namespace {
+
+// A main window's print preview as the history task asks for it: it takes what the pantry
+// list hands to print and notes it.
+constexpr int kLocationAdvisor = 4;
+
+class PreviewHost : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void EventRaise(const QString& FormName, QObject* parameters = nullptr,
+                                bool* cancel = nullptr, const QVariant& RecordMode = QVariant())
+    {
+        Q_UNUSED(parameters);
+        Q_UNUSED(cancel);
+        Q_UNUSED(RecordMode);
+        requests << FormName;
+        QObject* printed = nullptr;
+        if (auto* list = findChild<CabinetList*>())
+            list->PrintTo(&printed);
+        if (auto* report = qobject_cast<TW3Lib::Report*>(printed)) {
+            reportId = report->ID();
+            filter = report->Filter();
+            layoutShipped = report->Exists();
+        }
+    }
+
+    QStringList requests;
+    qint32 reportId = 0;
+    QString filter;
+    bool layoutShipped = false;
+};
 
 class CabinetListTest : public LibraryPanelTest<pnlCabinet::Dialog>
 {
@@ -258,4 +294,95 @@ TEST_F(CabinetListTest, AddToShoppingListSavesALineOfTheItemsIngredient)
               1);
 }
 
+// The history dialog's Report has the main window preview the shipped stock history report of
+// the selected item's ingredient alone; the list then prints the pantry again. A history
+// closed with Close previews nothing.
+TEST_F(CabinetListTest, TheStockHistoryReportPreviewsTheItemsIngredient)
+{
+    stock("Butter", 1.50, 10);
+    stock("Milk", 0.90, 3);
+    CabinetList* list = showList();
+    const qint32 butter = ingredient("Butter");
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        if (list->model()->valueAt(row, QStringLiteral("ing_id")).toInt() == butter)
+            list->grid()->setCurrentIndex(list->model()->index(row, 2));
+    bool closed = false;
+    QStringList forms;
+    QObject::connect(list, &Panels::PanelControl::Form, list,
+                     [&](const QString& form, Parameters*, bool* cancel, QVariant*) {
+                         forms << form;
+                         *cancel = closed;
+                     });
+    PreviewHost host;
+    list->setParent(&host);
+    list->ShowHistory();
+    EXPECT_EQ(forms, QStringList{"FormCabinetHistory"});
+    EXPECT_EQ(host.requests, QStringList{"mnuFile_PrintPreview"});
+    EXPECT_GT(host.reportId, 0);
+    EXPECT_TRUE(host.layoutShipped);
+    EXPECT_EQ(host.filter, QStringLiteral("IngredientID = ") + QString::number(butter));
+    // The report's rows: the butter's one movement, in words.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM template_cabinet_history WHERE ") +
+                    host.filter + QStringLiteral(" AND Action = 'Added'")),
+              1);
+    QObject* printed = nullptr;
+    list->PrintTo(&printed);
+    EXPECT_EQ(printed, application().Cabinet());
+
+    closed = true;
+    list->ShowHistory();
+    EXPECT_EQ(host.requests.size(), 1);
+    list->setParent(m_host.content);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// With the location advisor installed and on, a stock save asks it when the item lies
+// elsewhere than its ingredient's own storage location, also when the item is kept nowhere
+// (its location then empty); an item kept in that location asks nothing.
+TEST_F(CabinetListTest, TheLocationAdvisorHearsOfStockKeptElsewhere)
+{
+    execute(QStringLiteral("UPDATE ingredients SET location_id = ? WHERE name IN ('Butter', "
+                           "'Milk')"),
+            {m_freezer});
+    Platform::Component::registerClass(QStringLiteral("pnlAdvisors.Dialog"),
+                                       []() -> QObject* { return new QObject(); });
+    application().Options()->setHasAdvisor(kLocationAdvisor, true);
+    CabinetList* list = showList();
+    QStringList advised;
+    const char* stocked = "";
+    qint32 keptIn = 0;
+    QObject::connect(
+        list, &Panels::PanelControl::Form, list,
+        [&](const QString& form, Parameters* answer, bool* cancel, QVariant*) {
+            *cancel = form == QLatin1String("FormAdvisor");
+            if (*cancel) {
+                advised << answer->valueOr(QStringLiteral("IngredientID")).toString() + " " +
+                               answer->valueOr(QStringLiteral("Action")).toString() + " [" +
+                               answer->valueOr(QStringLiteral("Location")).toString() + "]";
+                return;
+            }
+            auto* chosen =
+                application().GetItem(TW3Lib::twItemType::Ingredient, ingredient(stocked));
+            answer->Clear();
+            chosen->setParent(answer);
+            answer->Add(QStringLiteral("Ingredient"), QVariant::fromValue(chosen));
+            answer->Add(QStringLiteral("DatePurchased"), QDateTime(QDate::currentDate(), QTime()));
+            answer->Add(QStringLiteral("Quantity"), QStringLiteral("2"));
+            answer->Add(QStringLiteral("UnitID"), m_unit);
+            answer->Add(QStringLiteral("Cost"), 1.0);
+            answer->Add(QStringLiteral("LocationID"), keptIn);
+        });
+    stocked = "Butter";
+    list->NewItem();
+    stocked = "Milk";
+    keptIn = m_freezer;
+    list->NewItem();
+    application().Options()->setHasAdvisor(kLocationAdvisor, false);
+    Platform::Component::registerClass(QStringLiteral("pnlAdvisors.Dialog"), {});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cabinet")), 2);
+    EXPECT_EQ(advised, QStringList{QString::number(ingredient("Butter")) + " Changed []"});
+}
+
 } // namespace
+
+#include "CabinetListTest.moc"
