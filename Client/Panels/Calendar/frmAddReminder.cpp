@@ -9,17 +9,14 @@
 
 #include <Application.h>
 #include <Calendar.h>
-#include <Database.h>
 #include <DateBox.h>
 #include <Ingredient.h>
-#include <Namespace.h>
 #include <Options.h>
 #include <Preparation.h>
 #include <Recipe.h>
 #include <RecipeIngredient.h>
 #include <RecipeIngredients.h>
 #include <Swallowed.h>
-#include <Transaction.h>
 #include <Variant.h>
 #include <basServer.h>
 #include <twEnums.h>
@@ -29,6 +26,7 @@
 #include <QLocale>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using Panels::DesignedControls::place;
 
@@ -121,22 +119,22 @@ TW3Lib::Calendar* frmAddReminder::newEntry(QObject* parent, const QString& name,
 
 bool frmAddReminder::saveReminders()
 {
-    TW3Lib::Application* application = library().application();
-    KvADO::Database* db =
-        application && application->Session() ? application->Session()->Database() : nullptr;
     const QDate day = TW3Lib::basServer::toDateTime(m_dbxDate->Value()).date();
-    if (!db || !m_item || !day.isValid())
+    if (!m_item || !day.isValid())
         return false;
     const QTime time = halfHourTime(m_cboTime->currentIndex());
-    KvADO::Transaction transaction(db);
     std::unique_ptr<TW3Lib::Calendar> main(newEntry(m_item, Vb::CStr(m_item->property("Name")), day,
                                                     time, Vb::CStr(m_item->property("Notes"))));
-    bool saved = transaction.began() && main && main->Save() == 0;
+    if (!main)
+        return false;
+    std::vector<std::unique_ptr<TW3Lib::Calendar>> advance;
     auto* recipe = qobject_cast<TW3Lib::Recipe*>(m_item.data());
-    if (saved && recipe && m_item->property("Class").toInt() == kRecipeClass &&
-        recipe->IsInCalendar())
-        saved = saveAdvanceEntries(*recipe, day, time);
-    if (!saved || !transaction.commit())
+    if (recipe && m_item->property("Class").toInt() == kRecipeClass && recipe->IsInCalendar())
+        advance = advanceEntries(*recipe, day, time);
+    QList<TW3Lib::Calendar*> others;
+    for (const auto& entry : advance)
+        others << entry.get();
+    if (main->SaveTogether(others) != 0)
         return false;
     m_saved = main.release();
     return true;
@@ -144,8 +142,10 @@ bool frmAddReminder::saveReminders()
 
 // One entry per line whose preparation starts days before the day, named after the recipe
 // that holds the line.
-bool frmAddReminder::saveAdvanceEntries(TW3Lib::Recipe& recipe, const QDate& day, const QTime& time)
+std::vector<std::unique_ptr<TW3Lib::Calendar>>
+frmAddReminder::advanceEntries(TW3Lib::Recipe& recipe, const QDate& day, const QTime& time)
 {
+    std::vector<std::unique_ptr<TW3Lib::Calendar>> entries;
     TW3Lib::RecipeIngredients* lines = recipe.Ingredients();
     for (int index = 1; lines && index <= lines->Count(); ++index) {
         TW3Lib::RecipeIngredient* line = lines->Item(index);
@@ -161,12 +161,12 @@ bool frmAddReminder::saveAdvanceEntries(TW3Lib::Recipe& recipe, const QDate& day
         if (!line->Notes().isEmpty())
             notes += QStringLiteral("\r\n") + line->Notes();
         TW3Lib::Recipe* holder = line->Recipe() ? line->Recipe() : &recipe;
-        std::unique_ptr<TW3Lib::Calendar> advance(
+        std::unique_ptr<TW3Lib::Calendar> entry(
             newEntry(holder, holder->Name(), day.addDays(-line->PreparationDays()), time, notes));
-        if (advance && advance->Save() != 0)
-            return false;
+        if (entry)
+            entries.push_back(std::move(entry));
     }
-    return true;
+    return entries;
 }
 
 void frmAddReminder::storeValues()

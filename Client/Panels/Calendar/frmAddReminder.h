@@ -4,6 +4,8 @@
 
 #include <QPointer>
 #include <QTime>
+#include <memory>
+#include <vector>
 
 class QComboBox;
 namespace kvcmctl1 {
@@ -39,11 +41,12 @@ protected:
 
 private:
     void updateOkButton();
-    // The main entry and the advance ones in one transaction; none is kept when one fails.
+    // The main entry and the advance ones together; none is kept when one fails.
     bool saveReminders();
     TW3Lib::Calendar* newEntry(QObject* parent, const QString& name, const QDate& day,
                                const QTime& time, const QString& notes);
-    bool saveAdvanceEntries(TW3Lib::Recipe& recipe, const QDate& day, const QTime& time);
+    std::vector<std::unique_ptr<TW3Lib::Calendar>>
+    advanceEntries(TW3Lib::Recipe& recipe, const QDate& day, const QTime& time);
 
     kvcmctl1::DateBox* m_dbxDate;
     QComboBox* m_cboTime;

@@ -108,6 +108,10 @@ frmViewCalendar::frmViewCalendar(QWidget* parent)
     m_grdList->setGridLines(true);
     m_grdList->setVerticalGridLines(false);
     m_grdList->setHeaderHeight(18);
+    m_grdList->setRowMode(true);
+    m_grdList->setHeaderFlat(true);
+    m_grdList->setHeaderButtons(false);
+    m_grdList->setDrawFocusRectangle(false);
     m_grdList->setDefaultRowHeight(17);
     connect(m_grdList, &vbalGrid::SelectionChange, this, [this](int row, int) { selectRow(row); });
     connect(m_grdList, &vbalGrid::ColumnWidthChanging, this,

@@ -124,6 +124,10 @@ frmViewReminder::frmViewReminder(QWidget* parent)
     m_grdList->setGridLines(true);
     m_grdList->setVerticalGridLines(false);
     m_grdList->setHeaderHeight(18);
+    m_grdList->setRowMode(true);
+    m_grdList->setHeaderFlat(true);
+    m_grdList->setHeaderButtons(false);
+    m_grdList->setDrawFocusRectangle(false);
     m_grdList->setDefaultRowHeight(17);
     m_grdList->AddColumn(QStringLiteral("Subject"), services().text(21255), 0, -1, 250);
     m_grdList->AddColumn(QStringLiteral("Due"), services().text(17039), 0, -1, 170);
