@@ -35,6 +35,11 @@ public:
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
     Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
     Q_INVOKABLE void Resize() override;
+    // Favourite recipes, shopping lists and meal plans dropped from the favourites pane become
+    // entries on the date box's day; only recipes stay linked to their record.
+    Q_INVOKABLE void FavoritesAddStarted(int ItemType, bool* Cancel = nullptr);
+    Q_INVOKABLE void FavoritesItemAdded(int ItemType, qint32 ItemID);
+    Q_INVOKABLE void FavoritesAddEnded(int ItemType);
 
     void ShowDay(const QDate& day);
     void ShowWeek(const QDate& day);

@@ -12,6 +12,9 @@
 #include <Calendar.h>
 #include <CommandBarButton.h>
 #include <DateBox.h>
+#include <DayItem.h>
+#include <DayItems.h>
+#include <MonthView.h>
 #include <Scheduler.h>
 #include <Swallowed.h>
 #include <Variant.h>
@@ -42,6 +45,27 @@ bool leavesTheEntries(const QString& key, const QString& parentTable)
     return leaving.contains(key) ||
            (key == QLatin1String("popCalendarViewItem_Details") &&
             parentTable.compare(QLatin1String("calendar"), Qt::CaseInsensitive) != 0);
+}
+
+// What a favourite of the favourites pane is (twObjectClass), the record it fetches and the
+// status texts while it is added and once it is.
+struct FavouriteKind
+{
+    int objectClass;
+    int itemType;
+    qint32 adding;
+    qint32 added;
+};
+constexpr FavouriteKind kFavouriteKinds[] = {{14, TW3Lib::twItemType::Recipe, 8155, 8156},
+                                             {18, TW3Lib::twItemType::ShoppingList, 8012, 8013},
+                                             {61, TW3Lib::twItemType::MealPlan, 9294, 9295}};
+
+const FavouriteKind* favouriteKindOf(int objectClass)
+{
+    for (const FavouriteKind& kind : kFavouriteKinds)
+        if (kind.objectClass == objectClass)
+            return &kind;
+    return nullptr;
 }
 
 } // namespace CalendarCommandParts
@@ -254,4 +278,50 @@ void CalendarList::CookRecipe()
     bag->Clear();
     bag->Add(QStringLiteral("Recipe"), QVariant::fromValue<QObject*>(recipe.release()));
     Q_EMIT Task(QStringLiteral("TaskRecipeCook"), bag);
+}
+
+void CalendarList::FavoritesAddStarted(int ItemType, bool*)
+{
+    if (const FavouriteKind* kind = favouriteKindOf(ItemType))
+        Q_EMIT Stat(services().text(kind->adding), -1);
+    m_mvwMonth->setRedraw(false);
+}
+
+void CalendarList::FavoritesItemAdded(int ItemType, qint32 ItemID)
+{
+    const FavouriteKind* kind = favouriteKindOf(ItemType);
+    TW3Lib::Application* application = library().application();
+    if (!kind || !application)
+        return;
+    std::unique_ptr<QObject> record(fetch(kind->itemType, ItemID));
+    auto* entry = qobject_cast<TW3Lib::Calendar*>(
+        record ? application->CreateItem(TW3Lib::twItemType::Calendar) : nullptr);
+    const std::unique_ptr<TW3Lib::Calendar> held(entry);
+    if (!entry)
+        return;
+    const QDate day = dateBoxDay();
+    const QTime now = QTime::currentTime();
+    Platform::guardCommand("fill the favourite's entry", "the entry keeps what was set", [&] {
+        entry->setParentRecord(record.get());
+        entry->setName(Vb::CStr(record->property("Name")));
+        entry->setEntryDate(midnightOf(day));
+        entry->setEntryTime(QTime(now.hour(), now.minute()));
+        entry->setNotes(record->property("Notes").toString());
+    });
+    if (entry->Save() != 0)
+        return;
+    DayItem* item = m_mvwMonth->DateItems(midnightOf(day))
+                        ->Add(entry->Name(), QString::number(entry->ID()), -1);
+    if (!item)
+        return;
+    QFont font = item->Font() ? *item->Font() : QFont();
+    font.setPointSize(7);
+    item->setFont(std::make_shared<QFont>(font));
+}
+
+void CalendarList::FavoritesAddEnded(int ItemType)
+{
+    m_mvwMonth->setRedraw(true);
+    if (const FavouriteKind* kind = favouriteKindOf(ItemType))
+        Q_EMIT Stat(services().text(kind->added), -1);
 }

@@ -17,7 +17,10 @@
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <DateBox.h>
+#include <DayItem.h>
+#include <DayItems.h>
 #include <FlatButton.h>
+#include <MonthView.h>
 #include <Options.h>
 #include <Recipe.h>
 #include <Results.h>
@@ -381,6 +384,43 @@ TEST_F(CalendarDialogsTest, TheReminderWindowSnoozesWhatIsLeftAtClosing)
         }));
     EXPECT_EQ(
         count(QStringLiteral("SELECT dismissed_yn FROM calendar WHERE id = ?"), {ids.front()}), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A favourite recipe dropped on the calendar becomes an entry on the date box's day, linked to
+// the recipe and shown in small type; a favourite of another kind adds nothing.
+TEST_F(CalendarDialogsTest, AFavouriteRecipeBecomesAnEntryOnTheDateBoxDay)
+{
+    const qint32 stew = insert(
+        QStringLiteral("INSERT INTO recipes (name, notes) VALUES ('Stew', 'Slow')"), "recipes");
+    m_host.show();
+    auto* panel = makePanel<CalendarList>("CalendarList");
+    Parameters date;
+    date.Add(QStringLiteral("Date"), midnight(QDate(2026, 5, 20)));
+    panel->Refresh(&date);
+    panel->ShowMonth(QDate(2026, 5, 20));
+    std::vector<QString> stats;
+    QObject::connect(panel, &Panels::PanelControl::Stat, panel,
+                     [&stats](const QString& text, qint16) { stats.push_back(text); });
+    for (const int kind : {14, 42}) {
+        panel->FavoritesAddStarted(kind);
+        panel->FavoritesItemAdded(kind, stew);
+        panel->FavoritesAddEnded(kind);
+    }
+    EXPECT_EQ(stats,
+              (std::vector<QString>{"Adding favourite recipes...", "Favourite recipes added."}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE name = 'Stew' AND "
+                                   "parent_table = 'recipes' AND parent_id = ? AND "
+                                   "date(date) = '2026-05-20' AND notes = 'Slow'"),
+                    {stew}),
+              1);
+    DayItems* items = panel->monthView()->DateItems(midnight(QDate(2026, 5, 20)));
+    ASSERT_EQ(items->Count(), 1);
+    EXPECT_EQ(items->Item(1)->Caption(), QStringLiteral("Stew"));
+    EXPECT_EQ(items->Item(1)->Font()->pointSize(), 7);
 }
 
 } // namespace
