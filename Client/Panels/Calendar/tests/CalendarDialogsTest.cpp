@@ -6,6 +6,7 @@
 #include "LibraryPanelFixture.h"
 #include "RecordMode.h"
 #include "basCalendar.h"
+#include "frmAddCalendar.h"
 #include "frmAddReminder.h"
 #include "frmOptionsCalendar.h"
 #include "frmSkipOccurrence.h"
@@ -30,6 +31,7 @@
 #include <vbalGrid.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTest>
@@ -421,6 +423,62 @@ TEST_F(CalendarDialogsTest, AFavouriteRecipeBecomesAnEntryOnTheDateBoxDay)
     ASSERT_EQ(items->Count(), 1);
     EXPECT_EQ(items->Item(1)->Caption(), QStringLiteral("Stew"));
     EXPECT_EQ(items->Item(1)->Font()->pointSize(), 7);
+}
+
+} // namespace
+
+namespace {
+
+// Details on a note opens the note dialog over the entries, which stay open and list the
+// renamed note; Flag marks an occurrence done.
+TEST_F(CalendarDialogsTest, TheItemMenuEditsANoteAndFlagsAnOccurrence)
+{
+    const QDate day(2026, 5, 22);
+    repeatingNote(QStringLiteral("Market"), {day});
+    const qint32 weekly = repeatingNote(QStringLiteral("Bake"), {day.addDays(-7), day});
+    m_host.show();
+    auto* panel = makePanel<CalendarList>("CalendarList");
+    // The main window answers the panel's forms with the library's dialogs.
+    QObject::connect(
+        panel, &Panels::PanelControl::Form, panel,
+        [this](const QString& form, Parameters* parameters, bool* cancel, QVariant* mode) {
+            pnlCalendar::Dialog routed;
+            routed.setServer(&application());
+            routed.setLanguageFile(dialog.languageFile());
+            routed.setResourceFile(dialog.resourceFile());
+            routed.setRecordMode(mode && mode->isValid() ? mode->toInt() : 0);
+            *cancel = routed.Show(form.mid(4), parameters);
+        });
+    bag.Add(QStringLiteral("Date"), midnight(day));
+    bag.Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(panel));
+    show<pnlCalendar::frmViewCalendar>(
+        "ViewCalendar", Panels::RecordNone, [this](pnlCalendar::frmViewCalendar* window) {
+            vbalGrid* grid = window->grid();
+            ASSERT_EQ(grid->Rows(), 2);
+            const int market = GridRows::rowOf(grid, QStringLiteral("Name"), "Market");
+            GridRows::clickCell(grid, market, QStringLiteral("Name"));
+            whenShownActive<pnlCalendar::frmAddCalendar>([](pnlCalendar::frmAddCalendar* note) {
+                EXPECT_EQ(note->windowTitle(), QStringLiteral("Edit Calendar Note"));
+                note->nameBox()->setText(QStringLiteral("Farmers market"));
+                note->confirm();
+            });
+            window->menus()
+                ->Buttons()
+                ->Item(QStringLiteral("popCalendarViewItem_Details"))
+                ->trigger();
+            ASSERT_TRUE(window->isVisible());
+            EXPECT_GT(GridRows::rowOf(grid, QStringLiteral("Name"), "Farmers market"), 0);
+            GridRows::clickCell(grid, GridRows::rowOf(grid, QStringLiteral("Name"), "Bake"),
+                                QStringLiteral("Name"));
+            window->menus()->Buttons()->Item(QStringLiteral("popCalendarViewItem_Flag"))->trigger();
+            window->cancel();
+        });
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE name = 'Farmers market'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE parent_id = ? AND "
+                                   "completed_yn = 1 AND date(date) = ?"),
+                    {weekly, day.toString(Qt::ISODate)}),
+              1);
 }
 
 } // namespace
