@@ -176,6 +176,26 @@ bool Calendar::storeEntry(KvADO::Database* db, bool& inserted)
     return saved;
 }
 
+qint32 Calendar::SaveTogether(const QList<Calendar*>& others)
+{
+    try {
+        KvADO::Transaction transaction(database());
+        if (!transaction.began())
+            return m_status = twRecordNotInserted;
+        if (const qint32 status = Save(); status != twRecordSuccess)
+            return status;
+        for (Calendar* entry : others) {
+            const qint32 status = entry ? entry->Save() : twRecordNotInserted;
+            if (status != twRecordSuccess)
+                return status;
+        }
+        return transaction.commit() ? twRecordSuccess : m_status = twRecordNotInserted;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("SaveTogether"), error);
+        return m_status = twRecordUnknown;
+    }
+}
+
 qint32 Calendar::Delete()
 {
     try {

@@ -75,6 +75,9 @@ public:
 
     // 0, -2000 (no name), -2001 (no date), -100001 or -100002; -100099 on a run-time error.
     qint32 Save() override;
+    // Saves this entry and the others in one transaction: all of them are stored, or none
+    // when one fails. 0, or the status of the first that failed.
+    qint32 SaveTogether(const QList<TW3Lib::Calendar*>& others);
     // Soft delete; a stand-alone entry that is not completed, and the open rows it owns, are
     // removed. 0 or -100003.
     qint32 Delete() override;

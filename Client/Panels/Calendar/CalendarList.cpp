@@ -1,5 +1,6 @@
 #include "CalendarList.h"
 
+#include "CalendarEntryKinds.h"
 #include "DesignedControls.h"
 #include "LibraryContext.h"
 #include "RecordMode.h"
@@ -55,30 +56,6 @@ constexpr quint32 kWorkspaceColour = 0x8000000C;
 constexpr int kCalendarRightButton = 2;
 constexpr int kDayEntryMinutes = 30;
 const QTime kFirstDayEntry(9, 0);
-
-// The kind of an entry by the table of its owner, and the caption of its day-view column.
-struct EntryKind
-{
-    const char* table;
-    int itemType;
-    qint32 caption;
-};
-constexpr EntryKind kEntryKinds[] = {
-    {"mealplans", TW3Lib::twItemType::MealPlan, 4346},
-    {"shopping", TW3Lib::twItemType::ShoppingList, 4092},
-    {"recipes", TW3Lib::twItemType::Recipe, 4090},
-    {"ingredients", TW3Lib::twItemType::Ingredient, 4087},
-    {"calendar", TW3Lib::twItemType::Calendar, 9251},
-};
-constexpr EntryKind kOtherEntries{"", 0, 30227};
-
-const EntryKind& kindOf(const QString& table)
-{
-    for (const EntryKind& kind : kEntryKinds)
-        if (table.compare(QLatin1String(kind.table), Qt::CaseInsensitive) == 0)
-            return kind;
-    return kOtherEntries;
-}
 
 QDateTime startOfDay(const QDate& day)
 {
@@ -162,6 +139,14 @@ void CalendarList::connectViews()
             [this](qint16) { m_dbxDate->setValue(m_mvwMonth->Value()); });
     connect(m_wvwWeek, &WeekView::DayClicked, this,
             [this](qint16, qint32) { m_dbxDate->setValue(m_wvwWeek->Value()); });
+    connect(m_mvwMonth, &MonthView::DblClick, this, [this](qint16) {
+        m_dbxDate->setValue(m_mvwMonth->Value());
+        OpenCalendarEntries();
+    });
+    connect(m_wvwWeek, &WeekView::DblClick, this, [this](qint16, qint32) {
+        m_dbxDate->setValue(m_wvwWeek->Value());
+        OpenCalendarEntries();
+    });
     connect(m_mvwMonth, &MonthView::WeekClicked, this,
             [this](qint16, const QDateTime& from, const QDateTime&) { ShowWeek(from.date()); });
     connect(m_mvwMonth, &MonthView::MouseDown, this,
@@ -183,18 +168,6 @@ void CalendarList::connectViews()
                                 services().text(17104),
                             Panels::PanelServices::Icon::Information);
     });
-}
-
-void CalendarList::declareCommands()
-{
-    m_commands.add(QStringLiteral("popCalendarListTitle_Today"),
-                   [this] { ShowDay(QDate::currentDate()); });
-    m_commands.add(QStringLiteral("popCalendarListTitle_Week"),
-                   [this] { ShowWeek(QDate::currentDate()); });
-    m_commands.add(QStringLiteral("popCalendarListTitle_Month"),
-                   [this] { ShowMonth(QDate::currentDate()); });
-    m_commands.add(QStringLiteral("popCalendarViewAdd_Calendar"), [this] { addNote(); });
-    m_commands.add(QStringLiteral("popCalendarList_Calendar"), [this] { addNote(); });
 }
 
 void CalendarList::createContent()
@@ -405,7 +378,7 @@ void CalendarList::addEntry(const QVariant& id, const QString& name, const QDate
 // A column per kind, its entries in consecutive half hours from nine o'clock.
 void CalendarList::addDayEntry(const QString& id, const QString& name, const QString& parentTable)
 {
-    const EntryKind& kind = kindOf(parentTable);
+    const pnlCalendar::CalendarEntryKind& kind = pnlCalendar::entryKindOf(parentTable);
     const QString key = parentTable.isEmpty() ? QStringLiteral("other") : parentTable.toLower();
     DayGroups* groups = m_dvwDay->Groups();
     DayGroup* group = nullptr;
@@ -413,7 +386,7 @@ void CalendarList::addDayEntry(const QString& id, const QString& name, const QSt
         if (groups->Item(position) && groups->Item(position)->Tag() == key)
             group = groups->Item(position);
     if (!group)
-        group = groups->Add(services().text(kind.caption), key);
+        group = groups->Add(services().text(kind.dayColumnText), key);
     if (!group)
         return;
     DayItems* items = group->Items();
@@ -422,7 +395,7 @@ void CalendarList::addDayEntry(const QString& id, const QString& name, const QSt
     DayItem* item = items->Add(name, id + QLatin1Char(';'), -1, start, QVariant(), id);
     if (item && library().application())
         item->setBackColor(static_cast<quint32>(
-            library().application()->Options()->CalendarSchemeColor(kind.itemType)));
+            library().application()->Options()->CalendarSchemeColor(kind.schemeKind)));
 }
 
 void CalendarList::EndSearch()
@@ -446,34 +419,6 @@ void CalendarList::showPopup(const QString& menu, double x, double y)
     // The main window sends a popup's click to the control with the focus.
     m_mvwMonth->setFocus();
     Panels::basMenu::ShowPopupAt(this, services().hostMenu(), x, y, menu);
-}
-
-void CalendarList::ButtonClick(CommandBarButton* button)
-{
-    if (!button)
-        return;
-    if (TW3Lib::Application* application = library().application())
-        application->PlaySound(TW3Lib::twSoundClickMenu);
-    Platform::guardCommand("calendar command", "the command ends where it failed",
-                           [&] { m_commands.run(*button); });
-}
-
-// A note of its own on the date box's day; the note dialog saves it.
-void CalendarList::addNote()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    std::unique_ptr<QObject> entry(application->CreateItem(TW3Lib::twItemType::Calendar));
-    if (!entry)
-        return;
-    const QDate day = TW3Lib::basServer::toDateTime(m_dbxDate->Value()).date();
-    ::Parameters* bag = OwnParameters();
-    bag->Clear();
-    bag->Add(QStringLiteral("Calendar"), QVariant::fromValue<QObject*>(entry.get()));
-    bag->Add(QStringLiteral("Date"), startOfDay(day.isValid() ? day : QDate::currentDate()));
-    if (raiseForm(QStringLiteral("FormAddCalendar"), Panels::RecordAdd))
-        RefreshToDate(day);
 }
 
 void CalendarList::RefreshToDate(const QDate& day)

@@ -35,6 +35,11 @@ public:
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
     Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
     Q_INVOKABLE void Resize() override;
+    // Favourite recipes, shopping lists and meal plans dropped from the favourites pane become
+    // entries on the date box's day; only recipes stay linked to their record.
+    Q_INVOKABLE void FavoritesAddStarted(int ItemType, bool* Cancel = nullptr);
+    Q_INVOKABLE void FavoritesItemAdded(int ItemType, qint32 ItemID);
+    Q_INVOKABLE void FavoritesAddEnded(int ItemType);
 
     void ShowDay(const QDate& day);
     void ShowWeek(const QDate& day);
@@ -68,8 +73,28 @@ private:
     void EndSearch();
     void showForView(const QDate& day);
     void showPopup(const QString& menu, double x, double y);
-    void addNote();
     void RefreshToDate(const QDate& day);
+
+    // The entry chosen in the entries dialog, when the command came from there.
+    struct ChosenEntry
+    {
+        qint32 itemId = 0;
+        QDate itemDate;
+        QString parentTable;
+        qint32 parentId = 0;
+    };
+    void readChosenEntry(const QString& key);
+    QDate dateBoxDay() const;
+    QObject* fetch(int itemType, qint32 id) const;
+    void OpenCalendarEntries();
+    void EditCalendarEntry(QObject* entry, int mode);
+    void AddMealPlan();
+    void FlagEntryCompleted();
+    void SkipEntryOccurrence();
+    void ReconcileShoppingList(bool quick);
+    void OpenEntryDetails();
+    void DeleteEntry();
+    void CookRecipe();
 
     Panels::DetailsChrome m_chrome;
     kvcmctl1::Hyperlink* m_lnkView;
@@ -81,4 +106,6 @@ private:
     Panels::ListCommands m_commands;
     int m_viewType = ViewNone;
     QDate m_viewDate;
+    ChosenEntry m_chosen;
+    bool m_fromReconcileMenu = false;
 };

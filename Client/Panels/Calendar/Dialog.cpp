@@ -3,6 +3,11 @@
 #include "Component.h"
 #include "basCalendar.h"
 #include "frmAddCalendar.h"
+#include "frmAddReminder.h"
+#include "frmOptionsCalendar.h"
+#include "frmSkipOccurrence.h"
+#include "frmViewCalendar.h"
+#include "frmViewReminder.h"
 
 PANTRIO_COMPONENT("pnlCalendar.Dialog", pnlCalendar::Dialog);
 
@@ -13,15 +18,15 @@ template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
     return new Window;
 }
 
-// The window each form name opens; a name without a window says it is not installed.
+// The window each form name opens.
 std::vector<Panels::PanelDialog::Form> calendarForms()
 {
-    return {{QStringLiteral("ViewCalendar"), nullptr},
+    return {{QStringLiteral("ViewCalendar"), make<pnlCalendar::frmViewCalendar>},
             {QStringLiteral("AddCalendar"), make<pnlCalendar::frmAddCalendar>},
-            {QStringLiteral("AddReminder"), nullptr},
-            {QStringLiteral("SkipOccurrence"), nullptr},
-            {QStringLiteral("OptionsCalendar"), nullptr},
-            {QStringLiteral("ViewReminder"), nullptr}};
+            {QStringLiteral("AddReminder"), make<pnlCalendar::frmAddReminder>},
+            {QStringLiteral("SkipOccurrence"), make<pnlCalendar::frmSkipOccurrence>},
+            {QStringLiteral("OptionsCalendar"), make<pnlCalendar::frmOptionsCalendar>},
+            {QStringLiteral("ViewReminder"), make<pnlCalendar::frmViewReminder>}};
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "LibraryContext.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace basCalendar {
 
 Panels::LibraryContext& Library()
@@ -14,6 +17,32 @@ Panels::LibraryContext& Library()
 Panels::PanelServices Services()
 {
     return Panels::PanelServices(Library());
+}
+
+namespace {
+
+QPointer<QWidget>& currentFormSlot()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+} // namespace
+
+QWidget* CurrentForm()
+{
+    return currentFormSlot();
+}
+
+void setCurrentForm(QWidget* window)
+{
+    currentFormSlot() = window;
+}
+
+void releaseCurrentForm(QWidget* window)
+{
+    if (currentFormSlot() == window)
+        currentFormSlot() = nullptr;
 }
 
 } // namespace basCalendar
