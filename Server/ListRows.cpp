@@ -104,6 +104,13 @@ QVariant ListRows::storedValue(int stored, int column) const
     return m_store->value(stored, column);
 }
 
+KvADO::SortValue ListRows::sortValueOf(int stored, int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return KvADO::SortValue();
+    return m_store->sortValue(stored, column);
+}
+
 QVariant ListRows::value(int position, int column) const
 {
     if (position < 0 || position >= count())
@@ -179,9 +186,8 @@ bool ListRows::passes(int stored) const
 bool ListRows::before(int left, int right) const
 {
     for (const SortKey& key : m_arrangement->keys) {
-        const int compared =
-            KvADO::SortValue::compare(KvADO::SortValue(storedValue(left, key.column)),
-                                      KvADO::SortValue(storedValue(right, key.column)));
+        const int compared = KvADO::SortValue::compare(sortValueOf(left, key.column),
+                                                       sortValueOf(right, key.column));
         if (compared != 0)
             return key.descending ? compared > 0 : compared < 0;
     }
@@ -199,17 +205,16 @@ bool ListRows::shownInOrder() const
     // again.
     const auto tieBefore = [this, &keys](int left, int right) {
         for (size_t index = 1; index < keys.size(); ++index) {
-            const int compared =
-                KvADO::SortValue::compare(KvADO::SortValue(storedValue(left, keys[index].column)),
-                                          KvADO::SortValue(storedValue(right, keys[index].column)));
+            const int compared = KvADO::SortValue::compare(sortValueOf(left, keys[index].column),
+                                                           sortValueOf(right, keys[index].column));
             if (compared != 0)
                 return keys[index].descending ? compared > 0 : compared < 0;
         }
         return false;
     };
-    KvADO::SortValue previous(storedValue(m_shown.front(), first.column));
+    KvADO::SortValue previous = sortValueOf(m_shown.front(), first.column);
     for (size_t position = 1; position < m_shown.size(); ++position) {
-        KvADO::SortValue current(storedValue(m_shown[position], first.column));
+        KvADO::SortValue current = sortValueOf(m_shown[position], first.column);
         const int compared = KvADO::SortValue::compare(previous, current);
         if (first.descending ? compared < 0 : compared > 0)
             return false;
@@ -232,7 +237,7 @@ void ListRows::sortShown()
         KvADO::SortColumn values{{}, key.descending};
         values.values.reserve(m_shown.size());
         for (const int stored : m_shown)
-            values.values.emplace_back(storedValue(stored, key.column));
+            values.values.push_back(sortValueOf(stored, key.column));
         columns.push_back(std::move(values));
     }
     std::vector<int> sorted;

@@ -14,6 +14,7 @@
 namespace KvADO {
 class Fields;
 class RowStore;
+class SortValue;
 } // namespace KvADO
 
 namespace TW3Lib {
@@ -95,6 +96,8 @@ private:
     // Stores the item's values by column name; its id is the change's.
     Change storeItem(const KvADO::Fields& item);
     bool passes(int stored) const;
+    // A stored value as a sort reads it; a blank one for a column the list has not.
+    KvADO::SortValue sortValueOf(int stored, int column) const;
     // Whether stored row `left` comes before `right` in the list's order.
     bool before(int left, int right) const;
     bool shownInOrder() const;

@@ -729,8 +729,10 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
         m_wholeValue = m_whole ? value.toLongLong() : 0;
         m_doubleValue = value.toDouble();
     }
-    if (value.typeId() != QMetaType::QString || startsLikeANumber(value.toString()))
-        m_numberOf = numberOf(value);
+    if (value.typeId() != QMetaType::QString)
+        m_numberOf = KvADO::numberOf(value);
+    else
+        m_numberUnread = startsLikeANumber(value.toString());
     if (const std::optional<QDateTime> date = dateOf(value, true)) {
         // Date, then time of day: one number in the same order.
         m_stamp =
@@ -741,6 +743,49 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
         return;
     // Folded once: compared exactly, the folded texts order as the texts do without case.
     m_foldedText = caseFolded(textOf(value));
+    keepTextStart();
+}
+
+SortValue SortValue::ofWhole(qlonglong number)
+{
+    SortValue value;
+    value.m_blank = false;
+    value.m_number = true;
+    value.m_whole = true;
+    value.m_wholeValue = number;
+    value.m_doubleValue = static_cast<double>(number);
+    value.m_numberOf = value.m_doubleValue;
+    return value;
+}
+
+SortValue SortValue::ofAscii(const char* text, qsizetype size)
+{
+    SortValue value;
+    value.m_blank = false;
+    // Only a text of the stored date form's length whose fifth character is its dash can be a
+    // date; the rest are spared the reading.
+    if (size >= 10 && text[4] == '-') {
+        QDateTime stamp;
+        if (JetDates::parseStored(QString::fromLatin1(text, size), stamp))
+            value.m_stamp =
+                stamp.date().toJulianDay() * qint64(86400000) + stamp.time().msecsSinceStartOfDay();
+    }
+    // Folded as it is made: ASCII folds by making capitals small.
+    value.m_foldedText = QString(size, Qt::Uninitialized);
+    QChar* folded = value.m_foldedText.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char character = text[i];
+        folded[i] = QLatin1Char(character >= 'A' && character <= 'Z'
+                                    ? static_cast<char>(character + ('a' - 'A'))
+                                    : character);
+    }
+    value.m_numberUnread = startsLikeANumber(value.m_foldedText);
+    value.keepTextStart();
+    return value;
+}
+
+void SortValue::keepTextStart()
+{
     const qsizetype units = std::min<qsizetype>(m_foldedText.size(), 16);
     m_textStartKept = true;
     for (qsizetype i = 0; i < units; ++i) {
@@ -751,6 +796,17 @@ SortValue::SortValue(const QVariant& value) : m_blank(isBlank(value))
         }
         m_textStart[i / 8] |= quint64(unit) << (56 - 8 * (i % 8));
     }
+}
+
+const std::optional<double>& SortValue::numberOf() const
+{
+    if (m_numberUnread) {
+        m_numberUnread = false;
+        // Folding changes no reading of a number: the C locale's letters there ("e", "inf")
+        // read in either case.
+        m_numberOf = KvADO::numberOf(QVariant(m_foldedText));
+    }
+    return m_numberOf;
 }
 
 int SortValue::compare(const SortValue& left, const SortValue& right)
@@ -771,8 +827,10 @@ int SortValue::compare(const SortValue& left, const SortValue& right)
         return *left.m_stamp < *right.m_stamp ? -1 : (*left.m_stamp > *right.m_stamp ? 1 : 0);
 
     if (left.m_number || right.m_number) {
-        if (left.m_numberOf && right.m_numberOf)
-            return sign(*left.m_numberOf - *right.m_numberOf);
+        const std::optional<double>& leftNumber = left.numberOf();
+        const std::optional<double>& rightNumber = right.numberOf();
+        if (leftNumber && rightNumber)
+            return sign(*leftNumber - *rightNumber);
         return left.m_number ? -1 : 1; // numbers before text
     }
     if (left.m_textStartKept && right.m_textStartKept) {

@@ -49,6 +49,11 @@ class SortValue
 public:
     SortValue() = default;
     explicit SortValue(const QVariant& value);
+    // As SortValue(QVariant(number)) for a whole number that is no Boolean.
+    static SortValue ofWhole(qlonglong number);
+    // As SortValue(QVariant(text)) for a non-empty text all of whose `size` bytes are ASCII,
+    // made without the text's QVariant and QString.
+    static SortValue ofAscii(const char* text, qsizetype size);
 
     // As SortOrder::compare of the two values.
     static int compare(const SortValue& left, const SortValue& right);
@@ -62,11 +67,17 @@ public:
 private:
     bool m_blank = true;
     bool m_number = false; // a number or a Boolean
-    bool m_whole = false;  // compared with another whole one as a 64-bit integer
+    // The number a text reads as, read only when it meets a number: a list of texts is mostly
+    // sorted with texts alone, where the reading would never be asked for.
+    const std::optional<double>& numberOf() const;
+    void keepTextStart();
+
+    bool m_whole = false; // compared with another whole one as a 64-bit integer
     qlonglong m_wholeValue = 0;
     double m_doubleValue = 0;
-    std::optional<double> m_numberOf; // numbers, and text that reads as one
-    std::optional<qint64> m_stamp;    // dates, and text in the stored date form
+    mutable std::optional<double> m_numberOf; // numbers, and text that reads as one
+    mutable bool m_numberUnread = false;      // a plain text that may read as one
+    std::optional<qint64> m_stamp;            // dates, and text in the stored date form
     QString m_foldedText;
     // The folded text's first 16 UTF-16 units as bytes, one after another from the highest
     // bits, when all of them are below 256: when two such differ, they order the texts without

@@ -325,7 +325,7 @@ void Recordset::sortView()
         SortColumn values{{}, key.descending};
         values.values.reserve(m_view.size());
         for (const Row row : std::as_const(m_view))
-            values.values.emplace_back(m_store.value(row, column));
+            values.values.push_back(m_store.sortValue(row, column));
         columns.push_back(std::move(values));
     }
     QList<Row> sorted;

@@ -1,5 +1,7 @@
 #include "RowStore.h"
 
+#include "FilterCriteria.h"
+
 #include "Variant.h"
 
 #include <algorithm>
@@ -560,6 +562,31 @@ QVariant RowStore::value(Row row, int column) const
     for (int i = 0; i < column; ++i)
         skip(in);
     return take(in);
+}
+
+SortValue RowStore::sortValue(Row row, int column) const
+{
+    const unsigned char* in = m_rowBytes[static_cast<std::size_t>(row)];
+    if (!in)
+        return SortValue(editedValues(row)[column]);
+    for (int i = 0; i < column; ++i)
+        skip(in);
+    const unsigned char* value = in;
+    switch (*in++) {
+    case TagInt32:
+    case TagInt16:
+    case TagInt64:
+        return SortValue::ofWhole(unzigzag(takeNumber(in)));
+    case TagText: {
+        const auto size = static_cast<qsizetype>(takeNumber(in));
+        if (size > 0 && std::all_of(in, in + size, [](unsigned char byte) { return byte < 0x80; }))
+            return SortValue::ofAscii(reinterpret_cast<const char*>(in), size);
+        break;
+    }
+    default:
+        break;
+    }
+    return SortValue(take(value));
 }
 
 void RowStore::values(Row row, QVariant* values) const

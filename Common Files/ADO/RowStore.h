@@ -12,6 +12,7 @@ struct sqlite3_stmt;
 namespace KvADO {
 
 class LocalDates;
+class SortValue;
 
 // The values of a recordset's rows, each row encoded once as bytes in large blocks: per value a
 // tag byte, then small integers as variable-length numbers, doubles as their 8 bytes (or as a
@@ -51,6 +52,9 @@ public:
     Row appendShared(const RowStore& from, Row row);
 
     QVariant value(Row row, int column) const;
+    // The value as SortValue(value(row, column)) makes it; whole numbers and ASCII texts are
+    // read from the row's bytes, without a QVariant, since a sort makes one per row.
+    SortValue sortValue(Row row, int column) const;
     // Every value of the row into `values` (one per column).
     void values(Row row, QVariant* values) const;
     QVariantList values(Row row) const;

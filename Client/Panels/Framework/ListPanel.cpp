@@ -42,6 +42,14 @@ namespace Panels {
 
 namespace {
 
+// A list of at most this many rows reads whole in a few tens of milliseconds, sooner than a
+// person sees a wait.
+constexpr int kShortListRows = 10000;
+
+} // namespace
+
+namespace {
+
 const QString kSortBy = QStringLiteral("SortBy");
 const QString kSortOrder = QStringLiteral("SortOrder");
 const QString kQuickFind = QStringLiteral("Quickfind");
@@ -464,7 +472,8 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
     const int screen = screenRows();
     m_firstScreenOnly = false;
     m_readWhole = nullptr;
-    if (!order.isEmpty()) {
+    const bool knownShort = statement == m_shortStatement && values == m_shortValues;
+    if (!order.isEmpty() && !knownShort) {
         m_firstScreenOnly = true;
         // The first screen is all a short list ever reads: its rows follow the list's view.
         TW3Lib::Search* first =
@@ -479,7 +488,7 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
                 if (first != m_search)
                     return;
                 m_firstScreenOnly = false;
-                startSearch(statement, values);
+                startWholeSearch(statement, values);
             };
             // Once the first screen is drawn (eventFilter), so that it shows before the long
             // read; a grid not shown has nothing to draw first.
@@ -489,7 +498,18 @@ void ListPanel::runListSearch(const QString& statement, const QVariantList& valu
         }
     }
     // Without rows (or a statement that cannot stand inside another) the list is read whole.
-    startSearch(statement, values);
+    startWholeSearch(statement, values);
+}
+
+void ListPanel::startWholeSearch(const QString& statement, const QVariantList& values)
+{
+    m_shortStatement.clear();
+    m_shortValues.clear();
+    TW3Lib::Search* whole = startSearch(statement, values);
+    if (whole && whole->Results()->Count() <= kShortListRows) {
+        m_shortStatement = statement;
+        m_shortValues = values;
+    }
 }
 
 void ListPanel::showList(TW3Lib::Results* rows)

@@ -150,7 +150,7 @@ public:
     // Runs a statement (with its bound values) and shows its rows; the previous search is
     // let go once its own events have returned. A list longer than a screen shows its first
     // screen at once and its whole rows once that screen is drawn (at once when the grid is
-    // not shown).
+    // not shown); a list that was short when last read whole is read whole at once.
     void runListSearch(const QString& statement, const QVariantList& values = {});
     // Shows rows the panel does not own, one of the application's shared lists: the list
     // follows their changes, and orders and narrows its own copy of them, never the shared
@@ -321,6 +321,8 @@ private:
     void searchEnded(TW3Lib::Search* search);
     // The rest of a long list, read once after its first screen (nothing when none waits).
     void readWholeList();
+    // Reads a list whole, keeping whether it is short (see m_shortStatement).
+    void startWholeSearch(const QString& statement, const QVariantList& values);
     // Rows that fill the grid's height, at least 50.
     int screenRows() const;
     QString sortText() const;
@@ -352,6 +354,11 @@ private:
     QPointer<TW3Lib::Search> m_search;
     bool m_firstScreenOnly = false;
     std::function<void()> m_readWhole; // the read of the rest, while it waits
+    // The statement (and its values) last read whole when it gave a short list: read again, it
+    // is read whole at once, since its first screen's own statement would cost more than the
+    // wait it spares.
+    QString m_shortStatement;
+    QVariantList m_shortValues;
     QString m_sortBy;
     QString m_sortOrder = QStringLiteral("Asc");
     QString m_lookFor;

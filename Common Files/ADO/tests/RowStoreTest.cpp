@@ -9,6 +9,7 @@
 #include "Variant.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -375,3 +376,86 @@ TEST_F(RecordsetFieldsTest, ASortOfManyRowsOrdersThemAsTheirValuesCompare)
 }
 
 } // namespace
+
+// A sort reads stored values straight from the row's bytes; they order against each other and
+// against values made from QVariants exactly as the QVariants themselves do, for texts that
+// read as numbers or dates, mixed case, long texts and every other kind alike.
+TEST(RowStore, SortValuesOrderAsTheValuesThemselves)
+{
+    QVariantList values = {
+        QVariant(),
+        Vb::empty(),
+        QVariant(true),
+        QVariant(9),
+        QVariant::fromValue(static_cast<qint16>(-5)),
+        QVariant(static_cast<qlonglong>(10)),
+        QVariant(9.5),
+        QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9))),
+    };
+    for (const char* text : {"",
+                             "Apple",
+                             "apple",
+                             "APPLE pie",
+                             "10",
+                             " 10",
+                             "9",
+                             "1e3",
+                             "1E3",
+                             "+2",
+                             "-3.5",
+                             ".5",
+                             "555-1234",
+                             "INF",
+                             "nan",
+                             "2024-03-05",
+                             "2024-03-05 14:05:09",
+                             "2024-03-05T14:05:09",
+                             "2024-13-05",
+                             "abcdefghijklmnopqrstu",
+                             "ABCDEFGHIJKLMNOPQRSTV",
+                             "Ärger",
+                             "zebra"})
+        values.append(QVariant(QString::fromUtf8(text)));
+    const int count = static_cast<int>(values.size());
+    RowStore store;
+    store.reset(count);
+    const RowStore::Row row = store.append(values.constData());
+    const RowStore::Row edited = store.append(values.constData());
+    store.edit(edited);
+    for (int left = 0; left < count; ++left) {
+        for (int right = 0; right < count; ++right) {
+            SCOPED_TRACE(values.at(left).toString().toStdString() + " against " +
+                         values.at(right).toString().toStdString());
+            const int expected = KvADO::SortValue::compare(KvADO::SortValue(values.at(left)),
+                                                           KvADO::SortValue(values.at(right)));
+            EXPECT_EQ(
+                KvADO::SortValue::compare(store.sortValue(row, left), store.sortValue(row, right)),
+                expected);
+            EXPECT_EQ(KvADO::SortValue::compare(store.sortValue(row, left),
+                                                KvADO::SortValue(values.at(right))),
+                      expected);
+            EXPECT_EQ(KvADO::SortValue::compare(store.sortValue(edited, left),
+                                                store.sortValue(row, right)),
+                      expected);
+        }
+    }
+    // A text that reads as a number goes by that number against a number, by its text
+    // against another text.
+    const auto at = [&values](const char* text) {
+        const auto found =
+            std::find_if(values.begin(), values.end(), [text](const QVariant& value) {
+                return value.typeId() == QMetaType::QString &&
+                       value.toString() == QLatin1String(text);
+            });
+        return static_cast<int>(found - values.begin());
+    };
+    const int nine = 3; // the number 9
+    EXPECT_EQ(
+        KvADO::SortValue::compare(store.sortValue(row, at("1E3")), store.sortValue(row, nine)), 1);
+    EXPECT_EQ(
+        KvADO::SortValue::compare(store.sortValue(row, at("1E3")), store.sortValue(row, at("9"))),
+        -1);
+    EXPECT_EQ(
+        KvADO::SortValue::compare(store.sortValue(row, at("555-1234")), store.sortValue(row, nine)),
+        1);
+}

@@ -10,6 +10,9 @@
 
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -147,4 +150,70 @@ TEST_F(SupplierListTest, CommandsHandTheSupplierEditorTheListsRows)
     EXPECT_EQ(names(list), QStringList{"Farm Shop"});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM search_suppliers WHERE id = ?"), {mill}),
               0);
+}
+
+// A list longer than a screen shows its first screen before the rest is read; read again, a
+// list that proved short is read whole at once. Either way the rows stand in the same order:
+// by name without regard to case, rows of one name by id, and by telephone when asked.
+TEST_F(SupplierListTest, AShortListIsReadAgainWholeAtOnceInTheSameOrder)
+{
+    struct Added
+    {
+        qint32 id;
+        QString name;
+        QString telephone;
+    };
+    std::vector<Added> added = {{baker, QStringLiteral("Baker Bros"), QStringLiteral("555-0101")},
+                                {mill, QStringLiteral("Mill & Co"), QStringLiteral("555-0202")},
+                                {farm, QStringLiteral("Farm Shop"), QStringLiteral("555-0303")}};
+    // The shipped supplier, without a telephone.
+    const qint32 shipped = 661;
+    added.push_back(
+        {shipped,
+         scalar(database(), QStringLiteral("SELECT name FROM suppliers WHERE id = ?"), {shipped})
+             .toString(),
+         QString()});
+    for (int i = 0; i < 120; ++i) {
+        // Mixed case, names that tie, telephones that read as numbers or not.
+        const QString name = (i % 2 ? QStringLiteral("shop %1") : QStringLiteral("Shop %1"))
+                                 .arg(i % 40, 2, 10, QLatin1Char('0'));
+        const QString telephone =
+            i % 3 ? QStringLiteral("555-%1").arg((i * 37) % 100) : QString::number(i * 7 % 50);
+        added.push_back(
+            {addSupplier({name, telephone, QString(), QString(), false, false}), name, telephone});
+    }
+    const auto expected = [&added](auto key) {
+        std::vector<Added> sorted = added;
+        std::stable_sort(sorted.begin(), sorted.end(), [key](const Added& a, const Added& b) {
+            const int compared = key(a).compare(key(b), Qt::CaseInsensitive);
+            return compared != 0 ? compared < 0 : a.id < b.id;
+        });
+        std::vector<qint32> ids;
+        for (const Added& row : sorted)
+            ids.push_back(row.id);
+        return ids;
+    };
+    const auto shownIds = [](pnlSuppliers::SupplierList* list) {
+        std::vector<qint32> ids;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            ids.push_back(list->model()->idAt(row));
+        return ids;
+    };
+    const std::vector<qint32> byName = expected([](const Added& row) { return row.name; });
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM search_suppliers")),
+              static_cast<int>(added.size()));
+
+    pnlSuppliers::SupplierList* list = shownList();
+    EXPECT_FALSE(list->listWhole()) << "the first screen shows first";
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->listWhole(); }));
+    EXPECT_EQ(shownIds(list), byName);
+
+    refreshWith(list, {{QStringLiteral("ForceRefresh"), true}});
+    EXPECT_TRUE(list->listWhole()) << "a short list is read whole at once";
+    EXPECT_EQ(shownIds(list), byName);
+
+    list->sortList(QStringLiteral("Telephone"), QStringLiteral("Asc"));
+    EXPECT_EQ(shownIds(list), expected([](const Added& row) { return row.telephone; }));
+    list->sortList(QStringLiteral("Supplier"), QStringLiteral("Asc"));
+    EXPECT_EQ(shownIds(list), byName);
 }
