@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PanelDialog.h"
+
+// The namespace keeps this library's Dialog apart from the other libraries' in one process.
+namespace pnlReports {
+
+// "pnlReports.Dialog": opens the reports library's dialog windows by form name.
+class Dialog : public Panels::PanelDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Dialog(QObject* parent = nullptr);
+
+    // Every form name the library answers to.
+    static QStringList formNames();
+};
+
+} // namespace pnlReports
