@@ -20,6 +20,13 @@ pnlReports::Dialog::Dialog(QObject* parent)
 {
 }
 
+bool pnlReports::Dialog::Show(const QString& FormName, ::Parameters* Parameters)
+{
+    if (FormName == QLatin1String("PrintProgress"))
+        return false;
+    return Panels::PanelDialog::Show(FormName, Parameters);
+}
+
 QStringList pnlReports::Dialog::formNames()
 {
     QStringList names;

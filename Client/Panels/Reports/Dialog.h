@@ -13,6 +13,10 @@ class Dialog : public Panels::PanelDialog
 public:
     explicit Dialog(QObject* parent = nullptr);
 
+    // The print progress is modeless: it answers "not cancelled" at once, so the print goes on.
+    // Its window is not built yet; the print runs without a bar and the main window stays usable.
+    Q_INVOKABLE bool Show(const QString& FormName, ::Parameters* Parameters = nullptr);
+
     // Every form name the library answers to.
     static QStringList formNames();
 };

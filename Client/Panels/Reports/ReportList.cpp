@@ -13,10 +13,10 @@
 #include <FlatButton.h>
 #include <Helper.h>
 #include <Hyperlink.h>
+#include <Namespace.h>
 #include <Neobar.h>
 #include <Options.h>
 #include <Registry.h>
-#include <Namespace.h>
 #include <Swallowed.h>
 #include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
@@ -151,15 +151,14 @@ void ReportList::ShowReports(int family)
 {
     m_family = family;
     TW3Lib::Application* application = library().application();
-    const QString layouts = application
-                                ? application->Options()->Path(TW3Lib::twPathTemplates) +
-                                      QStringLiteral("/Standard")
-                                : QString();
-    const QList<ReportListRow> rows = readReportFamily(
+    const QString layouts = application ? application->Options()->Path(TW3Lib::twPathTemplates) +
+                                              QStringLiteral("/Standard")
+                                        : QString();
+    const QList<TW3Lib::ReportListRow> rows = TW3Lib::readReportFamily(
         application ? application->Session()->Database() : nullptr, family, layouts);
     m_grid->clear();
     m_report.reset();
-    for (const ReportListRow& row : rows) {
+    for (const TW3Lib::ReportListRow& row : rows) {
         auto* item = new QListWidgetItem(row.name, m_grid);
         item->setData(Qt::UserRole, row.id);
         item->setData(ReportRowDelegate::DescriptionRole, row.description);
@@ -228,9 +227,9 @@ void ReportList::loadSettings()
 {
     const QString key = settingsKey();
     QString stored;
-    Platform::Registry::read(Platform::Registry::CurrentUser, key, kShowThumbnailsSetting,
-                             stored);
-    m_delegate->showThumbnails = stored.trimmed().isEmpty() || stored.trimmed() != QLatin1String("0");
+    Platform::Registry::read(Platform::Registry::CurrentUser, key, kShowThumbnailsSetting, stored);
+    m_delegate->showThumbnails =
+        stored.trimmed().isEmpty() || stored.trimmed() != QLatin1String("0");
     stored.clear();
     Platform::Registry::read(Platform::Registry::CurrentUser, key, kListTypeSetting, stored);
     bool known = false;
@@ -286,7 +285,8 @@ void ReportList::arrange()
     const int right = width() - kReportListGap;
     const int buttonTop = height() - kGoToHeight - kReportListGap;
     m_cmdGoTo->move(right - kGoToWidth, buttonTop);
-    const QRect listArea(left, top, qMax(0, right - left), qMax(0, buttonTop - top - kReportListGap));
+    const QRect listArea(left, top, qMax(0, right - left),
+                         qMax(0, buttonTop - top - kReportListGap));
     m_grid->setGeometry(listArea);
     m_lblNoReports->setGeometry(listArea);
 }

@@ -1,15 +1,5 @@
 #include "ReportListRows.h"
 
-#include <Database.h>
-#include <Field.h>
-#include <Fields.h>
-#include <OpenRows.h>
-#include <Recordset.h>
-#include <Report.h>
-#include <twEnums.h>
-
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -22,53 +12,7 @@ constexpr int kTextLeftWithThumbnail = 70;
 constexpr int kTextLeftPlain = 4;
 constexpr int kDescriptionDrop = 14;
 
-QString familyCondition(int family)
-{
-    switch (family) {
-    case TW3Lib::twReportFavorite:
-        return QStringLiteral("favorite_yn = TRUE");
-    case TW3Lib::twReportCustom:
-        return QStringLiteral("system_yn = FALSE");
-    default:
-        return QStringLiteral("\"type\" = ?");
-    }
-}
-
-bool layoutExists(const QString& layoutFolder, const QString& filename)
-{
-    return TW3Lib::Report::isLayoutName(filename) &&
-           QFileInfo(QDir(layoutFolder).filePath(filename)).isFile();
-}
-
 } // namespace
-
-QList<ReportListRow> readReportFamily(KvADO::Database* database, int family,
-                                      const QString& layoutFolder)
-{
-    QList<ReportListRow> rows;
-    if (!database)
-        return rows;
-    const QString statement =
-        QStringLiteral("SELECT reports.id, reports.name, reports.description, reports.filename, "
-                       "reports.thumbnail FROM reports WHERE ") +
-        familyCondition(family) + QStringLiteral(" ORDER BY reports.name");
-    QVariantList parameters;
-    if (family != TW3Lib::twReportFavorite && family != TW3Lib::twReportCustom)
-        parameters << family;
-    TW3Lib::OpenRows found(database, database->OpenRecordset(statement, parameters));
-    for (; found && !found->isEOF(); found->MoveNext()) {
-        KvADO::Fields* fields = found->Fields();
-        if (!layoutExists(layoutFolder, fields->Item(QStringLiteral("filename"))->Value().toString()))
-            continue;
-        ReportListRow row;
-        row.id = fields->Item(QStringLiteral("id"))->Value().toInt();
-        row.name = fields->Item(QStringLiteral("name"))->Value().toString();
-        row.description = fields->Item(QStringLiteral("description"))->Value().toString();
-        row.thumbnail.loadFromData(fields->Item(QStringLiteral("thumbnail"))->Value().toByteArray());
-        rows << row;
-    }
-    return rows;
-}
 
 void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const
@@ -83,8 +27,8 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect cell = option.rect;
     int textLeft = kTextLeftPlain;
     if (showThumbnails) {
-        const QRect frame(cell.left() + kThumbnailLeft, cell.top() + kThumbnailTop,
-                          kThumbnailWidth, kThumbnailHeight);
+        const QRect frame(cell.left() + kThumbnailLeft, cell.top() + kThumbnailTop, kThumbnailWidth,
+                          kThumbnailHeight);
         const QImage thumbnail = index.data(ThumbnailRole).value<QImage>();
         if (!thumbnail.isNull())
             painter->drawImage(frame, thumbnail);
@@ -103,7 +47,8 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                       index.data(Qt::DisplayRole).toString());
     painter->setFont(option.font);
     const QRect descriptionRect(nameRect.left(), nameRect.top() + kDescriptionDrop,
-                                nameRect.width(), cell.bottom() - nameRect.top() - kDescriptionDrop);
+                                nameRect.width(),
+                                cell.bottom() - nameRect.top() - kDescriptionDrop);
     painter->drawText(descriptionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                       index.data(DescriptionRole).toString());
     painter->restore();

@@ -69,8 +69,7 @@ ReportPreview::ReportPreview(QWidget* parent) : PanelControl(basReports::Library
     m_viewer->setObjectName(QStringLiteral("arvReport"));
     for (int tool : kHiddenViewerTools)
         m_viewer->EnableTool(tool, false);
-    connect(m_chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this,
-            &ReportPreview::taskClicked);
+    connect(m_chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this, &ReportPreview::taskClicked);
     setUnansweredFormsCancel(true);
 }
 
