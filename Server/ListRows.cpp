@@ -193,14 +193,27 @@ bool ListRows::before(int left, int right) const
 // and holding none, where a sort would hold values of every key for every row.
 bool ListRows::shownInOrder() const
 {
-    const SortKey& first = m_arrangement->keys.front();
+    const std::vector<SortKey>& keys = m_arrangement->keys;
+    const SortKey& first = keys.front();
+    // Rows that tie on the first key are told apart by the others alone: the first is not read
+    // again.
+    const auto tieBefore = [this, &keys](int left, int right) {
+        for (size_t index = 1; index < keys.size(); ++index) {
+            const int compared =
+                KvADO::SortValue::compare(KvADO::SortValue(storedValue(left, keys[index].column)),
+                                          KvADO::SortValue(storedValue(right, keys[index].column)));
+            if (compared != 0)
+                return keys[index].descending ? compared > 0 : compared < 0;
+        }
+        return false;
+    };
     KvADO::SortValue previous(storedValue(m_shown.front(), first.column));
     for (size_t position = 1; position < m_shown.size(); ++position) {
         KvADO::SortValue current(storedValue(m_shown[position], first.column));
         const int compared = KvADO::SortValue::compare(previous, current);
         if (first.descending ? compared < 0 : compared > 0)
             return false;
-        if (compared == 0 && before(m_shown[position], m_shown[position - 1]))
+        if (compared == 0 && tieBefore(m_shown[position], m_shown[position - 1]))
             return false;
         previous = std::move(current);
     }

@@ -141,7 +141,7 @@ TEST_F(ToolbarTabsTest, DISABLED_ShowTheirItemsAndMissingPanelsTheNotInstalledPa
     const int entries = window->history()->Count();
     click(planning->Items().Item("pnlCalendar.CalendarList"));
     EXPECT_EQ(window->history()->Count(), entries + 1);
-    EXPECT_EQ(shownLink(), kNotFoundPage);
+    EXPECT_NE(shownLink(), kNotFoundPage);
     EXPECT_EQ(toolbar->SelectedTab(), planning);
     EXPECT_TRUE(itemsNotShown(planning).isEmpty());
 }

@@ -2,7 +2,9 @@
 
 #include "Aisle.h"
 #include "Application.h"
+#include "CookbookChapter.h"
 #include "CookbookChapters.h"
+#include "CookbookItem.h"
 #include "CookbookItems.h"
 #include "Database.h"
 #include "Ingredient.h"
@@ -16,6 +18,7 @@
 #include "Options.h"
 #include "Quantities.h"
 #include "Recipe.h"
+#include "RecipeBatch.h"
 #include "RecipeIngredient.h"
 #include "RecipeIngredients.h"
 #include "Scheduler.h"
@@ -27,6 +30,8 @@
 #include "Variant.h"
 #include "basServer.h"
 
+#include <QPointer>
+#include <QSet>
 #include <memory>
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::Cookbook, TW3Lib::Cookbook);
@@ -138,11 +143,36 @@ bool Cookbook::saveValueSets(qint32 id)
     return m_nutrients->Save(id);
 }
 
-bool Cookbook::addShoppingLines(ShoppingList* list, QObject* record, int itemType)
+QList<QPair<int, QObject*>> Cookbook::shoppingRecords(CookbookChapters& chapters)
 {
-    if (itemType == twCookbookRecipe)
-        return ShoppingListFill::addRecipeIngredients(list, qobject_cast<TW3Lib::Recipe*>(record));
-    return itemType == twCookbookMealPlan && ShoppingListFill::addMealPlanLines(list, record);
+    QList<QPointer<CookbookItem>> food;
+    QSet<qint32> recipeIds;
+    for (CookbookChapter* chapter : chapters) {
+        CookbookItems* lines = chapter->Items();
+        for (int position = 1; lines && position <= lines->Count(); ++position) {
+            CookbookItem* line = lines->item(position);
+            const int kind = line->ItemType();
+            if (!line->IsEdible() || (kind != twCookbookRecipe && kind != twCookbookMealPlan))
+                continue;
+            if (kind == twCookbookRecipe && !line->holdsItem())
+                recipeIds.insert(line->RecipeID());
+            food.append(line);
+        }
+    }
+    RecipeBatch recipes(m_application);
+    recipes.read(recipeIds);
+    QList<QPair<int, QObject*>> records;
+    for (const QPointer<CookbookItem>& line : std::as_const(food)) {
+        if (!line)
+            continue;
+        if (line->ItemType() == twCookbookRecipe && !line->holdsItem()) {
+            if (std::unique_ptr<TW3Lib::Recipe> recipe = recipes.made(line->RecipeID()))
+                line->takeItem(std::move(recipe));
+        }
+        if (QObject* record = line->Item())
+            records.append({line->ItemType(), record});
+    }
+    return records;
 }
 
 ShoppingList* Cookbook::CreateShoppingList(const QString& Name, const QVariant& StartDate)
@@ -159,16 +189,13 @@ ShoppingList* Cookbook::CreateShoppingList(const QString& Name, const QVariant& 
         list->setCategoryID(kCookbookListCategory);
         if (!Vb::isNull(StartDate) && !Vb::isEmpty(StartDate) && list->Scheduler())
             list->Scheduler()->CreateOneOccurrence(basServer::toDateTime(StartDate).date());
-        bool added = false;
-        for (CookbookChapter* chapter : *chapters) {
-            CookbookItems* lines = chapter->Items();
-            for (int position = 1; lines && position <= lines->Count(); ++position) {
-                CookbookItem* line = lines->item(position);
-                if (line->IsEdible() && line->ItemType() != twCookbookWine)
-                    added = addShoppingLines(list, line->Item(), line->ItemType()) || added;
-            }
+        QList<ShoppingListFill::BookLine> lines;
+        for (const auto& [kind, record] : shoppingRecords(*chapters)) {
+            lines.append({kind == twCookbookRecipe ? ShoppingListFill::BookLine::Kind::Recipe
+                                                   : ShoppingListFill::BookLine::Kind::MealPlan,
+                          record});
         }
-        if (!added || list->Save() != twRecordSuccess)
+        if (!ShoppingListFill::addCookbookLines(list, lines) || list->Save() != twRecordSuccess)
             return nullptr;
         made.release();
         return list;

@@ -2,6 +2,9 @@
 
 #include "MainRecord.h"
 
+#include <QList>
+#include <QPair>
+
 namespace TW3Lib {
 
 class CookbookChapters;
@@ -104,8 +107,9 @@ protected:
     bool saveValueSets(qint32 id) override;
 
 private:
-    // The lines of one cookbook line; true when an ingredient was added.
-    bool addShoppingLines(TW3Lib::ShoppingList* list, QObject* record, int itemType);
+    // The recipes and meal plans a shopping list is made of, in the cookbook's order; the
+    // recipes that are not loaded yet are read set-wise.
+    QList<QPair<int, QObject*>> shoppingRecords(TW3Lib::CookbookChapters& chapters);
 
     TW3Lib::CookbookChapters* m_chapters = nullptr;
     bool m_chaptersLoaded = false;

@@ -173,22 +173,47 @@ bool addRecipeOfPlan(ShoppingList* list, PlanReads& reads, Recipe* recipe)
     return added;
 }
 
-// The ingredient ids of the plan's ingredient lines and of its recipes' lines.
-QSet<qint32> ingredientIdsOf(MealPlanItems& planLines)
+void addIngredientIdsOf(Recipe* recipe, QSet<qint32>& ids)
 {
-    QSet<qint32> ids;
+    RecipeIngredients* uses = recipe ? recipe->Ingredients() : nullptr;
+    for (int position = 1; uses && position <= uses->Count(); ++position)
+        ids.insert(uses->Item(position)->IngredientID());
+}
+
+// The ingredient ids of the plan's ingredient lines and of its recipes' lines.
+void addIngredientIdsOf(MealPlanItems& planLines, QSet<qint32>& ids)
+{
     for (MealPlanItem* line : planLines) {
-        if (line->ItemType() == twMealPlanIngredient) {
+        if (line->ItemType() == twMealPlanIngredient)
             ids.insert(line->ItemID());
-        } else if (line->ItemType() == twMealPlanRecipe) {
-            auto* recipe = qobject_cast<Recipe*>(line->Item());
-            RecipeIngredients* uses = recipe ? recipe->Ingredients() : nullptr;
-            for (int position = 1; uses && position <= uses->Count(); ++position)
-                ids.insert(uses->Item(position)->IngredientID());
+        else if (line->ItemType() == twMealPlanRecipe)
+            addIngredientIdsOf(qobject_cast<Recipe*>(line->Item()), ids);
+    }
+}
+
+MealPlanItems* linesOf(QObject* record)
+{
+    auto* plan = qobject_cast<MealPlan*>(record);
+    return plan ? plan->Items() : nullptr;
+}
+
+bool addPlanLinesOf(ShoppingList* list, PlanReads& reads, MealPlanItems& planLines)
+{
+    bool added = false;
+    for (int position = 1; position <= planLines.Count(); ++position) {
+        MealPlanItem* line = planLines.item(position);
+        if (line->ItemType() == twMealPlanRecipe) {
+            added = addRecipeOfPlan(list, reads, qobject_cast<Recipe*>(line->Item())) || added;
+        } else if (line->ItemType() == twMealPlanIngredient) {
+            Ingredient* ingredient = reads.ingredient(line->ItemID());
+            added =
+                addIngredientOfPlan(
+                    list, reads, ingredient ? ingredient : qobject_cast<Ingredient*>(line->Item()),
+                    line->UnitID(), basServer::ParseQuantity(line->Servings(), 2)) ||
+                added;
         }
     }
-    ids.remove(0);
-    return ids;
+    return added;
 }
 
 } // namespace
@@ -202,44 +227,38 @@ bool addIngredient(ShoppingList* list, Ingredient* ingredient, qint32 unitId, do
     return addBought(list, ingredient, unitId, quantity, qobject_cast<Supplier*>(cheapest.get()));
 }
 
-bool addRecipeIngredients(ShoppingList* list, Recipe* recipe)
-{
-    RecipeIngredients* uses = recipe ? recipe->Ingredients() : nullptr;
-    bool added = false;
-    for (int position = 1; uses && position <= uses->Count(); ++position) {
-        RecipeIngredient* use = uses->Item(position);
-        // The recipe's quantities as they stand, unscaled.
-        if (addIngredient(list, use->Ingredient(), use->UnitID(),
-                          basServer::ParseQuantity(use->Quantity(), 2)))
-            added = true;
-    }
-    // The list counts the recipe once more for every time it is used.
-    if (recipe)
-        list->Recipes()->Add(recipe->ID(), 1);
-    return added;
-}
-
 bool addMealPlanLines(ShoppingList* list, QObject* record)
 {
-    auto* plan = qobject_cast<MealPlan*>(record);
-    MealPlanItems* planLines = plan ? plan->Items() : nullptr;
+    MealPlanItems* planLines = linesOf(record);
     if (!planLines)
         return false;
     PlanReads reads(list);
-    reads.read(ingredientIdsOf(*planLines));
+    QSet<qint32> ids;
+    addIngredientIdsOf(*planLines, ids);
+    ids.remove(0);
+    reads.read(ids);
+    return addPlanLinesOf(list, reads, *planLines);
+}
+
+bool addCookbookLines(ShoppingList* list, const QList<BookLine>& lines)
+{
+    // Every ingredient of every line is read before the first line is added.
+    QSet<qint32> ids;
+    for (const BookLine& line : lines) {
+        if (line.kind == BookLine::Kind::Recipe)
+            addIngredientIdsOf(qobject_cast<Recipe*>(line.record), ids);
+        else if (MealPlanItems* planLines = linesOf(line.record))
+            addIngredientIdsOf(*planLines, ids);
+    }
+    ids.remove(0);
+    PlanReads reads(list);
+    reads.read(ids);
     bool added = false;
-    for (int position = 1; position <= planLines->Count(); ++position) {
-        MealPlanItem* line = planLines->item(position);
-        if (line->ItemType() == twMealPlanRecipe) {
-            added = addRecipeOfPlan(list, reads, qobject_cast<Recipe*>(line->Item())) || added;
-        } else if (line->ItemType() == twMealPlanIngredient) {
-            Ingredient* ingredient = reads.ingredient(line->ItemID());
-            added =
-                addIngredientOfPlan(
-                    list, reads, ingredient ? ingredient : qobject_cast<Ingredient*>(line->Item()),
-                    line->UnitID(), basServer::ParseQuantity(line->Servings(), 2)) ||
-                added;
-        }
+    for (const BookLine& line : lines) {
+        if (line.kind == BookLine::Kind::Recipe)
+            added = addRecipeOfPlan(list, reads, qobject_cast<Recipe*>(line.record)) || added;
+        else if (MealPlanItems* planLines = linesOf(line.record))
+            added = addPlanLinesOf(list, reads, *planLines) || added;
     }
     return added;
 }

@@ -1,5 +1,6 @@
 #include "CabinetList.h"
 
+#include "CabinetEntryStrip.h"
 #include "CabinetListColumns.h"
 #include "LibraryContext.h"
 #include "ResultsModel.h"
@@ -16,6 +17,7 @@
 #include <Variant.h>
 #include <vbalCommandBar.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
 #include <QTableView>
@@ -141,11 +143,16 @@ void CabinetList::loadSettings()
     const QString type = settings().text(QStringLiteral("ListType")).trimmed();
     const int stored = static_cast<int>(std::lround(Vb::Val(type)));
     m_listType = stored >= Drinks && stored <= AllTypes ? stored : AllTypes;
+    if (m_chkForm)
+        m_chkForm->setChecked(settings().text(QStringLiteral("ShowForm")).trimmed() ==
+                              QLatin1String("1"));
 }
 
 void CabinetList::saveSettings()
 {
     settings().setText(QStringLiteral("ListType"), QString::number(m_listType));
+    settings().setText(QStringLiteral("ShowForm"),
+                       m_showForm ? QStringLiteral("1") : QStringLiteral("0"));
     Panels::ListPanel::saveSettings();
 }
 
@@ -245,8 +252,11 @@ TW3Lib::CabinetItem* CabinetList::currentItem() const
 void CabinetList::selectionChanged(int row)
 {
     Panels::ListPanel::selectionChanged(row);
-    if (TW3Lib::CabinetItem* item = row >= 0 ? currentItem() : nullptr)
+    TW3Lib::CabinetItem* item = row >= 0 ? currentItem() : nullptr;
+    if (item)
         Q_EMIT Help(QStringLiteral("NutritionInfo"), -1, item->Ingredient(), library().product());
+    if (m_strip && !m_strip->IsEditing())
+        m_strip->showItem(item);
     enableCommands();
 }
 
@@ -263,10 +273,12 @@ void CabinetList::enableCommands()
     const int row = selected ? grid()->currentIndex().row() : -1;
     const bool low = selected && Vb::CLng(model()->valueAt(row, QStringLiteral("below_minimum")));
     const bool listed = selected && Vb::CLng(model()->valueAt(row, QStringLiteral("on_list")));
+    // An entry under way in the strip is finished or cancelled before the next one.
+    const bool idle = !(m_strip && m_strip->IsEditing());
     m_cmdGoTo->setEnabledProperty(selected);
-    m_cmdNew->setEnabledProperty(true);
-    m_cmdEdit->setEnabledProperty(selected);
-    m_cmdDelete->setEnabledProperty(selected);
+    m_cmdNew->setEnabledProperty(idle);
+    m_cmdEdit->setEnabledProperty(selected && idle);
+    m_cmdDelete->setEnabledProperty(selected && idle);
     vbalCommandBar* menu = services().hostMenu();
     if (!menu)
         return;

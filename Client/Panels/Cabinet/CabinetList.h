@@ -2,9 +2,13 @@
 
 #include <ListPanel.h>
 
+class QCheckBox;
 class QLabel;
 namespace kvcmctl1 {
 class FlatButton;
+}
+namespace pnlCabinet {
+class CabinetEntryStrip;
 }
 namespace TW3Lib {
 class Cabinet;
@@ -15,7 +19,8 @@ class CabinetItem;
 // is low, on a shopping list or expiring, and the total cost of the rows shown. The views (all
 // items, the expired ones, those that expire by tomorrow) are the list's filters; the list
 // types and a storage location of the task pane narrow the rows shown. The rows follow every
-// pantry save through the change feed. Items are added and changed through the stock dialog.
+// pantry save through the change feed. Items are added and changed through the stock dialog,
+// or, with "Show the entry form" ticked, in the entry strip under the list.
 class CabinetList : public Panels::ListPanel
 {
     Q_OBJECT
@@ -63,6 +68,8 @@ public:
     kvcmctl1::FlatButton* newButton() const { return m_cmdNew; }
     kvcmctl1::FlatButton* editButton() const { return m_cmdEdit; }
     kvcmctl1::FlatButton* deleteButton() const { return m_cmdDelete; }
+    QCheckBox* formCheck() const { return m_chkForm; }
+    pnlCabinet::CabinetEntryStrip* entryStrip() const { return m_strip; }
 
 protected:
     void loadSettings() override;
@@ -91,8 +98,18 @@ private:
     void fillLocationBar();
     TW3Lib::Cabinet* cabinet() const;
     qint32 selectedIngredientId() const;
+    // The panel's bag for the stock entry, on top of what an edit put there.
+    void prepareStockBag(int recordMode);
     // Asks the stock dialog with the panel's bag; true when it answered.
     bool askStock(int recordMode);
+    // The entry strip takes the stock in place of the dialog while the form is shown.
+    bool entersInStrip() const;
+    bool stripBusy() const;
+    void showForm(bool shown);
+    void stripAnswered();
+    // The answer in the bag, for a new item or the item of an ingredient.
+    void storeNewAnswer();
+    void storeEditAnswer(qint32 ingredientId);
     // Writes the dialog's answer into the item and saves the pantry; a failure is told and the
     // item read again, so that the screen shows what is stored.
     bool storeAnswer(TW3Lib::CabinetItem& item, bool isNew);
@@ -103,6 +120,11 @@ private:
     kvcmctl1::FlatButton* m_cmdEdit = nullptr;
     kvcmctl1::FlatButton* m_cmdDelete = nullptr;
     QLabel* m_lblTotal = nullptr;
+    QCheckBox* m_chkForm = nullptr;
+    pnlCabinet::CabinetEntryStrip* m_strip = nullptr;
+    // The ingredient whose item the strip edits; 0 while it adds one.
+    qint32 m_stripIngredientId = 0;
+    bool m_showForm = false;
     int m_listType = AllTypes;
     QString m_location;
     double m_total = 0;

@@ -2,6 +2,7 @@
 // tasks that reach the ingredient, its levels, a shopping list and the stock history.
 #include "CabinetList.h"
 
+#include "CabinetEntryStrip.h"
 #include "LibraryContext.h"
 #include "PanelServices.h"
 #include "RecordMode.h"
@@ -36,7 +37,7 @@ constexpr qint32 kPantryEmpty = 1052;
 
 } // namespace
 
-bool CabinetList::askStock(int recordMode)
+void CabinetList::prepareStockBag(int recordMode)
 {
     TW3Lib::Application* application = library().application();
     Parameters* bag = OwnParameters();
@@ -45,14 +46,44 @@ bool CabinetList::askStock(int recordMode)
     bag->Add(QStringLiteral("MeasureSystem"), application->Options()->MeasureSystem());
     bag->Add(QStringLiteral("CustomMeasures"), application->Options()->CustomMeasures());
     bag->Add(QStringLiteral("Caller"), QStringLiteral("Cabinet"));
+}
+
+bool CabinetList::askStock(int recordMode)
+{
+    prepareStockBag(recordMode);
     return raiseForm(QStringLiteral("FormAddIngredient"), recordMode);
+}
+
+bool CabinetList::entersInStrip() const
+{
+    return m_showForm && m_strip;
+}
+
+// A double click or a menu command while the strip takes an entry would drop what is typed.
+bool CabinetList::stripBusy() const
+{
+    return m_strip && m_strip->IsEditing();
 }
 
 void CabinetList::NewItem()
 {
     const Platform::LifeGuard guard(this);
+    if (!cabinet() || stripBusy())
+        return;
+    if (entersInStrip()) {
+        m_stripIngredientId = 0;
+        prepareStockBag(Panels::RecordAdd);
+        m_strip->open(OwnParameters(), Panels::RecordAdd);
+        return;
+    }
+    if (askStock(Panels::RecordAdd) && guard.alive())
+        storeNewAnswer();
+}
+
+void CabinetList::storeNewAnswer()
+{
     TW3Lib::Cabinet* pantry = cabinet();
-    if (!pantry || !askStock(Panels::RecordAdd) || !guard.alive())
+    if (!pantry)
         return;
     Parameters& bag = *OwnParameters();
     std::vector<std::unique_ptr<QObject>> kept;
@@ -79,7 +110,7 @@ void CabinetList::EditItem()
 {
     const Platform::LifeGuard guard(this);
     TW3Lib::CabinetItem* item = currentItem();
-    if (!item)
+    if (!item || stripBusy())
         return;
     const qint32 ingredientId = item->IngredientID();
     TW3Lib::Ingredient* ingredient = item->Ingredient();
@@ -93,8 +124,26 @@ void CabinetList::EditItem()
     bag->Add(QStringLiteral("Quantity"), item->Quantity());
     bag->Add(QStringLiteral("UnitID"), item->UnitID());
     bag->Add(QStringLiteral("Cost"), item->Cost());
-    if (!askStock(Panels::RecordEdit) || !guard.alive())
+    if (entersInStrip()) {
+        m_stripIngredientId = ingredientId;
+        prepareStockBag(Panels::RecordEdit);
+        m_strip->open(bag, Panels::RecordEdit);
         return;
+    }
+    if (askStock(Panels::RecordEdit) && guard.alive())
+        storeEditAnswer(ingredientId);
+}
+
+void CabinetList::stripAnswered()
+{
+    if (m_stripIngredientId > 0)
+        storeEditAnswer(m_stripIngredientId);
+    else
+        storeNewAnswer();
+}
+
+void CabinetList::storeEditAnswer(qint32 ingredientId)
+{
     // The item may have left the pantry while the dialog was open.
     TW3Lib::Cabinet* pantry = cabinet();
     TW3Lib::CabinetItem* edited = pantry ? pantry->Item(ingredientId) : nullptr;

@@ -2,6 +2,7 @@
 // list, which follow the panel's size, and the task pane with the storage locations in use.
 #include "CabinetList.h"
 
+#include "CabinetEntryStrip.h"
 #include "CabinetListColumns.h"
 #include "DesignedControls.h"
 #include "LibraryContext.h"
@@ -16,6 +17,7 @@
 #include <Variant.h>
 #include <twEnums.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTableView>
 #include <memory>
@@ -49,7 +51,34 @@ void CabinetList::placeControls()
     QPalette grey = m_lblTotal->palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     m_lblTotal->setPalette(grey);
+    m_chkForm = place<QCheckBox>(this, "chkForm", QRect(8, 452, 150, 21), 1046);
+    m_chkForm->setText(services().text(1046));
+    m_strip = new pnlCabinet::CabinetEntryStrip(library(), this);
+    m_strip->hide();
+    connect(m_chkForm, &QCheckBox::toggled, this, &CabinetList::showForm);
+    connect(m_strip, &pnlCabinet::CabinetEntryStrip::answered, this, &CabinetList::stripAnswered);
+    connect(m_strip, &pnlCabinet::CabinetEntryStrip::goToClicked, this, &CabinetList::GoTo);
+    connect(m_strip, &pnlCabinet::CabinetEntryStrip::editingChanged, this, [this] {
+        layOutList();
+        enableCommands();
+        if (!m_strip->IsEditing())
+            m_strip->showItem(currentItem());
+    });
     progress()->raise();
+}
+
+// Unticking the box ends an entry under way without storing it.
+void CabinetList::showForm(bool shown)
+{
+    m_showForm = shown;
+    if (!shown)
+        m_strip->close();
+    // The title is read when shown: the language file is set after the panel is built.
+    if (auto* title = m_strip->findChild<QLabel*>(QStringLiteral("lblFormTitle")))
+        title->setText(services().text(4168));
+    m_strip->setVisible(shown);
+    m_strip->showItem(currentItem());
+    layOutList();
 }
 
 // The storage locations in use first, then the other lists, the list types and the shopping
@@ -144,10 +173,17 @@ void CabinetList::layOutList()
     for (kvcmctl1::FlatButton* button : {m_cmdGoTo, m_cmdNew, m_cmdEdit, m_cmdDelete})
         button->move(button->x(), buttonTop);
     QTableView* list = grid();
-    const int listHeight = buttonTop - list->y() - kTotalBarHeight - 10;
+    // Beside the buttons, never over the Go To button that starts the row.
+    m_chkForm->move(m_cmdDelete->x() + m_cmdDelete->width() + 10, buttonTop);
+    const int stripHeight = m_showForm ? m_strip->preferredHeight() : 0;
+    const int stripRoom = m_showForm ? stripHeight + 6 : 0;
+    const int listHeight = buttonTop - list->y() - kTotalBarHeight - 10 - stripRoom;
     if (listHeight >= 0)
         list->resize(list->width(), listHeight);
     m_lblTotal->setGeometry(list->x(), list->y() + list->height(), list->width(), kTotalBarHeight);
+    if (m_showForm)
+        m_strip->setGeometry(list->x(), m_lblTotal->geometry().bottom() + 4, list->width(),
+                             stripHeight);
     QList<QPair<QString, int>> widths;
     for (const auto& [key, width] : CabinetListColumns::widths(list->width()))
         widths.append({key, width});

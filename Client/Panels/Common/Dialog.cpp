@@ -5,6 +5,7 @@
 #include "KvError.h"
 #include "basCommon.h"
 #include "frmAddLink.h"
+#include "frmAddMember.h"
 #include "frmAddProperty.h"
 #include "frmCaptureIngredients.h"
 #include "frmCase.h"
@@ -69,6 +70,8 @@ std::vector<Panels::PanelDialog::Form> forms()
             form.create = make<frmAddLink>;
         if (form.name == QLatin1String("AddProperty"))
             form.create = make<frmAddProperty>;
+        if (form.name == QLatin1String("AddMember"))
+            form.create = make<frmAddMember>;
     }
     return table;
 }

@@ -22,6 +22,7 @@
 #include <basMenu.h>
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
+#include <vbalImageList.h>
 
 #include <QFont>
 #include <QTreeWidget>
@@ -49,6 +50,23 @@ qint32 kindText(int kind)
         return 2927;
     default:
         return 0;
+    }
+}
+
+// The key of the kind's picture in the main window's image list.
+QString iconKey(int kind)
+{
+    switch (kind) {
+    case TW3Lib::twCookbookRecipe:
+        return QStringLiteral("standarditem");
+    case TW3Lib::twCookbookMealPlan:
+        return QStringLiteral("mealplan");
+    case TW3Lib::twCookbookWine:
+        return QStringLiteral("cookbookitem");
+    case TW3Lib::twCookbookHeader:
+        return QStringLiteral("header");
+    default:
+        return QStringLiteral("text");
     }
 }
 
@@ -165,6 +183,11 @@ void CookbookItemList::writeRow(int row, CookbookItem& item)
     const int kind = item.ItemType();
     const qint32 kindName = kindText(kind);
     m_grid->setCellText(row, column("Item"), kindName ? services.text(kindName) : QString());
+    // The grid counts its icons from 0, the image list from 1; a missing picture shows none.
+    vbalImageList* icons = services.hostIcons();
+    if (icons && !m_grid->ImageList())
+        m_grid->setImageList(icons);
+    m_grid->setCellIcon(row, column("Item"), icons ? icons->ItemIndex(iconKey(kind)) - 1 : -1);
     m_grid->setCellText(row, column("Title"), item.Text());
     QFont bold = m_grid->font();
     bold.setBold(true);

@@ -5,6 +5,7 @@
 #include <Application.h>
 #include <DesignedControls.h>
 #include <FlatButton.h>
+#include <Helper.h>
 #include <LibraryContext.h>
 #include <Parameters.h>
 #include <ResultRow.h>
@@ -14,15 +15,20 @@
 #include <basPanels.h>
 #include <twEnums.h>
 #include <vbalGrid.h>
+#include <vbalImageList.h>
 
 #include <QLabel>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 using Panels::DesignedControls::place;
 
 namespace {
 
 constexpr qint32 kMealPlansStatement = 40963;
+// The grid's icons by their 0-based index: a plan, and a favourite one.
+constexpr std::pair<qint32, const char*> kPlanIcons[] = {{16014, "mealplan"}, {16015, "favorite"}};
 
 } // namespace
 
@@ -30,8 +36,12 @@ namespace pnlCookbooks {
 
 frmSelectMealPlan::frmSelectMealPlan(QWidget* parent)
     : Panels::DialogFrame(basCookbooks::Library(), 0, parent),
-      m_grid(place<vbalGrid>(this, "grdMealPlans", QRect(8, 28, 324, 280)))
+      m_grid(place<vbalGrid>(this, "grdMealPlans", QRect(8, 28, 324, 280))),
+      m_icons(new vbalImageList(this))
 {
+    m_icons->setImageWidth(16);
+    m_icons->setImageHeight(16);
+    m_icons->setColourDepth(24);
     setObjectName(QStringLiteral("frmSelectMealPlan"));
     VbControls::setTag(this, QStringLiteral("9553"));
     place<QLabel>(this, "lblTitle", QRect(8, 8, 324, 15), 9554);
@@ -51,9 +61,10 @@ frmSelectMealPlan::~frmSelectMealPlan() = default;
 
 void frmSelectMealPlan::readInputs()
 {
+    loadIcons();
     m_grid->Clear(true);
+    m_grid->setImageList(m_icons);
     m_grid->AddColumn(QStringLiteral("MealPlan"), services().text(4345));
-    m_grid->AddColumn(QStringLiteral("Favorite"), services().text(2513), 0, -1, 70);
     m_grid->setStretchLastColumnToFit(true);
     TW3Lib::Application* application = library().application();
     if (!application)
@@ -78,8 +89,19 @@ void frmSelectMealPlan::planFound(qint32 position)
     m_grid->setCellItemData(added, QStringLiteral("MealPlan"),
                             Vb::CLng(row.valueOrNull(QStringLiteral("id"))));
     const bool favourite = Vb::CBool(row.valueOrNull(QStringLiteral("favorite_yn")));
-    m_grid->setCellText(added, QStringLiteral("Favorite"),
-                        favourite ? services().text(2513) : QString());
+    // Without the pictures the rows show no icon.
+    const int icon = m_icons->ImageCount() == int(std::size(kPlanIcons)) ? int(favourite) : -1;
+    m_grid->setCellIcon(added, QStringLiteral("MealPlan"), icon);
+}
+
+void frmSelectMealPlan::loadIcons()
+{
+    Resource::Helper* helper = library().helper();
+    if (!helper || m_icons->ImageCount() > 0)
+        return;
+    for (const auto& [pictureId, key] : kPlanIcons)
+        m_icons->AddFromHandle(helper->LoadPictureFromDLL(pictureId, Resource::Helper::resIcon), 1,
+                               QLatin1String(key));
 }
 
 void frmSelectMealPlan::storeValues()

@@ -5,14 +5,15 @@
 #include <memory>
 
 class vbalGrid;
+class vbalImageList;
 namespace TW3Lib {
 class Search;
 }
 
 namespace pnlCookbooks {
 
-// The stored meal plans by name, favourites marked. OK hands back one "Favorite" entry (the
-// meal plan, owned by the bag) per selected row; no selection counts as a cancel.
+// The stored meal plans by name, favourites marked by their icon. OK hands back one "Favorite"
+// entry (the meal plan, owned by the bag) per selected row; no selection counts as a cancel.
 class frmSelectMealPlan : public Panels::DialogFrame
 {
     Q_OBJECT
@@ -31,8 +32,10 @@ protected:
 
 private:
     void planFound(qint32 position);
+    void loadIcons();
 
     vbalGrid* m_grid;
+    vbalImageList* m_icons;
     std::unique_ptr<TW3Lib::Search> m_search;
 };
 

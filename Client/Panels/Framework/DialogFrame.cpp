@@ -79,9 +79,13 @@ void DialogFrame::fixSize(int width, int height)
 void DialogFrame::showEvent(QShowEvent* event)
 {
     watchKeys(this);
-    if (!m_centred)
+    // A window shown inside a panel stays where the panel placed it.
+    if (!m_centred && isWindow())
         centre();
     DialogWindow::showEvent(event);
+    // Shown in place, the window is never activated by itself.
+    if (!isWindow())
+        activated();
 }
 
 void DialogFrame::centre()

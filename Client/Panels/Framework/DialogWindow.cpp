@@ -37,6 +37,17 @@ void DialogWindow::ShowForm()
         exec();
 }
 
+void DialogWindow::ShowInPlace()
+{
+    setWindowFlags(Qt::Widget);
+    if (Resource::Helper* helper = m_library.helper())
+        helper->TranslateForm(this);
+    m_skipShowing = false;
+    readInputs();
+    if (!m_skipShowing)
+        show();
+}
+
 void DialogWindow::done(int result)
 {
     m_library.dialogCancelled = result != QDialog::Accepted;

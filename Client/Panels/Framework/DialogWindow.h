@@ -42,6 +42,9 @@ public:
 
     // Reads the inputs, shows the window modally and returns once it was closed.
     Q_INVOKABLE void ShowForm();
+    // Reads the inputs and shows the window inside its parent widget, not modally: a panel's
+    // entry strip. accepted() and rejected() tell the end, which hides the window again.
+    void ShowInPlace();
 
 protected:
     // Fills the window from Parameters and RecordMode; raising an error ends the show as a

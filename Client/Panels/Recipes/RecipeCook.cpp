@@ -118,6 +118,49 @@ bool RecipeCook::IsExportable() const
     return m_recipe && m_recipe->ID() > 0;
 }
 
+// ---- Printing --------------------------------------------------------------------------------
+
+namespace {
+constexpr qint32 kCookingPlanReport = 82;
+} // namespace
+
+bool RecipeCook::IsPrintable() const
+{
+    TW3Lib::Application* application = library().application();
+    if (!application || !m_recipe || m_recipe->ID() <= 0 || !application->HasWord())
+        return false;
+    // Asked on every menu update: whether the report's layout is installed is looked up once.
+    if (!m_planReportInstalled) {
+        std::unique_ptr<QObject> report(
+            application->GetItem(TW3Lib::twItemType::Report, kCookingPlanReport));
+        m_planReportInstalled = report && report->property("Exists").toBool();
+    }
+    return *m_planReportInstalled;
+}
+
+QObject* RecipeCook::PrintTo(const QVariant&)
+{
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return nullptr;
+    const Panels::basPanels::BusyPointer busy;
+    // A report keeps the pages of its first print, so every print takes a fresh one.
+    m_printedReport.reset();
+    Platform::guardCommand("prepare the cooking plan's report", "nothing is printed", [&] {
+        m_printedReport.reset(application->GetItem(TW3Lib::twItemType::Report, kCookingPlanReport));
+        if (!m_printedReport || !m_recipe)
+            return;
+        if (QObject* engine = m_printedReport->property("ActiveReport").value<QObject*>()) {
+            QMetaObject::invokeMethod(engine, "AddNamedItem", Q_ARG(QString, "Report"),
+                                      Q_ARG(QObject*, m_printedReport.get()));
+            QMetaObject::invokeMethod(engine, "AddNamedItem", Q_ARG(QString, "Calendar"),
+                                      Q_ARG(QObject*, m_form.dvwPlan));
+        }
+        m_printedReport->setProperty("Filter", QStringLiteral("RecipeID = %1").arg(m_recipe->ID()));
+    });
+    return m_printedReport.get();
+}
+
 // ---- Construction ----------------------------------------------------------------------------
 
 void RecipeCook::declareCommands()
@@ -227,6 +270,7 @@ void RecipeCook::disposeContent()
     m_unsavedRecipes.clear();
     m_recipe.reset();
     m_clickedRecipe.reset();
+    m_printedReport.reset();
     m_shownRecipes.clear();
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DayGroup;
@@ -53,9 +54,12 @@ public:
     bool IsChanged() const { return false; }
     void setIsChanged(bool) {}
     bool IsExportable() const;
-    // The cooking plan report does not ship yet, so there is nothing to print or send.
-    bool IsPrintable() const { return false; }
-    bool IsSendable() const { return false; }
+    // A saved recipe prints through the cooking plan report, when that report is installed.
+    bool IsPrintable() const;
+    bool IsSendable() const { return IsPrintable(); }
+    // The cooking plan report, filtered to the bound recipe; the panel keeps it while the
+    // main window prints it.
+    Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
 
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
     Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
@@ -162,6 +166,8 @@ private:
     std::vector<std::unique_ptr<TW3Lib::Recipe>> m_unsavedRecipes;
     QList<QPointer<TW3Lib::RecipeItem>> m_unsavedItems;
     Warnings m_warnings;
+    std::unique_ptr<QObject> m_printedReport;
+    mutable std::optional<bool> m_planReportInstalled;
     QPointer<QObject> m_watchedHost;
     QString m_activePanel;
     bool m_releasePending = false;

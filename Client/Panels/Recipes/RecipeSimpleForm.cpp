@@ -139,12 +139,12 @@ void RecipeSimpleForm::buildFields(QWidget* parent, bool onPage)
     if (onPage) {
         lblNotes = caption(parent, "lblNotes", QRect(4, 140, 105, 29), 15261);
         txtNotes = multiLine(parent, "txtNotes", QRect(117, 136, 429, 101));
-        caption(parent, "lblComments", QRect(4, 248, 99, 33), 7063);
+        lblComments = caption(parent, "lblComments", QRect(4, 248, 99, 33), 7063);
         txtComments = multiLine(parent, "txtComments", QRect(117, 244, 429, 101));
     } else {
         lblNotes = caption(parent, "lblNotes", QRect(163, 200, 105, 49), 7024);
         txtNotes = multiLine(parent, "txtNotes", QRect(276, 196, 429, 257));
-        caption(parent, "lblComments", QRect(163, 464, 99, 93), 7063);
+        lblComments = caption(parent, "lblComments", QRect(163, 464, 99, 93), 7063);
         txtComments = multiLine(parent, "txtComments", QRect(276, 460, 429, 101));
     }
 }
@@ -195,6 +195,18 @@ void RecipeSimpleForm::arrange(int width, int height)
             sbxPicture->resize(sbxPicture->width(), pbxGeneral->height() - sbxPicture->y() - 10);
         lblPicture->move(lblPicture->x(), (sbxPicture->height() - lblPicture->height()) / 2);
         return;
+    }
+    // A panel too short for the designed notes shares what is left between the two boxes, so
+    // the comments never run under the Done button.
+    constexpr int kBoxGap = 7;
+    constexpr int kLeastCommentsHeight = 60;
+    const int left = cmdOK->y() - 10 - txtNotes->y();
+    if (txtComments->y() + kLeastCommentsHeight > cmdOK->y() - 10 && left > 2 * kBoxGap) {
+        const int notesHeight = (left - kBoxGap) * 2 / 3;
+        txtNotes->resize(txtNotes->width(), notesHeight);
+        txtComments->move(txtComments->x(), txtNotes->y() + notesHeight + kBoxGap);
+        if (lblComments)
+            lblComments->move(lblComments->x(), txtComments->y() + 4);
     }
     const int commentsHeight = cmdOK->y() - txtComments->y() - 10;
     if (commentsHeight > 0)

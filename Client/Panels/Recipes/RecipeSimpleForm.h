@@ -52,6 +52,7 @@ struct RecipeSimpleForm
     QLineEdit* txtTemplate;
     kvcmctl1::FlatButton* cmdTemplate;
     QLabel* lblNotes;
+    QLabel* lblComments = nullptr;
     QPlainTextEdit* txtNotes;
     QPlainTextEdit* txtComments;
 

@@ -6,6 +6,7 @@
 #include "ExportEnums.h"
 #include "ExportPath.h"
 #include "ExportSelection.h"
+#include "FileBatch.h"
 #include "ImportDatabase.h"
 #include "ImportState.h"
 #include "LifeGuard.h"
@@ -481,6 +482,8 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
     const bool filePerRecipe = pages || state().IsMultiple;
     QString text;
     QString error;
+    // Every page is synced to disk once, at the end of the run.
+    FileBatch files;
     constexpr qsizetype RecipesPerBatch = 500;
     const QList<RecipeItem> recipes = selectedRecipes();
     for (qsizetype first = 0; first < recipes.size(); first += RecipesPerBatch) {
@@ -492,24 +495,51 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
         for (qsizetype index = 0; index < batch.size(); ++index) {
             const RecipeItem& recipe = batch.at(index);
             // A cancel keeps what was written so far; a closed wizard took the export along.
-            if (announce(twDataRecipes, recipe.name))
-                return self.alive() && finishRecipeFiles(exportFile, filePerRecipe, text);
+            if (announce(twDataRecipes, recipe.name)) {
+                if (self.alive())
+                    return finishRecipeFiles(exportFile, files, text);
+                files.commit(nullptr, nullptr);
+                return false;
+            }
             if (!filePerRecipe)
                 text += contents.at(index);
-            else if (!ExportPath::cleanFileName(recipe.name).trimmed().isEmpty() &&
-                     !writeReportedText(exportFile, recipe.name, contents.at(index), true, error))
+            else if (!addRecipeFile(exportFile, files, recipe.name, contents.at(index), error))
                 return fail(ErrFileAccess, error);
-            if (!self.yield())
+            if (!self.yield()) {
+                files.commit(nullptr, nullptr);
                 return false;
+            }
         }
     }
-    return finishRecipeFiles(exportFile, filePerRecipe, text);
+    return finishRecipeFiles(exportFile, files, text);
 }
 
-bool DataExport::finishRecipeFiles(qint32 exportFile, bool filePerRecipe, const QString& text)
+bool DataExport::addRecipeFile(qint32 exportFile, FileBatch& files, const QString& recipeName,
+                               const QString& content, QString& error)
 {
+    if (ExportPath::cleanFileName(recipeName).trimmed().isEmpty() || content.trimmed().isEmpty())
+        return true;
+    QString folder = state().Folder;
+    QString name = recipeName;
+    ExportPath::prepare(exportFile, folder, name);
+    return files.add(ExportPath::unusedPath(folder, name, files.reserved()),
+                     ExportPath::textFileBytes(exportFile, content), &error);
+}
+
+bool DataExport::finishRecipeFiles(qint32 exportFile, FileBatch& files, const QString& text)
+{
+    const Platform::LifeGuard self(this);
     QString error;
-    if (filePerRecipe || text.trimmed().isEmpty())
+    QStringList written;
+    const bool committed = files.commit(&written, &error);
+    for (const QString& path : std::as_const(written)) {
+        emit WorkFile(path);
+        if (!self.alive())
+            return false;
+    }
+    if (!committed)
+        return fail(ErrFileAccess, error);
+    if (text.trimmed().isEmpty())
         return true;
     ExportPath::prepare(exportFile, state().Folder, state().FileName);
     if (!writeReportedText(exportFile, state().FileName, text, false, error))

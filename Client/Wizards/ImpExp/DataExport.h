@@ -6,6 +6,7 @@
 
 namespace ImpExp {
 
+class FileBatch;
 class PackageDocument;
 
 // The export class ("kvtwwiex.Export"): takes the target folder and name, the selection and
@@ -81,7 +82,11 @@ private:
     bool publishPackage(qint32 dataKinds);
     bool exportRecipeFiles(qint32 exportFile);
     // Writes the one file of the recipes' texts, when they are not a file each.
-    bool finishRecipeFiles(qint32 exportFile, bool filePerRecipe, const QString& text);
+    // Adds the file of one recipe to the run's files; true when there was nothing to write.
+    bool addRecipeFile(qint32 exportFile, FileBatch& files, const QString& recipeName,
+                       const QString& content, QString& error);
+    // Names the run's files, or writes the one file of every recipe.
+    bool finishRecipeFiles(qint32 exportFile, FileBatch& files, const QString& text);
     bool exportShoppingText();
     // Writes a text file of the export's folder and tells its path through WorkFile.
     bool writeReportedText(qint32 exportFile, const QString& fileName, const QString& text,

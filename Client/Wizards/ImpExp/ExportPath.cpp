@@ -86,10 +86,14 @@ void ExportPath::prepare(qint32 exportFile, QString& folder, QString& fileName)
     fileName += extension(exportFile, fileName);
 }
 
-QString ExportPath::unusedPath(const QString& folder, const QString& fileName)
+QString ExportPath::unusedPath(const QString& folder, const QString& fileName,
+                               const QSet<QString>& reserved)
 {
     const QDir directory(folder);
-    if (!QFileInfo::exists(directory.filePath(fileName)))
+    const auto free = [&reserved](const QString& path) {
+        return !reserved.contains(path) && !QFileInfo::exists(path);
+    };
+    if (free(directory.filePath(fileName)))
         return directory.filePath(fileName);
     const QFileInfo info(fileName);
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
@@ -97,7 +101,7 @@ QString ExportPath::unusedPath(const QString& folder, const QString& fileName)
     for (int number = 2;; ++number) {
         const QString candidate =
             directory.filePath(base + QStringLiteral(" (%1)").arg(number) + suffix);
-        if (!QFileInfo::exists(candidate))
+        if (free(candidate))
             return candidate;
     }
 }
@@ -113,15 +117,21 @@ bool ExportPath::writeTextFile(qint32 exportFile, const QString& folder, const Q
     const QString path =
         uniqueName ? unusedPath(targetFolder, name) : QDir(targetFolder).filePath(name);
     QSaveFile file(path);
-    QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
-    // Text files are read back as Windows-1252 unless they say they are UTF-8.
-    if (exportFile == twExportFileTextCommon)
-        bytes.prepend("\xEF\xBB\xBF");
+    const QByteArray bytes = textFileBytes(exportFile, text);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)
         *error = file.errorString();
     return false;
+}
+
+QByteArray ExportPath::textFileBytes(qint32 exportFile, const QString& text)
+{
+    QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
+    // Text files are read back as Windows-1252 unless they say they are UTF-8.
+    if (exportFile == twExportFileTextCommon)
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
 }
 
 } // namespace ImpExp

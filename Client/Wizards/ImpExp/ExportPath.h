@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 namespace ImpExp {
@@ -16,8 +17,13 @@ public:
     // "Export" and the time stamp when empty, the target's extension).
     static void prepare(qint32 exportFile, QString& folder, QString& fileName);
     static QString cleanFileName(const QString& name);
-    // The path of a new file: " (2)" and so on before the extension when the name is taken.
-    static QString unusedPath(const QString& folder, const QString& fileName);
+    // The path of a new file: " (2)" and so on before the extension when the name is taken
+    // on disk or among the `reserved` paths of files not written yet.
+    static QString unusedPath(const QString& folder, const QString& fileName,
+                              const QSet<QString>& reserved = {});
+    // What a text file of the target holds: `text`, a line break, and a byte order mark
+    // for the text exchange format.
+    static QByteArray textFileBytes(qint32 exportFile, const QString& text);
     // Writes `text` and a line break to a file named after `fileName` in `folder`; false when
     // there was nothing to write or the file could not be written (`error` tells why).
     static bool writeTextFile(qint32 exportFile, const QString& folder, const QString& fileName,

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -98,8 +99,9 @@ protected:
     static vbalExplorerBarCtl* tasks() { return OnScreen::first<vbalExplorerBarCtl>(); }
 
     // The recipe editor's Add... › Ingredient..., the line given 20 minutes of work and 10
-    // to be ready on the dialog's Calendar page.
-    static void addTimedIngredient(const QString& name, const QString& quantity)
+    // to be ready on the dialog's Calendar page, and the notes given on its Notes page.
+    static void addTimedIngredient(const QString& name, const QString& quantity,
+                                   const QString& notes = QString())
     {
         whenWindowShows("Add Ingredient", [=](QWidget* dialog) {
             EXPECT_TRUE(fill("Ingredient:", name));
@@ -118,6 +120,15 @@ protected:
             if (shown && !shown->isChecked())
                 click(OnScreen::find("Show in the cooking planner", dialog));
             picture(QStringLiteral("planner_line_calendar"), dialog);
+            if (!notes.isEmpty()) {
+                EXPECT_TRUE(click("Notes", dialog));
+                OnScreen::Spot box;
+                box.widget = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtNotes"));
+                box.point = QPoint(10, 10);
+                EXPECT_NE(box.widget, nullptr);
+                click(box);
+                type(notes);
+            }
             EXPECT_TRUE(click("Add", dialog));
         });
         ASSERT_TRUE(click("Add..."));
@@ -310,4 +321,67 @@ TEST_F(CookingPlannerJourneys, LinesAddedOnThePlanAreStoredOnlyWhenTheCookSaysSo
     EXPECT_TRUE(waitFor([] { return !blockOf(shownPlan(), QStringLiteral("Warm the plates")); }));
     cookFromList(QStringLiteral("Planner stew"));
     EXPECT_EQ(blockOf(shownPlan(), QStringLiteral("Warm the plates")), nullptr);
+}
+
+// A favourite recipe joins the plan from the task pane's Add a Recipe › Favorite Recipe...: a
+// column of its own whose timed line starts at the hour of the ready time.
+TEST_F(CookingPlannerJourneys, AFavouriteRecipeJoinsThePlanAtTheHourOfTheReadyTime)
+{
+    ASSERT_TRUE(startProgram());
+    startRecipe(QStringLiteral("Planner crumble"), QStringLiteral("Breakfast"));
+    ASSERT_TRUE(click("Favorite"));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    addTimedIngredient(QStringLiteral("egg"), QStringLiteral("100"));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes(QStringLiteral("Planner crumble")) == 1; }));
+    writeRecipe(QStringLiteral("Planner stew"));
+    cookFromList(QStringLiteral("Planner stew"));
+
+    whenWindowShows(QString(), [](QWidget* picker) {
+        auto* grid = qobject_cast<vbalGrid*>(OnScreen::first<vbalGrid>(picker));
+        ASSERT_NE(grid, nullptr);
+        click(OnScreen::find("Planner crumble", grid));
+        picture(QStringLiteral("cooking_planner_favourites"), picker);
+        EXPECT_TRUE(click("Select...", picker));
+    });
+    ASSERT_TRUE(click("Add a Recipe", tasks())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Favorite Recipe...")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return shownPlan()->Groups()->Count() == 2; }))
+        << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownPlan()->Groups()->Item(2)->Caption(), QStringLiteral("Planner crumble"));
+    // Ready at 12:30: the favourite starts at 12:00 and takes its 20 and 10 minutes.
+    const QTime start(QTime(12, 30).hour(), 0);
+    waitForSpan(QStringLiteral("Egg"), start, start.addSecs((20 + 10) * 60));
+    picture(QStringLiteral("cooking_planner_with_favourite"));
+}
+
+// A block clicked on the plan shows its line in the help pane: the ingredient with the line's
+// notes and the way to the ingredient's details.
+TEST_F(CookingPlannerJourneys, AClickedBlockShowsItsLineInTheHelpPane)
+{
+    ASSERT_TRUE(startProgram());
+    startRecipe(QStringLiteral("Planner omelette"), QStringLiteral("Breakfast"));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    addTimedIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("Beaten"));
+    ASSERT_TRUE(waitFor([] {
+        auto* lines = OnScreen::first<vbalGrid>();
+        return lines && lines->Rows() > 0;
+    })) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Cook This Recipe", tasks()));
+    ASSERT_TRUE(waitFor([] { return shownPlan() && blockOf(shownPlan(), "Egg"); }))
+        << OnScreen::describe().toStdString();
+
+    click(blockSpot(shownPlan(), QStringLiteral("Egg")));
+    const auto notesShown = [this] {
+        auto* notes = helpPane()->findChild<QPlainTextEdit*>(QStringLiteral("txtNotes"));
+        return notes && notes->isVisible() ? notes->toPlainText() : QString();
+    };
+    ASSERT_TRUE(waitFor([&] { return notesShown() == QLatin1String("Beaten"); }))
+        << OnScreen::describe(helpPane()).toStdString();
+    EXPECT_TRUE(OnScreen::find("Egg", helpPane()).isValid())
+        << OnScreen::describe(helpPane()).toStdString();
+    EXPECT_TRUE(OnScreen::find("Ingredient Details", helpPane()).isValid())
+        << OnScreen::describe(helpPane()).toStdString();
+    picture(QStringLiteral("help_cooking_planner"), helpPane());
+    picture(QStringLiteral("cooking_planner_with_help"));
 }

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDomDocument>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -45,7 +46,8 @@ protected:
         click(OnScreen::Spot{spot.widget, QPoint(10, spot.point.y()), spot.text});
         ASSERT_TRUE(waitFor([grid, kindRow, untickedIcon] {
             return grid->CellIcon(kindRow, 1) != untickedIcon;
-        })) << kind.toStdString() << " stays unticked";
+        })) << kind.toStdString()
+            << " stays unticked";
     }
 
     QString exportThroughWizard(const QString& format, const QStringList& kinds,
@@ -76,6 +78,9 @@ protected:
                 !OnScreen::find("File name:", wizard).enabled) {
                 EXPECT_TRUE(click("One file per record", wizard));
             }
+            // The name box opens once the one-file choice has taken.
+            EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("File name:", wizard).enabled; }))
+                << OnScreen::describe(wizard).toStdString();
             EXPECT_TRUE(fill("File name:", fileName));
             picture(QStringLiteral("export_wizard_destination_") + fileName, wizard);
             EXPECT_TRUE(click("Next", wizard));
@@ -236,6 +241,9 @@ TEST_F(ExportWizardJourneys, ABarMenuAndACookbookGoIntoOnePackage)
                          "c.id, 1, r.id FROM cookbooks_chapters c, recipes r WHERE c.name = "
                          "'Soups' AND r.name = 'Leek soup'"));
 
+    // From the home page, which shows no record: every menu and cookbook goes.
+    click(OnScreen::find("Home", part("barMain")));
+    ASSERT_TRUE(waitForText("Import or export recipes")) << OnScreen::describe().toStdString();
     exportThroughWizard("XML package", {"Bar Menus", "Cookbooks"}, "Kitchen");
     const QString file = QStringLiteral("Kitchen.XML");
     const QList<QDomElement> menus = packageRows(file, "barmenus");
@@ -249,4 +257,48 @@ TEST_F(ExportWizardJourneys, ABarMenuAndACookbookGoIntoOnePackage)
                   .attribute(QStringLiteral("name")),
               QStringLiteral("Soups"));
     EXPECT_EQ(packageRows(file, "recipes").size(), 1);
+}
+
+// The pantry in an XML package: butter and flour stocked through the pantry's Add... dialog
+// (reached from an ingredient's Pantry task), a pantry row each with the quantity typed, and
+// each row's ingredient in the package under the id the row names.
+TEST_F(ExportWizardJourneys, ThePantryGoesIntoAPackageARowPerItem)
+{
+    ASSERT_TRUE(startProgram());
+    openIngredient(QStringLiteral("Butter"));
+    ASSERT_TRUE(click("Pantry", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("Add...")) << OnScreen::describe().toStdString();
+    // Each ingredient in a unit its unit list offers.
+    const QMap<QString, QString> units{{QStringLiteral("Butter"), QStringLiteral("tablespoons")},
+                                       {QStringLiteral("Flour"), QStringLiteral("cups")}};
+    const QMap<QString, QString> stocked{{QStringLiteral("Butter"), QStringLiteral("2")},
+                                         {QStringLiteral("Flour"), QStringLiteral("3")}};
+    for (auto item = stocked.cbegin(); item != stocked.cend(); ++item) {
+        const QString name = item.key();
+        const QString quantity = item.value();
+        const QString unit = units.value(name);
+        whenWindowShows("Add to Pantry", [=](QWidget* dialog) {
+            EXPECT_TRUE(fill("Ingredient:", name));
+            key(Qt::Key_Tab);
+            EXPECT_TRUE(fill("Quantity:", quantity));
+            EXPECT_TRUE(pick("Quantity:", unit, 1));
+            EXPECT_TRUE(fill("Cost:", "0.50"));
+            EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
+        });
+        ASSERT_TRUE(click("Add..."));
+        ASSERT_TRUE(listShows(name)) << OnScreen::describe().toStdString();
+    }
+    picture(QStringLiteral("export_wizard_pantry_stocked"));
+
+    exportThroughWizard("XML package", {"Pantry"}, "Stock");
+    const QString file = QStringLiteral("Stock.XML");
+    QMap<QString, QString> ingredientIds;
+    for (const QDomElement& ingredient : packageRows(file, "ingredients"))
+        ingredientIds.insert(ingredient.attribute(QStringLiteral("name")),
+                             ingredient.attribute(QStringLiteral("id")));
+    QMap<QString, QString> exported;
+    for (const QDomElement& row : packageRows(file, "cabinet"))
+        exported.insert(ingredientIds.key(row.attribute(QStringLiteral("ing_id"))),
+                        row.attribute(QStringLiteral("qty")));
+    EXPECT_EQ(exported, stocked) << written(file).left(3000).toStdString();
 }

@@ -158,7 +158,7 @@ TEST_F(NavigationJourneys, BackFromANotInstalledPageShowsThePlanJustSaved)
         *question = OnScreen::describe(box);
         EXPECT_TRUE(click("Yes", box));
     });
-    ASSERT_TRUE(clickSubTab("Calendar"));
+    ASSERT_TRUE(clickSubTab("Wine"));
     ASSERT_TRUE(waitForText("This item is not installed")) << OnScreen::describe().toStdString();
     EXPECT_TRUE(question->contains(
         QLatin1String("The meal plan has changed. Do you want to save the changes?")))

@@ -248,3 +248,39 @@ TEST_F(PantryJourneys, AnExpiredItemIsMarkedAndTheExpiredViewListsIt)
     picture(QStringLiteral("pantry_expired_view"));
     EXPECT_EQ(shownMessages(), "");
 }
+
+// With "Show the entry form" ticked, Add... opens the entry under the list instead of a
+// dialog: three tablespoons of butter at 0.35 each typed there show in their row with the cost
+// of all three, the total under the list is that cost, and the entry then shows the butter.
+TEST_F(PantryJourneys, StockTypedInTheEntryFormShowsItsCostAndTheTotal)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    ASSERT_TRUE(click("Show the entry form"));
+    QWidget* strip = nullptr;
+    ASSERT_TRUE(waitFor([&strip] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* found = window->findChild<QWidget*>(QStringLiteral("pbxForm")))
+                strip = found->isVisible() ? found : nullptr;
+        return strip != nullptr;
+    })) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Add...")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Ingredient:", strip)) << OnScreen::describe(strip).toStdString();
+    EXPECT_TRUE(fill("Ingredient:", "Butter"));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(fill("Quantity:", "3"));
+    EXPECT_TRUE(pick("Quantity:", "tablespoons", 1));
+    EXPECT_TRUE(fill("Cost:", "0.35"));
+    picture(QStringLiteral("pantry_entry_form"));
+    ASSERT_TRUE(click("Add", strip)) << OnScreen::describe(strip).toStdString();
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    const QString total = QLocale::system().toCurrencyString(3 * 0.35);
+    EXPECT_TRUE(waitForText(QStringLiteral("Total cost:   ") + total))
+        << OnScreen::describe().toStdString();
+    auto* list = OnScreen::first<QTableView>();
+    EXPECT_TRUE(OnScreen::find(total, list).isValid()) << OnScreen::describe(list).toStdString();
+    EXPECT_TRUE(OnScreen::find("3 tablespoons", list).isValid());
+    EXPECT_TRUE(waitForText("Refrigerator", strip)) << OnScreen::describe(strip).toStdString();
+    picture(QStringLiteral("pantry_entry_form_stocked"));
+    EXPECT_EQ(shownMessages(), "");
+}

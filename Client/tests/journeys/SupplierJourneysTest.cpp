@@ -3,8 +3,6 @@
 #include "PlanSteps.h"
 #include "UserInput.h"
 
-#include <Application.h>
-#include <Supplier.h>
 #include <TestSupport.h>
 #include <basMain.h>
 #include <twEnums.h>
@@ -37,21 +35,26 @@ protected:
     static QWidget* taskPane() { return OnScreen::first<vbalExplorerBarCtl>(); }
     static QTableView* list() { return OnScreen::first<QTableView>(); }
 
-    // The supplier editor is another part of the program: the shops are stored through the
-    // business library, as that editor would store them.
+    // File › New › Supplier for each shop: its name, then its telephone, contact and kind on
+    // the general details, kept with Done.
     static void storeShops(std::initializer_list<Shop> shops)
     {
-        TW3Lib::Application* application = basMain::Globals().Application;
-        ASSERT_NE(application, nullptr);
         for (const Shop& shop : shops) {
-            std::unique_ptr<TW3Lib::Supplier> made(qobject_cast<TW3Lib::Supplier*>(
-                application->CreateItem(TW3Lib::twItemType::Supplier)));
-            ASSERT_NE(made, nullptr);
-            made->setName(QLatin1String(shop.name));
-            made->setTelephone(QLatin1String(shop.telephone));
-            made->setContactPerson(QLatin1String(shop.contact));
-            made->setIsDistributor(shop.distributor);
-            ASSERT_EQ(made->Save(), TW3Lib::twRecordSuccess) << shop.name;
+            ASSERT_TRUE(choose({"File", "New", "Supplier"}));
+            ASSERT_TRUE(waitForText("New Supplier")) << OnScreen::describe().toStdString();
+            ASSERT_TRUE(fill("Name:", shop.name));
+            // The editor opens again on the page it was left on.
+            if (OnScreen::find("General Details", taskPane()).isValid()) {
+                ASSERT_TRUE(click("General Details", taskPane()));
+            }
+            ASSERT_TRUE(fill("Telephone:", shop.telephone));
+            ASSERT_TRUE(fill("Contact:", shop.contact));
+            if (shop.distributor) {
+                ASSERT_TRUE(click("Distributor"));
+            }
+            ASSERT_TRUE(click("Done"));
+            ASSERT_TRUE(waitFor([] { return !OnScreen::find("Telephone:").isValid(); }))
+                << shop.name << ": Done leaves the editor";
         }
     }
 

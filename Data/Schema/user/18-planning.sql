@@ -281,7 +281,8 @@ CREATE VIEW search_attendees AS SELECT id, name, contact, address1, address2, ad
 
 CREATE VIEW search_cookingplans AS SELECT id, name, plan_date, original_date, parent_type, parent_id, category_id, categories, rating, favorite_yn, freq_setup_yn, template, author, source, web_site FROM cookingplans WHERE deleted_yn = 0;
 
-CREATE VIEW search_distributionlists AS SELECT id, name FROM distributionlists WHERE deleted_yn = 0;
+-- Members lists the addresses in the order they were added, so quick find finds them.
+CREATE VIEW search_distributionlists AS SELECT distributionlists.id AS id, distributionlists.name AS name, categories.name AS category_name, (SELECT group_concat(email, '; ') FROM (SELECT email FROM distributionlists_members WHERE distributionlists_members.list_id = distributionlists.id ORDER BY distributionlists_members.id)) AS members, distributionlists.favorite_yn AS favorite_yn FROM distributionlists LEFT JOIN categories ON categories.id = distributionlists.category_id WHERE distributionlists.deleted_yn = 0;
 
 -- The occurrences of meal plans that fell due (today or before) and are not booked yet.
 CREATE VIEW search_mealplans_toupdate AS SELECT calendar.parent_id AS mealplan_id, calendar.id AS id, calendar."date" AS "date", calendar."date" AS "calendar.date" FROM calendar INNER JOIN mealplans ON mealplans.id = calendar.parent_id WHERE calendar.parent_table = 'mealplans' AND calendar.deleted_yn = 0 AND calendar.updated_yn = 0 AND calendar.completed_yn = 0 AND mealplans.deleted_yn = 0 AND calendar."date" < datetime('now', 'localtime', 'start of day', '+1 day');

@@ -11,9 +11,12 @@
 #include <CookbookItems.h>
 #include <DateBox.h>
 #include <FlatButton.h>
+#include <Helper.h>
 #include <Hyperlink.h>
+#include <RecordMode.h>
 #include <vbalCommandBar.h>
 #include <vbalGrid.h>
+#include <vbalImageList.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +102,16 @@ protected:
 // lines of the lower one; Done stores them all and they come back in their order.
 TEST_F(CookbookDetailsTest, ANewCookbookIsSavedWithChaptersItemsAndDetails)
 {
+    // The main window's icons of the line kinds, as the task map adds them.
+    Resource::Helper pictures;
+    pictures.setPicDLLName(qEnvironmentVariable("PANTRIO_PROGRAM_DIR") +
+                           QStringLiteral("/GUIRes.dll"));
+    for (const auto& [pictureId, key] :
+         {std::pair{16215, "text"}, {16214, "header"}, {16211, "standarditem"}})
+        m_host.icons->AddFromHandle(
+            pictures.LoadPictureFromDLL(pictureId, Resource::Helper::resIcon), 1,
+            QLatin1String(key));
+    ASSERT_EQ(m_host.icons->ImageCount(), 3) << "the pictures of the line kinds are shipped";
     const qint32 pancakes = storedRecipe(QStringLiteral("Pancakes"));
     panel->Refresh(nullptr);
     EXPECT_EQ(panel->form().chrome.lnkTitle->Text(), QStringLiteral("New Cookbook"));
@@ -125,6 +138,12 @@ TEST_F(CookbookDetailsTest, ANewCookbookIsSavedWithChaptersItemsAndDetails)
     panel->FavoritesItemAdded(14, pancakes);
     panel->FavoritesAddEnded(14);
     EXPECT_EQ(titles(), (QStringList{"On the griddle", "Pancakes"}));
+    // Each line shows its kind's picture of the main window's image list, counted from 0.
+    vbalGrid* lines = panel->form().grdItems;
+    EXPECT_EQ(lines->CellIcon(1, QStringLiteral("Item")),
+              m_host.icons->ItemIndex(QStringLiteral("header")) - 1);
+    EXPECT_EQ(lines->CellIcon(2, QStringLiteral("Item")),
+              m_host.icons->ItemIndex(QStringLiteral("standarditem")) - 1);
     TestSupport::savePicture(*panel, QStringLiteral("cookbook_details_chapters.png"));
 
     QSignalSpy done(panel, &Panels::PanelControl::Done);
@@ -305,6 +324,44 @@ TEST_F(CookbookDetailsTest, AShoppingListIsMadeOfAStoredCookbooksRecipes)
               1);
     ASSERT_FALSE(status.isEmpty());
     EXPECT_EQ(status.last().first().toString(), QStringLiteral("The shopping list was created."));
+}
+
+// A print hands out the stored cookbook with the chosen template; a cookbook the save refuses
+// is not printed, and without a template No to the question leaves everything as it was.
+TEST_F(CookbookDetailsTest, OnlyAStoredCookbookWithATemplateIsPrinted)
+{
+    int printed = 0;
+    QObject::connect(panel, &Panels::PanelControl::Info, panel, [&](int action) {
+        if (action == Panels::twPrinted)
+            ++printed;
+    });
+    panel->Refresh(nullptr);
+    const QString chosen = QStringLiteral("/templates/Cookbooks/Standard.htm");
+    panel->form().txtTemplate->setText(chosen);
+    EXPECT_EQ(panel->PrintTo(QVariant()), nullptr);
+    EXPECT_EQ(messages.messages().last().text,
+              QStringLiteral("The cookbook needs a name before it can be saved."));
+
+    panel->form().txtName->setText(QStringLiteral("Soups"));
+    panel->form().txtTemplate->clear();
+    messages.setAnswer(Platform::MessageAnswer::No);
+    EXPECT_EQ(panel->PrintTo(QVariant()), nullptr);
+    EXPECT_EQ(messages.messages().last().text,
+              QStringLiteral("The recipe has no print template. Do you want to choose one?"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cookbooks WHERE name = 'Soups'")), 0);
+    EXPECT_EQ(printed, 0);
+
+    messages.setAnswer(Platform::MessageAnswer::Yes);
+    panel->form().txtTemplate->setText(chosen);
+    auto* book = qobject_cast<TW3Lib::Cookbook*>(panel->PrintTo(QVariant()));
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->Template(), chosen);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cookbooks WHERE id = ? AND name = "
+                                   "'Soups'"),
+                    {book->ID()}),
+              1)
+        << "the cookbook is stored before it is printed";
+    EXPECT_EQ(printed, 1);
 }
 
 // A rename in place that leaves the name blank is refused; another name renames the chapter.

@@ -8,7 +8,8 @@ namespace {
 
 using SelectMealPlanTest = CookbookPanelTest;
 
-// The stored plans are offered by name, deleted ones not; the chosen ones go back as records.
+// The stored plans are offered by name with their kind's icon, deleted ones not; the chosen
+// ones go back as records.
 TEST_F(SelectMealPlanTest, TheChosenPlansGoBackAndDeletedOnesAreNotOffered)
 {
     const QString plan =
@@ -22,8 +23,9 @@ TEST_F(SelectMealPlanTest, TheChosenPlansGoBackAndDeletedOnesAreNotOffered)
         "SelectMealPlan", 0, [](pnlCookbooks::frmSelectMealPlan* window) {
             EXPECT_EQ(GridRows::columnTexts(window->grid(), "MealPlan"),
                       (QStringList{"Sunday roast", "Tuesday"}));
-            EXPECT_EQ(window->grid()->CellText(1, QStringLiteral("Favorite")).toString(),
-                      QStringLiteral("Favorite"));
+            // The favourite shows the star, the other plan the plan's picture.
+            EXPECT_EQ(window->grid()->CellIcon(1, QStringLiteral("MealPlan")), 1);
+            EXPECT_EQ(window->grid()->CellIcon(2, QStringLiteral("MealPlan")), 0);
             window->grid()->setSelectedRow(1);
             window->confirm();
         });

@@ -6,16 +6,22 @@
 #include "RecipeCook.h"
 #include "RecipePanelFixture.h"
 
+#include <ActiveReport.h>
+#include <Application.h>
+#include <Database.h>
 #include <DayGroup.h>
 #include <DayGroups.h>
 #include <DayItem.h>
 #include <DayItems.h>
 #include <DayView.h>
 #include <Hyperlink.h>
+#include <Namespace.h>
 #include <Recipe.h>
 #include <RecipeItem.h>
 #include <RecipeItems.h>
 #include <Registry.h>
+#include <Search.h>
+#include <TestSupport.h>
 #include <twEnums.h>
 
 #include <QTest>
@@ -389,4 +395,139 @@ TEST_F(CookingPlanner, AnAddedLineWhoseStoringIsDeclinedStaysOnThePlanOnly)
     DayItem* moved = block(key, QStringLiteral("Planner garlic"));
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->StartDateTime(), QDateTime(kTarget.date(), QTime(9, 0)));
+}
+
+TEST_F(CookingPlanner, PrintsTheCookingPlanReportOfTheBoundRecipeOnly)
+{
+    planner().Refresh();
+    {
+        QObject* report = planner().PrintTo();
+        ASSERT_NE(report, nullptr) << "the report is handed back without a recipe too";
+        EXPECT_TRUE(report->property("Filter").toString().isEmpty());
+        EXPECT_FALSE(planner().IsPrintable());
+        EXPECT_FALSE(planner().IsSendable());
+    }
+    const qint32 rice = newIngredient(QStringLiteral("Planner rice"));
+    std::unique_ptr<TW3Lib::Recipe> risotto =
+        storedRecipe(QStringLiteral("Planner risotto"),
+                     [&](TW3Lib::Recipe& recipe) { timedLine(recipe, rice, 20, 5); });
+    plan(*risotto, kTarget);
+    EXPECT_TRUE(planner().IsPrintable());
+    EXPECT_TRUE(planner().IsSendable());
+    QObject* report = planner().PrintTo();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->property("Filter").toString(),
+              QStringLiteral("RecipeID = %1").arg(risotto->ID()));
+    auto* engine =
+        qobject_cast<Reports::ActiveReport*>(report->property("ActiveReport").value<QObject*>());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->namedItem(QStringLiteral("Report")), report);
+    EXPECT_EQ(engine->namedItem(QStringLiteral("Calendar")), &view());
+    // The report's own statement with the filter reads the planned line of that recipe only.
+    storedRecipe(QStringLiteral("Planner other"),
+                 [&](TW3Lib::Recipe& recipe) { timedLine(recipe, rice, 30, 0); });
+    const QString statement = report->property("SQL").toString() + QStringLiteral(" WHERE ") +
+                              report->property("Filter").toString();
+    EXPECT_EQ(scalar(application().Session()->Database(),
+                     QStringLiteral("SELECT group_concat(Item || ':' || PreparationTime || ':' || "
+                                    "ReadyInTime) FROM (%1)")
+                         .arg(statement))
+                  .toString(),
+              QStringLiteral("Planner rice:20:5"));
+}
+
+TEST_F(CookingPlanner, FavouritesStartAtTheChosenHourAndOnesPlannedAlreadyAreNamed)
+{
+    const qint32 flour = newIngredient(QStringLiteral("Planner flour"));
+    const auto recipeOf = [&](const char* name) {
+        return storedRecipe(QLatin1String(name),
+                            [&](TW3Lib::Recipe& recipe) { timedLine(recipe, flour, 10, 0); });
+    };
+    std::unique_ptr<TW3Lib::Recipe> cake = recipeOf("Planner cake");
+    std::unique_ptr<TW3Lib::Recipe> scones = recipeOf("Planner scones");
+    std::unique_ptr<TW3Lib::Recipe> tart = recipeOf("Planner tart");
+    const QDateTime target(kTarget.date(), QTime(12, 30));
+    plan(*cake, target);
+    TestSupport::MessageRecorder messages;
+    QStringList forms;
+    std::vector<TW3Lib::Recipe*> chosen;
+    QObject::connect(&planner(), &Panels::PanelControl::Form,
+                     [&](const QString& name, Parameters* bag, bool* cancelled, QVariant*) {
+                         forms << name;
+                         *cancelled = false;
+                         bag->Clear();
+                         for (TW3Lib::Recipe* recipe : chosen)
+                             bag->Add(recipe->Name(), QVariant::fromValue<QObject*>(recipe));
+                     });
+    const auto startOf = [&](TW3Lib::Recipe& recipe) {
+        return block(CookingPlan::groupKey(recipe.ID()), QStringLiteral("Planner flour"))
+            ->StartDateTime()
+            .time();
+    };
+    // No slot chosen: the target's hour.
+    chosen = {scones.get()};
+    planner().AddFavoriteRecipes();
+    EXPECT_EQ(forms, QStringList{QStringLiteral("FormSelectFavorite")});
+    ASSERT_EQ(groupKeys().size(), 2);
+    EXPECT_EQ(startOf(*scones), QTime(12, 0));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // Slot 15 is 07:30, read as the hour 7; the cake is on the plan already.
+    view().Groups()->Item(QVariant(CookingPlan::groupKey(cake->ID())))->Box(15).setSelected(true);
+    chosen = {cake.get(), tart.get()};
+    planner().AddFavoriteRecipes();
+    ASSERT_EQ(groupKeys().size(), 3);
+    EXPECT_EQ(startOf(*tart), QTime(7, 0));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.endsWith(QStringLiteral("\r\n\r\nPlanner cake")))
+        << messages.messages()[0].text.toStdString();
+}
+
+TEST_F(CookingPlanner, FoundRecipesStartAtTheTargetTimeAndOnlyAChosenSubsetCounts)
+{
+    const qint32 milk = newIngredient(QStringLiteral("Planner milk"));
+    const auto recipeOf = [&](const char* name) {
+        return storedRecipe(QLatin1String(name),
+                            [&](TW3Lib::Recipe& recipe) { timedLine(recipe, milk, 10, 0); });
+    };
+    std::unique_ptr<TW3Lib::Recipe> porridge = recipeOf("Planner porridge");
+    std::unique_ptr<TW3Lib::Recipe> custard = recipeOf("Planner custard");
+    std::unique_ptr<TW3Lib::Recipe> pudding = recipeOf("Planner pudding");
+    const QDateTime target(kTarget.date(), QTime(12, 30));
+    plan(*porridge, target);
+    view()
+        .Groups()
+        ->Item(QVariant(CookingPlan::groupKey(porridge->ID())))
+        ->Box(15)
+        .setSelected(true);
+    QString answerName;
+    QObject::connect(
+        &planner(), &Panels::PanelControl::Form,
+        [&](const QString& name, Parameters* bag, bool* cancelled, QVariant* mode) {
+            EXPECT_EQ(name, QStringLiteral("FormFindRecipes"));
+            EXPECT_EQ(mode->toInt(), 10);
+            *cancelled = false;
+            bag->Clear();
+            TW3Lib::Search* search = application().NewSearch(
+                TW3Lib::twSearchCustom,
+                QStringLiteral("SELECT id AS ID, name AS Name FROM recipes WHERE id IN (%1, %2)")
+                    .arg(custard->ID())
+                    .arg(pudding->ID()),
+                false);
+            search->StartSearch(true, false);
+            search->setParent(bag);
+            bag->Add(answerName, QVariant::fromValue<QObject*>(search));
+        });
+    answerName = QStringLiteral("SearchResultsAll");
+    planner().AddOtherRecipes();
+    EXPECT_EQ(groupKeys().size(), 1) << "only a chosen subset is added";
+
+    answerName = QStringLiteral("SearchResultsSubset");
+    planner().AddOtherRecipes();
+    ASSERT_EQ(groupKeys().size(), 3);
+    for (TW3Lib::Recipe* found : {custard.get(), pudding.get()})
+        EXPECT_EQ(block(CookingPlan::groupKey(found->ID()), QStringLiteral("Planner milk"))
+                      ->StartDateTime(),
+                  target)
+            << found->Name().toStdString();
 }

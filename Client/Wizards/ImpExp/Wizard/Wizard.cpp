@@ -22,6 +22,10 @@ namespace ImpExp {
 
 Wizard::Wizard(QObject* parent) : QObject(parent)
 {
+    // A new wizard selects afresh: what an earlier export chose is not carried into this one.
+    state().CriteriaType = twTypeNone;
+    state().CriteriaFrom = QVariant();
+    state().CriteriaTo = QVariant();
     // No office program is started: a target is offered when this library writes it.
     state().ExcelAvailable = DataExport::writesTarget(twExportFileExcel);
     state().OutlookAvailable = DataExport::writesTarget(twExportFileOutlookContact);

@@ -39,6 +39,7 @@ struct ListRow
 // The data type rows.
 const ListRow kRecipes{4090, twDataRecipes};
 const ListRow kIngredients{4087, twDataIngredients};
+const ListRow kCabinet{2521, twDataCabinet};
 const ListRow kShopping{4092, twDataShopping};
 const ListRow kMenus{4093, twDataMenus};
 const ListRow kOutlets{5200, twDataOutlets};
@@ -48,6 +49,7 @@ const ListRow kMealPlans{4346, twDataMealPlans};
 const ListRow kCookbooks{9500, twDataCookbooks};
 const ListRow kTechniques{9400, twDataTechniques};
 const ListRow kWines{45000, twDataWines};
+const ListRow kWineLists{45200, twDataWineLists};
 const ListRow kCellars{0, twDataCellars, "Cellars"};
 const ListRow kTastingNotes{0, twDataTastingNotes, "Tasting Notes"};
 
@@ -257,12 +259,14 @@ void frmWizard::FillDataTypes(qint32 format)
     switch (format) {
     case twExportFileSFX:
     case twExportFileXML:
-        rows << kRecipes << kIngredients << kShopping << kMenus << kOutlets << kSuppliers
-             << kCalendar;
+        // The pantry, wine lists and cellars have no panel that presets them, so the user
+        // ticks them here.
+        rows << kRecipes << kIngredients << kCabinet << kShopping << kMenus << kOutlets
+             << kSuppliers << kCalendar;
         if (edition > 1 && edition != 3)
-            rows << kMealPlans << kCookbooks << kTechniques << kWines;
+            rows << kMealPlans << kCookbooks << kTechniques << kWines << kWineLists << kCellars;
         if (edition == 3)
-            rows << kWines << kCellars << kTastingNotes;
+            rows << kWines << kWineLists << kCellars << kTastingNotes;
         break;
     case twExportFileTextCommon:
     case twExportFileWebPage:

@@ -261,6 +261,21 @@ TEST_F(ExportTest, TextAndWebPageTargetsWriteTheSelectedRecipes)
     ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileWebPage));
     EXPECT_TRUE(QFile::exists(m_out.filePath(QStringLiteral("Tomato Soup.HTM"))));
     EXPECT_TRUE(QFile::exists(m_out.filePath(QStringLiteral("Walnut Butter Cookies.HTM"))));
+
+    // Two recipes of one name get a page each, named when the run ends, with no hidden file left.
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("UPDATE recipes SET name = ? WHERE name = ?"),
+        {QStringLiteral("Tomato Soup"), QStringLiteral("Walnut Butter Cookies")}));
+    const QDir again(m_out.filePath(QStringLiteral("again")));
+    ASSERT_TRUE(again.mkpath(QStringLiteral(".")));
+    m_export->setFolder(again.path());
+    QSignalSpy files(m_export.get(), &ImpExp::DataExport::WorkFile);
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileWebPage));
+    QStringList pages = again.entryList(QDir::Files | QDir::Hidden);
+    pages.sort();
+    EXPECT_EQ(pages, (QStringList{QStringLiteral("Tomato Soup (2).HTM"),
+                                  QStringLiteral("Tomato Soup.HTM")}));
+    EXPECT_EQ(files.size(), 2);
 }
 
 // What a recipe holds besides its lines, by name.

@@ -634,7 +634,11 @@ TEST_F(WizardTest, ExportsTickedRecipesIntoAPackageOfTheTypedName)
     press(frmWizard::NavNext);
     ASSERT_EQ(wizard.currentPage(), frmWizard::PageTypes);
     auto* types = child<vbalGrid>("grdTypes");
-    EXPECT_EQ(types->Rows(), 11);
+    // Every kind with an exporter has its row, the pantry, wine lists and cellars included.
+    EXPECT_EQ(names(types),
+              (QStringList{"Recipes", "Ingredients", "Pantry", "Shopping Lists", "Bar Menus",
+                           "Outlets", "Suppliers", "Calendar", "Meal Plans", "Cookbooks",
+                           "Techniques", "Wines", "Wine Lists", "Cellars"}));
     EXPECT_FALSE(wizard.navButton(frmWizard::NavNext)->Enabled());
     // A press on the tick cell ticks the row; a second one unticks it.
     clickCell(types, rowOf(types, ImpExp::twDataRecipes), 1);
@@ -683,14 +687,23 @@ TEST_F(WizardTest, TheFormatDecidesTheMultipleFilesBox)
         bool enabled;
         int types;
     } cases[] = {{ImpExp::twExportFileTextCommon, true, true, 1},
-                 {ImpExp::twExportFileSFX, false, false, 11},
-                 {ImpExp::twExportFileXML, false, false, 11}};
+                 {ImpExp::twExportFileSFX, false, false, 14},
+                 {ImpExp::twExportFileXML, false, false, 14}};
     for (const auto& item : cases) {
         chooseFormat(item.format);
         EXPECT_EQ(multiple->isChecked(), item.ticked) << item.format;
         EXPECT_EQ(multiple->isEnabledTo(multiple->parentWidget()), item.enabled) << item.format;
         EXPECT_EQ(child<vbalGrid>("grdTypes")->Rows(), item.types) << item.format;
     }
+    // The wine cellar edition offers tasting notes in place of the planner's kinds.
+    const qint32 edition = ImpExp::state().Edition;
+    ImpExp::state().Edition = 3;
+    chooseFormat(ImpExp::twExportFileSFX);
+    EXPECT_EQ(
+        names(child<vbalGrid>("grdTypes")),
+        (QStringList{"Recipes", "Ingredients", "Pantry", "Shopping Lists", "Bar Menus", "Outlets",
+                     "Suppliers", "Calendar", "Wines", "Wine Lists", "Cellars", "Tasting Notes"}));
+    ImpExp::state().Edition = edition;
     // A lone data type row is selected, not ticked.
     chooseFormat(ImpExp::twExportFileTextCommon);
     EXPECT_EQ(child<vbalGrid>("grdTypes")->SelectedRow(), 1);
@@ -752,3 +765,17 @@ TEST_F(WizardTest, TheRunClipPlays)
 }
 
 } // namespace
+
+// What one export chose (a record by id) is not what the next wizard selects: it starts with
+// no selection, which the run turns into every record of the kinds ticked.
+TEST(WizardSelection, ANewWizardCarriesNoSelectionOfAnEarlierOne)
+{
+    {
+        ImpExp::Wizard earlier;
+        earlier.setCriteriaType(ImpExp::twTypeID);
+        earlier.setCriteriaFrom(42);
+    }
+    const ImpExp::Wizard next;
+    EXPECT_EQ(next.criteriaType(), ImpExp::twTypeNone);
+    EXPECT_FALSE(next.criteriaFrom().isValid());
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "DetailsChrome.h"
+#include "ListCommands.h"
+#include "PanelControl.h"
+
+#include <QDate>
+
+class DayView;
+class MonthView;
+class QLabel;
+class WeekView;
+namespace kvcmctl1 {
+class DateBox;
+class Hyperlink;
+} // namespace kvcmctl1
+
+// The calendar: the entries of a day, a week or a month on the calendar views, one view shown
+// at a time. A refresh lands on the first day of the month it is given, in the view saved last.
+class CalendarList : public Panels::PanelControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
+    Q_PROPERTY(bool IsExportable READ IsExportable)
+
+public:
+    enum ViewKind { ViewNone = 0, ViewDay = 1, ViewWeek = 2, ViewMonth = 4 };
+
+    explicit CalendarList(QWidget* parent = nullptr);
+    ~CalendarList() override;
+
+    QObject* ActiveObject() const;
+    bool IsExportable() const { return false; }
+
+    Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
+    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
+    Q_INVOKABLE void Resize() override;
+
+    void ShowDay(const QDate& day);
+    void ShowWeek(const QDate& day);
+    void ShowMonth(const QDate& day);
+
+    int viewType() const { return m_viewType; }
+    MonthView* monthView() const { return m_mvwMonth; }
+    WeekView* weekView() const { return m_wvwWeek; }
+    DayView* dayView() const { return m_dvwDay; }
+    kvcmctl1::Hyperlink* viewLink() const { return m_lnkView; }
+
+protected:
+    void createContent() override;
+    void disposeContent() override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void connectViews();
+    void declareCommands();
+    void LoadSettings();
+    void SaveSettings();
+    void showView(QWidget* view, ViewKind kind);
+    void SearchCalendar(const QDate& from, const QDate& to);
+    void addEntry(const QVariant& id, const QString& name, const QDate& day,
+                  const QString& parentTable, bool completed);
+    void addDayEntry(const QString& id, const QString& name, const QString& parentTable);
+    void EndSearch();
+    void showForView(const QDate& day);
+    void showPopup(const QString& menu, double x, double y);
+    void addNote();
+    void RefreshToDate(const QDate& day);
+
+    Panels::DetailsChrome m_chrome;
+    kvcmctl1::Hyperlink* m_lnkView;
+    QLabel* m_lblDate;
+    kvcmctl1::DateBox* m_dbxDate;
+    MonthView* m_mvwMonth;
+    WeekView* m_wvwWeek;
+    DayView* m_dvwDay;
+    Panels::ListCommands m_commands;
+    int m_viewType = ViewNone;
+    QDate m_viewDate;
+};
