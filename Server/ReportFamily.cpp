@@ -13,14 +13,18 @@
 
 namespace {
 
-QString familyCondition(int family)
+// The favourites leave out the cook's own reports and the cook's own list leaves out the
+// favourites, so a report is listed in one of the two only. The cook's own reports are the
+// ones not shipped (system_yn).
+QString familyCondition(int family, QVariantList& parameters)
 {
     switch (family) {
     case TW3Lib::twReportFavorite:
-        return QStringLiteral("favorite_yn = TRUE");
+        return QStringLiteral("favorite_yn = TRUE AND system_yn = TRUE");
     case TW3Lib::twReportCustom:
-        return QStringLiteral("system_yn = FALSE");
+        return QStringLiteral("favorite_yn = FALSE AND system_yn = FALSE");
     default:
+        parameters << family;
         return QStringLiteral("\"type\" = ?");
     }
 }
@@ -33,19 +37,33 @@ bool layoutExists(const QString& layoutFolder, const QString& filename)
 
 } // namespace
 
+QStringList TW3Lib::readReportHeaders(KvADO::Database* database, int family)
+{
+    QStringList headers;
+    if (!database)
+        return headers;
+    QVariantList parameters;
+    const QString statement = QStringLiteral("SELECT DISTINCT header FROM reports WHERE ") +
+                              familyCondition(family, parameters) +
+                              QStringLiteral(" AND header <> '' ORDER BY header");
+    TW3Lib::OpenRows found(database, database->OpenRecordset(statement, parameters));
+    for (; found && !found->isEOF(); found->MoveNext())
+        headers << found->Fields()->Item(QStringLiteral("header"))->Value().toString();
+    return headers;
+}
+
 QList<TW3Lib::ReportListRow> TW3Lib::readReportFamily(KvADO::Database* database, int family,
+                                                      const QString& header,
                                                       const QString& layoutFolder)
 {
     QList<ReportListRow> rows;
     if (!database)
         return rows;
-    const QString statement =
-        QStringLiteral("SELECT reports.id, reports.name, reports.description, reports.filename, "
-                       "reports.thumbnail FROM reports WHERE ") +
-        familyCondition(family) + QStringLiteral(" ORDER BY reports.name");
     QVariantList parameters;
-    if (family != TW3Lib::twReportFavorite && family != TW3Lib::twReportCustom)
-        parameters << family;
+    const QString statement =
+        QStringLiteral("SELECT id, name, description, filename, thumbnail FROM reports WHERE ") +
+        familyCondition(family, parameters) + QStringLiteral(" AND header = ? ORDER BY name");
+    parameters << header;
     TW3Lib::OpenRows found(database, database->OpenRecordset(statement, parameters));
     for (; found && !found->isEOF(); found->MoveNext()) {
         KvADO::Fields* fields = found->Fields();

@@ -2,9 +2,14 @@
 
 #include "LibraryContext.h"
 #include "ReportListRows.h"
+#include "basMenu.h"
 #include "basReports.h"
 
 #include <Application.h>
+#include <CommandBar.h>
+#include <CommandBarButton.h>
+#include <CommandBarButtons.h>
+#include <CommandBars.h>
 #include <Component.h>
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
@@ -19,6 +24,7 @@
 #include <Registry.h>
 #include <Swallowed.h>
 #include <twEnums.h>
+#include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
 
 #include <QFrame>
@@ -33,6 +39,8 @@ namespace {
 const QString kReportListControl = QStringLiteral("ReportList");
 const QString kShowThumbnailsSetting = QStringLiteral("ShowThumbnails");
 const QString kListTypeSetting = QStringLiteral("ListType");
+const QString kListHeaderSetting = QStringLiteral("ListHeader");
+const QString kFavoritesHeader = QStringLiteral("Favorites");
 constexpr int kReportListDesignWidth = 714;
 constexpr int kReportListDesignHeight = 470;
 constexpr qint32 kReportListTitle = 15992;
@@ -42,21 +50,43 @@ constexpr qint32 kGoToText = 15998;
 constexpr int kReportListGap = 6;
 constexpr int kGoToWidth = 77;
 constexpr int kGoToHeight = 21;
+constexpr int kReportPopupDrop = 18;
 
-// The family items of the task pane: key, caption, family.
+// The family items of the task pane: key, caption, family, the menu of its groups and the
+// panel library that must be there for the family to be offered (none: always).
 struct ReportFamilyItem
 {
     const char* key;
     qint32 caption;
     int family;
+    const char* popup;
+    const char* component;
 };
 
 constexpr ReportFamilyItem kReportFamilies[] = {
-    {"itmFavorites", 30035, TW3Lib::twReportFavorite},
-    {"itmCommon", 15994, TW3Lib::twReportCommon},
-    {"itmRecipes", 4090, TW3Lib::twReportDrinks},
-    {"itmCustom", 12056, TW3Lib::twReportCustom},
+    {"itmFavorites", 30035, TW3Lib::twReportFavorite, "popReportsFavorites", nullptr},
+    {"itmCommon", 15994, TW3Lib::twReportCommon, "popReportsCommon", nullptr},
+    {"itmDrinks", 4090, TW3Lib::twReportDrinks, "popReportsRecipes", nullptr},
+    {"itmAdministration", 4073, TW3Lib::twReportAdministration, "popReportsAdmin",
+     "pnlAdministration.Dialog"},
+    {"itmLearning", 4075, TW3Lib::twReportLearning, "popReportsLearning", "pnlLearning.Dialog"},
+    {"itmCorkvale", 4074, TW3Lib::twReportCorkvale, "popReportsCorkvale", "pnlCorkvale.Dialog"},
+    {"itmCustom", 12056, TW3Lib::twReportCustom, "popReportsCustom", nullptr},
 };
+
+bool familyOffered(const ReportFamilyItem& item)
+{
+    return !item.component || Platform::Component::canCreate(QString::fromLatin1(item.component));
+}
+
+const ReportFamilyItem* familyOfPopup(const QString& key)
+{
+    for (const ReportFamilyItem& item : kReportFamilies) {
+        if (key.startsWith(QLatin1String(item.popup) + QLatin1Char('_')))
+            return &item;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -67,17 +97,19 @@ ReportList::ReportList(QWidget* parent) : PanelControl(basReports::Library(), pa
     m_chrome = Panels::DetailsChrome::build(this, kReportListTitle, kReportListTitle,
                                             kReportListDesignHeight, kReportListDesignHeight);
     m_grid = new QListWidget(this);
-    m_grid->setObjectName(QStringLiteral("grdReports"));
+    m_grid->setObjectName(QStringLiteral("grdList"));
     m_delegate = new ReportRowDelegate(m_grid);
     m_grid->setItemDelegate(m_delegate);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lblNoReports = new QLabel(this);
     m_lblNoReports->setObjectName(QStringLiteral("lblNoReports"));
     m_lblNoReports->setAlignment(Qt::AlignCenter);
+    m_lblNoReports->setWordWrap(true);
     m_lblNoReports->hide();
     m_cmdGoTo = new kvcmctl1::FlatButton(this);
     m_cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
     m_cmdGoTo->resize(kGoToWidth, kGoToHeight);
+    m_cmdGoTo->setEnabledProperty(false);
     connect(m_chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this, &ReportList::taskClicked);
     connect(m_grid, &QListWidget::currentRowChanged, this, [this] { chooseRow(); });
     connect(m_grid, &QListWidget::itemDoubleClicked, this, [this] { goTo(); });
@@ -96,6 +128,11 @@ QString ReportList::text(qint32 id) const
     return helper ? helper->Translate(id) : QString();
 }
 
+bool ReportList::showThumbnails() const
+{
+    return m_delegate->showThumbnails;
+}
+
 std::array<qint32, 3> ReportList::defaultScheme() const
 {
     return {13543060, 15656927, 9916710};
@@ -109,8 +146,12 @@ void ReportList::createContent()
     m_lblNoReports->setText(text(kNoReportsText));
     m_cmdGoTo->setCaption(text(kGoToText));
     Redraw();
-    loadSettings();
     buildTaskPane();
+    for (const ReportFamilyItem& item : kReportFamilies) {
+        if (familyOffered(item))
+            buildReportMenu(item.family, QString::fromLatin1(item.popup));
+    }
+    loadSettings();
     arrange();
 }
 
@@ -129,9 +170,11 @@ void ReportList::buildTaskPane()
     ExplorerBar* reports = pane->Bars()->Add(QStringLiteral("barReports"), text(kReportListTitle));
     reports->setIsSpecial(false);
     reports->setState(ExplorerBar::Expanded);
-    for (const ReportFamilyItem& item : kReportFamilies)
-        reports->Items()->Add(QString::fromLatin1(item.key), text(item.caption), -1, QString(),
-                              ExplorerBarItem::Link);
+    for (const ReportFamilyItem& item : kReportFamilies) {
+        if (familyOffered(item))
+            reports->Items()->Add(QString::fromLatin1(item.key), text(item.caption), -1, QString(),
+                                  ExplorerBarItem::Link, -1, false);
+    }
     ExplorerBar* view = pane->Bars()->Add(QStringLiteral("barView"), text(4329));
     view->setIsSpecial(false);
     view->setState(ExplorerBar::Expanded);
@@ -140,22 +183,63 @@ void ReportList::buildTaskPane()
     pane->setRedraw(true);
 }
 
-void ReportList::Refresh(Parameters* parameters)
+// One button per group, "<popup>_<n>" with the group as caption and the family as item data.
+// Buttons are found again by key when a later panel builds the menu; those past the groups
+// read now leave the menu.
+void ReportList::buildReportMenu(int family, const QString& popup)
 {
-    Q_UNUSED(parameters);
-    ShowReports(m_family);
-    emit Help(library().helpFile, kReportListHelpContext, nullptr, QStringLiteral("pnlReports"));
+    vbalCommandBar* menu = services().hostMenu();
+    TW3Lib::Application* application = library().application();
+    if (!menu || !application)
+        return;
+    Platform::guardLoadStep("the menu of a report family", "the menu keeps what it has", [&] {
+        const QStringList headers =
+            TW3Lib::readReportHeaders(application->Session()->Database(), family);
+        CommandBar* bar = menu->CommandBars()->Item(popup);
+        if (!bar)
+            bar = menu->CommandBars()->Add(popup, popup);
+        for (int position = bar->Buttons()->Count(); position >= 1; --position) {
+            if (CommandBarButton* button = bar->Buttons()->Item(position))
+                bar->Buttons()->Remove(button->Key());
+        }
+        for (int n = 0; n < headers.size(); ++n) {
+            const QString key = popup + QLatin1Char('_') + QString::number(n);
+            CommandBarButton* button = menu->Buttons()->Item(key);
+            if (!button)
+                button = menu->Buttons()->Add(key, -1, headers.at(n), 0);
+            button->setCaption(headers.at(n));
+            button->setItemData(family);
+            button->setEnabled(true);
+            bar->Buttons()->Add(button);
+        }
+    });
 }
 
-void ReportList::ShowReports(int family)
+void ReportList::Refresh(Parameters* parameters)
+{
+    emit Tool(QStringLiteral("pnlReports.ReportList"));
+    loadSettings();
+    const bool force = parameters && parameters->valueOr(QStringLiteral("ForceRefresh")).toBool();
+    if (!m_header.isEmpty()) {
+        const int kept = m_grid->currentRow();
+        ShowReports(m_family, m_header);
+        if (kept >= 0 && kept < m_grid->count())
+            m_grid->setCurrentRow(kept);
+    } else if (m_grid->currentRow() < 0 || force) {
+        ShowReports(TW3Lib::twReportFavorite, kFavoritesHeader);
+    }
+}
+
+void ReportList::ShowReports(int family, const QString& header)
 {
     m_family = family;
+    m_header = header;
     TW3Lib::Application* application = library().application();
     const QString layouts = application ? application->Options()->Path(TW3Lib::twPathTemplates) +
                                               QStringLiteral("/Standard")
                                         : QString();
     const QList<TW3Lib::ReportListRow> rows = TW3Lib::readReportFamily(
-        application ? application->Session()->Database() : nullptr, family, layouts);
+        application ? application->Session()->Database() : nullptr, family, header, layouts);
     m_grid->clear();
     m_report.reset();
     for (const TW3Lib::ReportListRow& row : rows) {
@@ -166,15 +250,21 @@ void ReportList::ShowReports(int family)
     }
     m_lblNoReports->setVisible(rows.isEmpty());
     m_grid->setVisible(!rows.isEmpty());
-    m_cmdGoTo->setEnabledProperty(false);
-    if (!rows.isEmpty())
-        m_grid->setCurrentRow(0);
-    for (const ReportFamilyItem& item : kReportFamilies) {
-        if (item.family != family)
-            continue;
-        m_chrome.lblNeoTitle->setText(text(item.caption));
-        m_chrome.lnkTitle->setText(text(item.caption));
+    if (rows.isEmpty())
+        m_lblNoReports->raise();
+    m_grid->setCurrentRow(-1);
+    chooseRow();
+}
+
+void ReportList::ButtonClick(CommandBarButton* button)
+{
+    if (!button || !familyOfPopup(button->Key())) {
+        PanelControl::ButtonClick(button);
+        return;
     }
+    if (TW3Lib::Application* application = library().application())
+        application->PlaySound(TW3Lib::twSoundClickMenu);
+    ShowReports(button->ItemData(), button->Caption());
 }
 
 void ReportList::chooseRow()
@@ -191,7 +281,7 @@ void ReportList::chooseRow()
 QObject* ReportList::PrintTo(const QVariant& target)
 {
     Q_UNUSED(target);
-    return m_report.get();
+    return m_grid->currentRow() >= 0 ? m_report.get() : nullptr;
 }
 
 // The host runs the chosen report to the screen, which opens the report preview.
@@ -208,47 +298,58 @@ void ReportList::taskClicked(ExplorerBarItem* item)
     if (TW3Lib::Application* application = library().application())
         application->PlaySound(TW3Lib::twSoundClickTask);
     if (item->Key() == QLatin1String("itmThumbnails")) {
-        setShowThumbnails(!m_delegate->showThumbnails);
+        m_delegate->showThumbnails = !m_delegate->showThumbnails;
+        ShowReports(m_family, m_header);
         return;
     }
     for (const ReportFamilyItem& family : kReportFamilies) {
-        if (item->Key() == QLatin1String(family.key))
-            ShowReports(family.family);
+        if (item->Key() != QLatin1String(family.key))
+            continue;
+        const QString popup = QString::fromLatin1(family.popup);
+        buildReportMenu(family.family, popup);
+        vbalExplorerBarCtl* pane = m_chrome.expTasks;
+        ExplorerBar* bar = pane->Bars()->Item(QStringLiteral("barReports"));
+        Panels::basMenu::ShowPopupAt(
+            this, services().hostMenu(), pane->width(),
+            pane->y() + (bar ? bar->Top() : 0) + item->Top() + kReportPopupDrop, popup);
     }
 }
 
-void ReportList::setShowThumbnails(bool show)
-{
-    m_delegate->showThumbnails = show;
-    m_grid->viewport()->update();
-}
-
+// A value that cannot be read takes its default; an empty kept group stays empty.
 void ReportList::loadSettings()
 {
     const QString key = settingsKey();
     QString stored;
-    Platform::Registry::read(Platform::Registry::CurrentUser, key, kShowThumbnailsSetting, stored);
-    m_delegate->showThumbnails =
-        stored.trimmed().isEmpty() || stored.trimmed() != QLatin1String("0");
-    stored.clear();
-    Platform::Registry::read(Platform::Registry::CurrentUser, key, kListTypeSetting, stored);
-    bool known = false;
-    const int family = stored.toInt(&known);
-    m_family = TW3Lib::twReportFavorite;
-    for (const ReportFamilyItem& item : kReportFamilies) {
-        if (known && item.family == family)
-            m_family = family;
+    if (Platform::Registry::read(Platform::Registry::CurrentUser, key, kShowThumbnailsSetting,
+                                 stored)) {
+        bool number = false;
+        const int value = stored.trimmed().toInt(&number);
+        m_delegate->showThumbnails = !number || value != 0;
+    } else {
+        m_delegate->showThumbnails = true;
     }
+    stored.clear();
+    bool known = false;
+    if (Platform::Registry::read(Platform::Registry::CurrentUser, key, kListTypeSetting, stored))
+        m_family = stored.trimmed().toInt(&known);
+    if (!known)
+        m_family = TW3Lib::twReportFavorite;
+    stored.clear();
+    if (Platform::Registry::read(Platform::Registry::CurrentUser, key, kListHeaderSetting, stored))
+        m_header = stored;
+    else
+        m_header = kFavoritesHeader;
 }
 
 void ReportList::saveSettings() const
 {
     const QString key = settingsKey();
     Platform::Registry::write(Platform::Registry::CurrentUser, key, kShowThumbnailsSetting,
-                              m_delegate->showThumbnails ? QStringLiteral("1")
+                              m_delegate->showThumbnails ? QStringLiteral("-1")
                                                          : QStringLiteral("0"));
     Platform::Registry::write(Platform::Registry::CurrentUser, key, kListTypeSetting,
                               QString::number(m_family));
+    Platform::Registry::write(Platform::Registry::CurrentUser, key, kListHeaderSetting, m_header);
 }
 
 void ReportList::keyPressEvent(QKeyEvent* event)
@@ -258,6 +359,19 @@ void ReportList::keyPressEvent(QKeyEvent* event)
         return;
     }
     PanelControl::keyPressEvent(event);
+}
+
+void ReportList::showEvent(QShowEvent* event)
+{
+    PanelControl::showEvent(event);
+    emit Help(library().helpFile, kReportListHelpContext, nullptr, QStringLiteral("pnlReports"));
+}
+
+void ReportList::hideEvent(QHideEvent* event)
+{
+    Platform::guardCommand("save the report list settings", "the old settings stay",
+                           [this] { saveSettings(); });
+    PanelControl::hideEvent(event);
 }
 
 void ReportList::Resize()
