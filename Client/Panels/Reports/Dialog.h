@@ -15,7 +15,7 @@ public:
 
     // The print progress is modeless: it answers "not cancelled" at once, so the print goes on.
     // Its window is not built yet; the print runs without a bar and the main window stays usable.
-    Q_INVOKABLE bool Show(const QString& FormName, ::Parameters* Parameters = nullptr);
+    bool Show(const QString& FormName, ::Parameters* Parameters = nullptr) override;
 
     // Every form name the library answers to.
     static QStringList formNames();

@@ -1,5 +1,6 @@
 #include "ReportListRows.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace {
@@ -17,11 +18,13 @@ constexpr int kDescriptionDrop = 14;
 void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const
 {
+    // The row's ground and selection only: its texts are drawn below.
     QStyleOptionViewItem plain = option;
     initStyleOption(&plain, index);
     plain.text.clear();
     plain.icon = QIcon();
-    QStyledItemDelegate::paint(painter, plain, index);
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, option.widget);
 
     painter->save();
     const QRect cell = option.rect;
@@ -30,10 +33,11 @@ void ReportRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const QRect frame(cell.left() + kThumbnailLeft, cell.top() + kThumbnailTop, kThumbnailWidth,
                           kThumbnailHeight);
         const QImage thumbnail = index.data(ThumbnailRole).value<QImage>();
-        if (!thumbnail.isNull())
+        if (!thumbnail.isNull()) {
             painter->drawImage(frame, thumbnail);
-        painter->setPen(Qt::black);
-        painter->drawRect(frame.adjusted(0, 0, -1, -1));
+            painter->setPen(Qt::black);
+            painter->drawRect(frame.adjusted(0, 0, -1, -1));
+        }
         textLeft = kTextLeftWithThumbnail;
     }
     const bool selected = option.state & QStyle::State_Selected;

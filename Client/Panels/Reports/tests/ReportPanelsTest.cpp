@@ -12,6 +12,7 @@
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <CommandBars.h>
+#include <Component.h>
 #include <Registry.h>
 #include <Report.h>
 #include <ReportPage.h>
@@ -374,6 +375,21 @@ TEST_F(ReportPanelsTest, TheTemplatePreviewShowsItsDocumentAndKeepsIt)
     QTest::keyClick(preview, Qt::Key_Escape);
     ASSERT_EQ(back.size(), 1);
     EXPECT_EQ(back.front().front().toString(), QStringLiteral("pnlRecipes_RecipeDetails"));
+}
+
+} // namespace
+
+namespace {
+
+// The print progress answers "not cancelled" at once, also to a caller by name as the main
+// window is, so a print to the screen goes on to its preview.
+TEST_F(ReportPanelsTest, ThePrintProgressNeverCancelsAPrint)
+{
+    const QVariant answer = Platform::Component::call(
+        &dialog, QStringLiteral("Show"),
+        {QStringLiteral("PrintProgress"), QVariant::fromValue<QObject*>(&bag)});
+    EXPECT_FALSE(answer.toBool());
+    EXPECT_TRUE(dialog.Show(QStringLiteral("NoSuchForm"), &bag));
 }
 
 } // namespace
