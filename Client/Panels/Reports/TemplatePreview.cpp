@@ -17,15 +17,19 @@
 #include <Options.h>
 #include <Paths.h>
 #include <Swallowed.h>
+#include <WebArchive.h>
 #include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 PANTRIO_COMPONENT("pnlReports.TemplatePreview", TemplatePreview);
@@ -156,8 +160,32 @@ void TemplatePreview::Refresh(Parameters* parameters)
     }
     if (document.isEmpty() || !QFileInfo(document).isFile())
         document = blankPage();
+    showDocument(document);
+}
+
+// A web archive shows its page with its pictures; any other file is shown as the page it is.
+void TemplatePreview::showDocument(const QString& path)
+{
     m_webPreview->clear();
-    m_webPreview->setSource(QUrl::fromLocalFile(document));
+    QFile file(path);
+    Documents::WebArchive::Contents archive;
+    if (!file.open(QIODevice::ReadOnly) || !Documents::WebArchive::read(file.readAll(), &archive)) {
+        m_webPreview->setSource(QUrl::fromLocalFile(path));
+        return;
+    }
+    m_webPreview->setHtml(archive.page);
+    QTextDocument* page = m_webPreview->document();
+    for (const Documents::WebArchive::Part& part : archive.parts) {
+        QImage picture;
+        if (!picture.loadFromData(part.data))
+            continue;
+        page->addResource(QTextDocument::ImageResource,
+                          QUrl(QStringLiteral("cid:") + QString::fromUtf8(part.contentId)),
+                          picture);
+        page->addResource(QTextDocument::ImageResource, QUrl(part.location), picture);
+    }
+    // The pictures were missing when the page was laid out.
+    page->markContentsDirty(0, page->characterCount());
 }
 
 void TemplatePreview::ButtonClick(CommandBarButton* button)

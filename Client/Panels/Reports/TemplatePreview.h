@@ -50,6 +50,7 @@ protected:
 private:
     QString text(qint32 id) const;
     QString blankPage() const;
+    void showDocument(const QString& path);
     void buildTaskPane();
     void taskClicked(ExplorerBarItem* item);
     void goBack();

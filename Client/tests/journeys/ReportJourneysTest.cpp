@@ -3,6 +3,7 @@
 #include "UserInput.h"
 
 #include <vbalExplorerBarCtl.h>
+#include <vbalGrid.h>
 
 #include <QFile>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 using namespace UserInput;
 
@@ -105,4 +107,32 @@ TEST_F(ReportJourneys, AFavouritePlanShowsOnItsReportAndExports)
     ASSERT_TRUE(click("Favorites", OnScreen::first<QMenu>()));
     ASSERT_TRUE(waitForText("Favourite Meal Plans", reportRows()));
     picture(QStringLiteral("report_list_thumbnails"));
+}
+
+// A recipe's print preview shows its page, the recipe's name and its line on it, and Done
+// returns to the recipe.
+TEST_F(ReportJourneys, ARecipesPrintPreviewShowsItsPage)
+{
+    ASSERT_TRUE(startProgram());
+    const QString recipe = QStringLiteral("Plain Omelette");
+    ASSERT_NO_FATAL_FAILURE(writeRecipe(recipe));
+    openRecipeList();
+    showMyRecipes(QStringLiteral("Latest Recipes"));
+    ASSERT_TRUE(waitFor([recipe] { return listRow(recipe).isValid(); }));
+    doubleClick(listRow(recipe));
+    ASSERT_TRUE(waitFor([recipe] { return fieldText("Name:") == recipe; }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(choose({"File", "Print Preview"}));
+    ASSERT_TRUE(waitFor([] { return OnScreen::first<QTextBrowser>() != nullptr; }))
+        << OnScreen::describe().toStdString();
+    auto* page = OnScreen::first<QTextBrowser>();
+    ASSERT_TRUE(waitFor([&] { return page->toPlainText().contains(recipe); }))
+        << page->toPlainText().toStdString();
+    // The line as typed: its quantity, unit and the catalogue's ingredient.
+    EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("100 grams egg"), Qt::CaseInsensitive))
+        << page->toPlainText().toStdString();
+    picture(QStringLiteral("template_preview"));
+    ASSERT_TRUE(click("Done", tasks()));
+    ASSERT_TRUE(waitFor([recipe] { return fieldText("Name:") == recipe; }))
+        << "Done goes back to the recipe: " << OnScreen::describe().toStdString();
 }

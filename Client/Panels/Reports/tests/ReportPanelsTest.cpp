@@ -18,6 +18,7 @@
 #include <ReportPage.h>
 #include <ReportPages.h>
 #include <ReportViewer.h>
+#include <WebArchive.h>
 #include <WidgetWindowServices.h>
 #include <vbalCommandBar.h>
 
@@ -343,7 +344,10 @@ TEST_F(ReportPanelsTest, TheTemplatePreviewShowsItsDocumentAndKeepsIt)
     const QString document = folder.filePath(QStringLiteral("Recipe.mht"));
     QFile file(document);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<html><body><p>Two cups of flour</p></body></html>");
+    file.write(Documents::WebArchive::build(
+        QStringLiteral("Recipe"),
+        QStringLiteral("<html><body><p>Two cups of flour = one pound</p></body></html>"),
+        QStringLiteral("file:///document.htm"), {}));
     file.close();
     m_host.show();
     auto* preview = makePanel<TemplatePreview>("TemplatePreview");
@@ -356,8 +360,9 @@ TEST_F(ReportPanelsTest, TheTemplatePreviewShowsItsDocumentAndKeepsIt)
     shown.Add(QStringLiteral("Document"), backslashed);
     shown.Add(QStringLiteral("Previous"), QStringLiteral("pnlRecipes_RecipeDetails"));
     preview->Refresh(&shown);
-    EXPECT_TRUE(preview->browser()->toPlainText().contains(QStringLiteral("Two cups of flour")));
-    EXPECT_EQ(preview->browser()->source().toLocalFile(), document);
+    // The web archive shows as its page, not as the message it is stored in.
+    EXPECT_EQ(preview->browser()->toPlainText().trimmed(),
+              QStringLiteral("Two cups of flour = one pound"));
     EXPECT_TRUE(QFile::exists(document)) << "the panel never deletes the file it shows";
 
     const QString blank = QStringLiteral("There is no document to show.");
