@@ -202,6 +202,43 @@ TEST_F(ReportPanelsTest, TheShownGroupAndThumbnailsAreKept)
     EXPECT_TRUE(listed(again).contains(QStringLiteral("Courses")));
 }
 
+// A refresh lists the kept group again with the row chosen before, when the list is still
+// that long; a kept empty group lists the favourites only when nothing is chosen or it is
+// asked to. Switching thumbnails lists the group again without a choice.
+TEST_F(ReportPanelsTest, ARefreshKeepsTheChosenRow)
+{
+    ReportList* list = shownList();
+    list->grid()->setCurrentRow(1);
+    list->Refresh(nullptr);
+    EXPECT_EQ(list->grid()->currentRow(), 1);
+    ASSERT_TRUE(list->ActiveObject());
+    EXPECT_EQ(list->ActiveObject()->property("Name").toString(), QStringLiteral("Pantry"));
+
+    execute(QStringLiteral("UPDATE reports SET favorite_yn = FALSE WHERE id = 1"));
+    list->Refresh(nullptr);
+    EXPECT_EQ(list->grid()->count(), 1);
+    EXPECT_EQ(list->grid()->currentRow(), -1) << "the second row is gone";
+
+    addReport(QStringLiteral("No group"), QStringLiteral("rptCabinet.xml"), TW3Lib::twReportCommon,
+              QString(), false, true);
+    list->ShowReports(TW3Lib::twReportCommon, QString());
+    list->Dispose();
+    ReportList* again = shownList();
+    EXPECT_EQ(again->header(), QStringLiteral("Favorites")) << "nothing was chosen";
+    again->ShowReports(TW3Lib::twReportCommon, QString());
+    ASSERT_EQ(listed(again), QStringList({QStringLiteral("No group")}));
+    again->grid()->setCurrentRow(0);
+    Platform::Registry::write(Platform::Registry::CurrentUser, again->settingsKey(),
+                              QStringLiteral("ListHeader"), QString());
+    again->Refresh(nullptr);
+    EXPECT_EQ(again->header(), QString()) << "a chosen row stays when not asked";
+    EXPECT_EQ(again->grid()->currentRow(), 0);
+    Parameters force;
+    force.Add(QStringLiteral("ForceRefresh"), true);
+    again->Refresh(&force);
+    EXPECT_EQ(again->header(), QStringLiteral("Favorites"));
+}
+
 // The preview shows every page of the document under the stored report's name; a bag
 // without "Object" or "Previous" keeps the earlier ones, and without a report id the title
 // is the preview's own.
