@@ -74,9 +74,17 @@ bool Report::validate()
     return validateName(twErrReportNoName);
 }
 
+bool Report::isLayoutName(const QString& filename)
+{
+    // A row names a file of the layout folder only: a path in it could reach any file.
+    return !filename.isEmpty() && !filename.contains(QLatin1Char('/')) &&
+           !filename.contains(QLatin1Char('\\')) && filename != QLatin1String("..") &&
+           filename != QLatin1String(".");
+}
+
 bool Report::Exists() const
 {
-    return !TemplateFilename().isEmpty() && basServer::FileExists(layoutPath());
+    return isLayoutName(TemplateFilename()) && basServer::FileExists(layoutPath());
 }
 
 QObject* Report::ActiveReport() const

@@ -71,6 +71,8 @@ public:
     RECORD_COLUMN(QString, Description, setDescription)
     // Whether the layout file is there.
     bool Exists() const;
+    // A plain file name of the layout folder, which is all a row may name.
+    static bool isLayoutName(const QString& filename);
     RECORD_COLUMN(QString, SQL, setSQL)
     RECORD_COLUMN(QString, Filter, setFilter)
     RECORD_COLUMN(QString, OrderBy, setOrderBy)

@@ -74,6 +74,8 @@ calendar "< 50 ms" "no raw side; a paint of 3,000 entries" build/bench/MonthView
 calendar "< 20 ms" "no raw side; 200 entries of a week" build/bench/CalendarLayoutBench
 calendar "< 50 ms" "no raw side; 200 entries of a day in the cooking planner" build/bench/PlannerDayBench
 calendar "—" "no raw side; a year of occurrences" build/bench/SchedulerBench
+calendar "< 1000 ms" "no raw side; the first page of a 500-page report" build/bench/ReportPreviewBench --benchmark_filter=FirstPageShown
+calendar "—" "no raw side; all 500 pages shown from the pages held" build/bench/ReportPreviewBench --benchmark_filter=EveryPageShown
 run build/bench/ImportBench 10000
 run build/bench/ImportBench --mastercook 1000
 # The recipe exports (package, web pages, workbook) at two sizes: the work grows linearly when

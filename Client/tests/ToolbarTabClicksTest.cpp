@@ -119,6 +119,11 @@ TEST_F(ToolbarTabsTest, DISABLED_ShowTheirItemsAndMissingPanelsTheNotInstalledPa
             EXPECT_TRUE(panel && panel->inherits("MealPlanList")) << key;
             continue;
         }
+        if (tab->Key() == QLatin1String("tabTools")) {
+            QObject* panel = window->ActivePanel();
+            EXPECT_TRUE(panel && panel->inherits("ReportList")) << key;
+            continue;
+        }
         EXPECT_EQ(shownLink(), kNotFoundPage) << key;
         EXPECT_TRUE(shownText().contains(QLatin1String("not installed"))) << key;
         clickBack();

@@ -1,6 +1,7 @@
 #include "WebArchive.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QUuid>
 
@@ -42,7 +43,131 @@ QByteArray mailDate()
            " +0000";
 }
 
+// The headers of a part (names in lower case, folded lines joined) and where its body starts.
+QHash<QByteArray, QByteArray> partHeaders(const QByteArray& part, qsizetype* bodyStart)
+{
+    QHash<QByteArray, QByteArray> headers;
+    qsizetype end = part.indexOf("\r\n\r\n");
+    qsizetype gap = 4;
+    if (end < 0) {
+        end = part.indexOf("\n\n");
+        gap = 2;
+    }
+    *bodyStart = end < 0 ? part.size() : end + gap;
+    QByteArray name;
+    for (QByteArray line : part.left(end < 0 ? part.size() : end).split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty() && (line.at(0) == ' ' || line.at(0) == '\t') && !name.isEmpty()) {
+            headers[name] += ' ' + line.trimmed();
+            continue;
+        }
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        name = line.left(colon).trimmed().toLower();
+        headers[name] = line.mid(colon + 1).trimmed();
+    }
+    return headers;
+}
+
+// A parameter of a header value ("boundary" of a content type), without its quotes.
+QByteArray headerParameter(const QByteArray& value, const QByteArray& parameter)
+{
+    for (const QByteArray& piece : value.split(';')) {
+        const QByteArray trimmed = piece.trimmed();
+        if (!trimmed.toLower().startsWith(parameter + '='))
+            continue;
+        QByteArray found = trimmed.mid(parameter.size() + 1).trimmed();
+        if (found.startsWith('"') && found.endsWith('"') && found.size() >= 2)
+            found = found.mid(1, found.size() - 2);
+        return found;
+    }
+    return QByteArray();
+}
+
+QByteArray decodedBody(const QByteArray& body, const QByteArray& transferEncoding)
+{
+    const QByteArray encoding = transferEncoding.trimmed().toLower();
+    if (encoding == "base64")
+        return QByteArray::fromBase64(body);
+    if (encoding == "quoted-printable")
+        return fromQuotedPrintable(body);
+    return body;
+}
+
 } // namespace
+
+QByteArray fromQuotedPrintable(const QByteArray& encoded)
+{
+    QByteArray out;
+    out.reserve(encoded.size());
+    for (qsizetype index = 0; index < encoded.size(); ++index) {
+        const char character = encoded.at(index);
+        if (character != '=') {
+            out += character;
+            continue;
+        }
+        // A soft line break joins the lines; "=XX" is a byte.
+        if (encoded.mid(index + 1, 2) == "\r\n") {
+            index += 2;
+            continue;
+        }
+        if (encoded.mid(index + 1, 1) == "\n") {
+            index += 1;
+            continue;
+        }
+        bool hex = false;
+        const int byte = encoded.mid(index + 1, 2).toInt(&hex, 16);
+        if (hex && index + 2 < encoded.size()) {
+            out += static_cast<char>(byte);
+            index += 2;
+        } else {
+            out += character;
+        }
+    }
+    return out;
+}
+
+bool read(const QByteArray& archive, Contents* contents)
+{
+    qsizetype bodyStart = 0;
+    const QHash<QByteArray, QByteArray> top = partHeaders(archive, &bodyStart);
+    const QByteArray boundary = headerParameter(top.value("content-type"), "boundary");
+    if (boundary.isEmpty())
+        return false;
+    const QByteArray delimiter = "--" + boundary;
+    Contents read;
+    bool pageFound = false;
+    qsizetype start = archive.indexOf(delimiter, bodyStart);
+    while (start >= 0) {
+        start += delimiter.size();
+        if (archive.mid(start, 2) == "--")
+            break;
+        const qsizetype next = archive.indexOf(delimiter, start);
+        const QByteArray part = archive.mid(start, next < 0 ? -1 : next - start);
+        qsizetype partBody = 0;
+        const QHash<QByteArray, QByteArray> headers = partHeaders(part, &partBody);
+        const QByteArray data =
+            decodedBody(part.mid(partBody), headers.value("content-transfer-encoding"));
+        const QByteArray type = headers.value("content-type").split(';').value(0).trimmed();
+        if (!pageFound && type.toLower() == "text/html") {
+            read.page = QString::fromUtf8(data);
+            pageFound = true;
+        } else {
+            QByteArray id = headers.value("content-id").trimmed();
+            if (id.startsWith('<') && id.endsWith('>'))
+                id = id.mid(1, id.size() - 2);
+            read.parts.append(
+                {id, QString::fromUtf8(headers.value("content-location")), type, data});
+        }
+        start = next;
+    }
+    if (!pageFound)
+        return false;
+    *contents = read;
+    return true;
+}
 
 QByteArray quotedPrintable(const QByteArray& data)
 {

@@ -23,5 +23,17 @@ QByteArray build(const QString& subject, const QString& page, const QString& pag
                  const QList<Part>& parts);
 
 QByteArray quotedPrintable(const QByteArray& data);
+QByteArray fromQuotedPrintable(const QByteArray& encoded);
+
+// A web archive read back: its page and its pictures.
+struct Contents
+{
+    QString page;
+    QList<Part> parts;
+};
+
+// Reads an archive as `build` writes it (the first "text/html" part is the page); false when
+// the data is no multipart message or holds no page.
+bool read(const QByteArray& archive, Contents* contents);
 
 } // namespace Documents::WebArchive

@@ -58,6 +58,26 @@ int PageCanvas::pageAt(int y) const
     return int(m_pageRects.size()) - 1;
 }
 
+QVariantList PageCanvas::shownTexts() const
+{
+    QVariantList texts;
+    const double scale = dotsPerInch() / PageRenderer::kTwipsPerInch;
+    for (int index = 0; index < m_pageRects.size() && index < m_pages.Count(); ++index) {
+        const QPoint origin = m_pageRects.at(index).topLeft();
+        for (const PageItem& item : m_pages.page(index).items()) {
+            if (item.kind != PageItem::Kind::Text || item.text.isEmpty())
+                continue;
+            const QRect area(origin + QPoint(int(std::lround(item.rect.x() * scale)),
+                                             int(std::lround(item.rect.y() * scale))),
+                             QSize(int(std::lround(item.rect.width() * scale)),
+                                   int(std::lround(item.rect.height() * scale))));
+            texts.append(
+                QVariantMap{{QStringLiteral("area"), area}, {QStringLiteral("text"), item.text}});
+        }
+    }
+    return texts;
+}
+
 void PageCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QVariant>
 #include <QWidget>
 
 namespace Reports {
@@ -27,6 +28,9 @@ public:
     // The page shown at a height of the canvas (the gap below a page counts to the next
     // page), from 0; -1 without pages.
     int pageAt(int y) const;
+    // Each text drawn, as a map of its "area" on the canvas and its "text", so a reader of the
+    // screen finds what the pages say.
+    Q_INVOKABLE QVariantList shownTexts() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -51,8 +51,9 @@ public:
     ::Parameters* parameters() const { return m_parameters; }
 
     // Shows the window of that form modally with the caller's bag. True when it was
-    // cancelled, failed or the name is unknown; the bag then holds what it held before.
-    Q_INVOKABLE bool Show(const QString& FormName, ::Parameters* Parameters = nullptr);
+    // cancelled, failed or the name is unknown; the bag then holds what it held before. A
+    // library may answer some names itself; callers by name reach its answer too.
+    Q_INVOKABLE virtual bool Show(const QString& FormName, ::Parameters* Parameters = nullptr);
 
 private:
     DialogWindow* createWindow(const QString& name) const;

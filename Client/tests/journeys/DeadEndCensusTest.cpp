@@ -28,6 +28,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -635,6 +636,24 @@ TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheSupplierPanelsDoesWhatItSays)
     };
     QList<Item> items = areaItems(QStringLiteral("Supplier list"), supplierList, content);
     items << areaItems(QStringLiteral("Coupon list"), couponList, content);
+    census(items);
+}
+
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheReportPanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto reportList = [] {
+        choose({"View", "Reports"});
+        waitForText("Go To");
+    };
+    const auto reportPreview = [reportList] {
+        reportList();
+        click("Pantry", OnScreen::first<QListWidget>());
+        click("Go To");
+        waitForText("Export To");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Report list"), reportList, content);
+    items << areaItems(QStringLiteral("Report preview"), reportPreview, content);
     census(items);
 }
 

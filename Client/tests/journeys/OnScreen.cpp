@@ -242,6 +242,19 @@ void ownTextSpot(QList<Spot>& spots, QWidget* widget)
     add(spots, widget, area, text, true, clickable);
 }
 
+// The texts on the pages of a report viewer, as its page canvas draws them.
+void pageTextSpots(QList<Spot>& spots, QWidget* canvas)
+{
+    QVariantList texts;
+    if (!QMetaObject::invokeMethod(canvas, "shownTexts", Q_RETURN_ARG(QVariantList, texts)))
+        return;
+    for (const QVariant& shown : texts) {
+        const QVariantMap text = shown.toMap();
+        add(spots, canvas, text.value(QStringLiteral("area")).toRect(),
+            text.value(QStringLiteral("text")).toString(), true, false);
+    }
+}
+
 void collect(QList<Spot>& spots, QWidget* widget)
 {
     if (!widget->isVisible())
@@ -273,7 +286,9 @@ void collect(QList<Spot>& spots, QWidget* widget)
             if (tabs->isTabVisible(index))
                 add(spots, tabs, tabs->tabRect(index), tabs->tabText(index),
                     tabs->isTabEnabled(index));
-    } else
+    } else if (widget->inherits("Reports::PageCanvas"))
+        pageTextSpots(spots, widget);
+    else
         ownTextSpot(spots, widget);
     for (QObject* child : widget->children())
         if (auto* childWidget = qobject_cast<QWidget*>(child);

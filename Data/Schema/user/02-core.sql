@@ -47,6 +47,8 @@ CREATE TABLE reports (
     create_date DATETIME,
     modify_date DATETIME
 );
+-- The group a report is listed under within its family (the report list's menus).
+ALTER TABLE reports ADD COLUMN header TEXT COLLATE JET;
 
 CREATE TABLE calendar (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -89,7 +91,7 @@ CREATE VIEW search_queries AS
 
 CREATE VIEW search_reports AS
     SELECT id, name, description, filename, "sql", "filter", orderby, favorite_yn, system_yn,
-           "type", category_type, panels
+           "type", category_type, panels, header
     FROM reports ORDER BY name;
 
 CREATE VIEW search_calendar AS
