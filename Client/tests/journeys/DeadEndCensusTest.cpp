@@ -734,6 +734,21 @@ TEST_F(DeadEndCensus, EveryItemOfTheCapturePaneDoesWhatItSays)
     items << areaItems(QStringLiteral("Capture Save menu"), saveMenu, popup);
     items << areaItems(QStringLiteral("Capture Options menu"), optionsMenu, popup);
     items << areaItems(QStringLiteral("Capture row menu"), rowMenu, popup);
+    // The sub-menus of both menus, each opened from its own entry.
+    const auto subMenu = [](const std::function<void()>& menu, const QString& entry) {
+        return [menu, entry] {
+            menu();
+            QWidget* top = QApplication::activePopupWidget();
+            click(entry, top);
+            waitFor([top] { return QApplication::activePopupWidget() != top; });
+        };
+    };
+    for (const char* entry : {"Recipe", "Meal", "Author", "Extra"})
+        items << areaItems(QStringLiteral("Capture row menu > ") + QLatin1String(entry),
+                           subMenu(rowMenu, QLatin1String(entry)), popup);
+    for (const char* entry : {"Save As", "New Empty Recipe"})
+        items << areaItems(QStringLiteral("Capture Options menu > ") + QLatin1String(entry),
+                           subMenu(optionsMenu, QLatin1String(entry)), popup);
     census(items);
 }
 
