@@ -13,26 +13,15 @@
 #include <Recipe.h>
 #include <vbalGrid.h>
 
+#include <DesktopRecorder.h>
 #include <TestSupport.h>
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
-
-// Receives the addresses the panel hands to the desktop.
-class DesktopRecorder : public QObject
-{
-    Q_OBJECT
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url.toString(); }
-
-public:
-    QStringList opened;
-};
 
 // A recipe stored with three links, on the links panel as the recipe editor opens it.
 class LinksPanelTest : public LibraryPanelTest<pnlCommon::Dialog>
@@ -218,20 +207,19 @@ TEST_F(LinksPanelTest, openHandsTheDesktopOnlyAddressesAndDocuments)
     const QString launcher =
         write("cook.desktop", "[Desktop Entry]\nType=Application\nExec=rm -rf ~\n");
     const QString notes = write("notes.txt", "Bake at 200 degrees.\n");
-    DesktopRecorder desktop;
-    for (const char* scheme : {"http", "https", "mailto", "file"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &desktop, "open");
+    TestSupport::DesktopRecorder desktop({QStringLiteral("http"), QStringLiteral("https"),
+                                          QStringLiteral("mailto"), QStringLiteral("file")});
     const struct
     {
         QString value;
         bool asks;
-        QString opened;
+        QUrl opened;
     } cases[] = {
-        {QStringLiteral("https://example.org/scones"), false, "https://example.org/scones"},
-        {QStringLiteral("mailto:ann@example.org"), false, "mailto:ann@example.org"},
-        {QStringLiteral("httpx://example.org/run"), false, QString()},
-        {launcher, true, QString()},
-        {notes, true, QUrl::fromLocalFile(notes).toString()},
+        {QStringLiteral("https://example.org/scones"), false, QUrl("https://example.org/scones")},
+        {QStringLiteral("mailto:ann@example.org"), false, QUrl("mailto:ann@example.org")},
+        {QStringLiteral("httpx://example.org/run"), false, QUrl()},
+        {launcher, true, QUrl()},
+        {notes, true, QUrl::fromLocalFile(notes)},
     };
     for (const auto& test : cases) {
         recipe->UserLinks()->Add(QStringLiteral("Entry"), test.value);
@@ -241,11 +229,9 @@ TEST_F(LinksPanelTest, openHandsTheDesktopOnlyAddressesAndDocuments)
         desktop.opened.clear();
         panel->Open();
         EXPECT_EQ(messages.messages().size(), test.asks ? 1 : 0) << test.value.toStdString();
-        EXPECT_EQ(desktop.opened, test.opened.isEmpty() ? QStringList() : QStringList{test.opened})
+        EXPECT_EQ(desktop.opened, test.opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{test.opened})
             << test.value.toStdString();
     }
-    for (const char* scheme : {"http", "https", "mailto", "file"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 // A dialog that fails before it shows (here: no bag to fill) answers "cancelled", so that its
@@ -258,5 +244,3 @@ TEST_F(LinksPanelTest, aDialogThatCannotStartAnswersCancelled)
             EXPECT_TRUE(dialog.Show(QLatin1String(form), nullptr)) << form << " " << mode;
         }
 }
-
-#include "UserEntriesPanelTest.moc"
