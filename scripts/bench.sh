@@ -39,6 +39,8 @@ run build/bench/ReconcileBench 1000 300 5000 50000
 # A cookbook of 1,000 recipes in 50 chapters opened, and the statements of its shopping list.
 run build/bench/CookbookBench 1000
 run build/bench/KeyedRowsBench 1000
+# Contact files of 1,000 and 10,000 cards made members of a new distribution list.
+run build/bench/ContactImportBench 1000
 run build/bench/CabinetListBench
 run build/bench/NutritionBench 1000
 # The supplier list at 5,000 suppliers: a refresh and a sort within twice raw SQLite.

@@ -4,6 +4,7 @@
 #include "KvError.h"
 #include "basServer.h"
 
+#include <QHash>
 #include <memory>
 
 namespace TW3Lib {
@@ -22,31 +23,61 @@ DistributionListMember* DistributionListMembers::Add(const QString& EMail, const
                                                      QString* Key)
 {
     try {
-        DistributionListMember* member = nullptr;
-        std::unique_ptr<DistributionListMember> created;
         if (const int position = Exists(EMail)) {
-            member = item(position);
+            DistributionListMember* member = item(position);
             // A member removed earlier is taken back and kept by the next save.
             member->setToDelete(false);
-        } else {
-            created = std::make_unique<DistributionListMember>();
-            created->Init(m_application);
-            member = created.get();
+            member->setEMail(EMail);
+            member->setName(Name);
+            return member;
         }
-        member->setEMail(EMail);
-        member->setName(Name);
-        if (created) {
-            if (Key && !Key->isEmpty())
-                member->setKey(*Key);
-            else if (Key)
-                *Key = member->Key();
-            AddItem(member, member->Key());
-            created.release(); // the collection owns it now
-        }
-        return member;
+        return addNew(EMail, Name, Key);
     } catch (const std::exception& error) {
         trace(QStringLiteral("Add"), error);
         return nullptr;
+    }
+}
+
+DistributionListMember* DistributionListMembers::addNew(const QString& EMail, const QString& Name,
+                                                        QString* Key)
+{
+    auto created = std::make_unique<DistributionListMember>();
+    created->Init(m_application);
+    DistributionListMember* member = created.get();
+    member->setEMail(EMail);
+    member->setName(Name);
+    if (Key && !Key->isEmpty())
+        member->setKey(*Key);
+    else if (Key)
+        *Key = member->Key();
+    AddItem(member, member->Key());
+    created.release(); // the collection owns it now
+    return member;
+}
+
+qint32 DistributionListMembers::AddAll(const QList<QPair<QString, QString>>& members)
+{
+    try {
+        QHash<QString, DistributionListMember*> byAddress;
+        byAddress.reserve(Count() + members.size());
+        // From the last to the first, so that the first member of an address keeps it.
+        for (int position = Count(); position >= 1; --position)
+            byAddress.insert(item(position)->EMail(), item(position));
+        qint32 added = 0;
+        for (const auto& [email, name] : members) {
+            DistributionListMember*& member = byAddress[email];
+            if (member) {
+                member->setToDelete(false);
+                member->setName(name);
+            } else {
+                member = addNew(email, name, nullptr);
+            }
+            ++added;
+        }
+        return added;
+    } catch (const std::exception& error) {
+        trace(QStringLiteral("AddAll"), error);
+        return -1;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "DistributionListMember.h"
 #include "RecordCollection.h"
 
+#include <QList>
+#include <QPair>
+
 namespace TW3Lib {
 
 // The members of one distribution list, each under a text key (its own GUID text unless the
@@ -22,6 +25,10 @@ public:
     // None (after a trace line) when the key is taken.
     Q_INVOKABLE TW3Lib::DistributionListMember*
     Add(const QString& EMail, const QString& Name = QString(), QString* Key = nullptr);
+    // Many members at once, as Add takes each (address, name) in turn, with the addresses
+    // looked up once: the work grows with the members, not with their square. The number of
+    // entries taken; -1 when one could not be added (those before it stay).
+    qint32 AddAll(const QList<QPair<QString, QString>>& members);
     // 1-based position of the first member with exactly that address; 0 when none.
     Q_INVOKABLE qint32 Exists(const QString& EMail) const;
 
@@ -36,6 +43,7 @@ protected:
     bool yieldsWhileLoading() const override { return true; }
 
 private:
+    DistributionListMember* addNew(const QString& EMail, const QString& Name, QString* Key);
     void trace(const QString& member, const std::exception& error) const;
 };
 

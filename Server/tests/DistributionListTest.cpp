@@ -90,6 +90,29 @@ TEST_F(DistributionListTest, AddFilesMembersUnderTheirKeyAndReusesAnAddressOfThe
     EXPECT_EQ(members->Count(), 2);
 }
 
+TEST_F(DistributionListTest, AddAllTakesEachEntryAsAddDoesAndBringsBackARemovedMember)
+{
+    auto list = newList(QStringLiteral("Club"));
+    DistributionListMembers* members = list->Members();
+    members->Add(QStringLiteral("ann@example.org"), QStringLiteral("Ann"));
+    members->Add(QStringLiteral("bo@example.org"), QStringLiteral("Bo"));
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    members->Remove(2);
+
+    const QList<QPair<QString, QString>> entries{
+        {QStringLiteral("ann@example.org"), QStringLiteral("Ann Smith")}, // renamed
+        {QStringLiteral("Ann@example.org"), QStringLiteral("Ann Upper")}, // other case: new
+        {QStringLiteral("bo@example.org"), QStringLiteral("Bo Brown")},   // taken back
+        {QStringLiteral("cy@example.org"), QStringLiteral("Cy")},
+        {QStringLiteral("cy@example.org"), QStringLiteral("Cy Again")}, // the same twice: one
+    };
+    EXPECT_EQ(members->AddAll(entries), 5);
+    ASSERT_EQ(list->Save(), twRecordSuccess);
+    EXPECT_EQ(storedMembers(list->ID()),
+              QStringList({"Ann Smith <ann@example.org>", "Bo Brown <bo@example.org>",
+                           "Ann Upper <Ann@example.org>", "Cy Again <cy@example.org>"}));
+}
+
 TEST_F(DistributionListTest, MembersAreSavedWithTheListAndReadBackUnderNewKeys)
 {
     auto list = newList(QStringLiteral("Team"));

@@ -9,6 +9,7 @@
 #include "frmAddProperty.h"
 #include "frmCaptureIngredients.h"
 #include "frmCase.h"
+#include "frmEmailImport.h"
 #include "frmMsgBoxCheck.h"
 #include "frmOptionsBackup.h"
 #include "frmOptionsBrowser.h"
@@ -72,6 +73,8 @@ std::vector<Panels::PanelDialog::Form> forms()
             form.create = make<frmAddProperty>;
         if (form.name == QLatin1String("AddMember"))
             form.create = make<frmAddMember>;
+        if (form.name == QLatin1String("EmailImport"))
+            form.create = make<frmEmailImport>;
     }
     return table;
 }

@@ -2,7 +2,10 @@
 
 #include "basCommon.h"
 
+#include <Application.h>
 #include <Component.h>
+#include <LifeGuard.h>
+#include <ListChrome.h>
 #include <Parameter.h>
 #include <Parameters.h>
 #include <ResultsModel.h>
@@ -52,6 +55,7 @@ Panels::ListPanel::Declaration distributionListsDeclaration()
     declaration.helpContext = 1300;
     declaration.quickFindHelpContext = 1011;
     declaration.menuFile = true;
+    declaration.unansweredFormsCancel = true;
     return declaration;
 }
 
@@ -96,6 +100,27 @@ void DistributionLists::Refresh(Parameters* parameters)
 void DistributionLists::StartListSearch()
 {
     searchRecords(kDistributionListSelect + kDistributionListOrder);
+}
+
+std::vector<Panels::ListTaskBar> DistributionLists::taskBars()
+{
+    const auto import = [this] {
+        if (TW3Lib::Application* application = library().application())
+            application->PlaySound(TW3Lib::twSoundClickTask);
+        ImportContacts();
+    };
+    return {{QStringLiteral("barCommon"), 4327, {{QStringLiteral("itmImport"), 5561, {}, import}}}};
+}
+
+void DistributionLists::ImportContacts()
+{
+    const Platform::LifeGuard guard(this);
+    if (!raiseForm(QStringLiteral("FormEmailImport")) || !guard.alive())
+        return;
+    ::Parameters* bag = OwnParameters();
+    bag->Clear();
+    bag->Add(QStringLiteral("ForceRefresh"), true);
+    Refresh(bag);
 }
 
 void DistributionLists::PrintTo(QObject** printObject)

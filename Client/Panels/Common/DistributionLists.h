@@ -30,6 +30,10 @@ public:
     // Reads every list anew; no row is chosen after.
     void StartListSearch();
 
+    // The contact import dialog; the lists are read again when it saved a list.
+    void ImportContacts();
+
 protected:
     QList<QPair<QString, int>> columnWidths(int gridWidth) const override;
+    std::vector<Panels::ListTaskBar> taskBars() override;
 };

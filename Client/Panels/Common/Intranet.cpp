@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTextBrowser>
@@ -193,20 +194,40 @@ void Intranet::Refresh(Parameters* parameters)
     documentComplete();
 }
 
-QString Intranet::pageAddress(const QString& link) const
+QString Intranet::interfaceFolder() const
 {
     QString folder = m_interfaceFolder;
+    if (folder.isEmpty())
+        attemptStep([&] {
+            if (TW3Lib::Application* application = library().application())
+                if (TW3Lib::Options* options = application->Options())
+                    folder = options->Path(TW3Lib::twPathUI);
+        });
+    return QDir::fromNativeSeparators(folder);
+}
+
+// The scheme's links run commands of the program: only its own pages, files of the
+// user-interface folder, may carry them, never a page or document opened from elsewhere.
+bool Intranet::showsOwnPage() const
+{
+    const QUrl source = m_webPreview->source();
+    if (!source.isLocalFile())
+        return false;
+    const QString folder = QDir(interfaceFolder()).canonicalPath();
+    const QString page = QFileInfo(source.toLocalFile()).canonicalFilePath();
+    return !folder.isEmpty() && page.startsWith(folder + QLatin1Char('/'));
+}
+
+QString Intranet::pageAddress(const QString& link) const
+{
+    QString folder = interfaceFolder();
     QString language = QStringLiteral("EN_US");
     attemptStep([&] {
         if (TW3Lib::Application* application = library().application())
-            if (TW3Lib::Options* options = application->Options()) {
-                if (folder.isEmpty())
-                    folder = options->Path(TW3Lib::twPathUI);
+            if (TW3Lib::Options* options = application->Options())
                 if (!options->ClientLanguage().isEmpty())
                     language = options->ClientLanguage();
-            }
     });
-    folder = QDir::fromNativeSeparators(folder);
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return QString(folder + language + QLatin1Char('/') + link).replace(QLatin1Char('\\'), '/');
@@ -273,6 +294,8 @@ bool Intranet::BeforeNavigate2(const QString& address)
     const QStringList parts = address.split(QLatin1Char('/'));
     if (parts.value(0).toLower() != kScheme)
         return true;
+    if (!showsOwnPage())
+        return false;
     try {
         const QString command = parts.value(2).toLower();
         const QString argument = parts.value(3);

@@ -55,6 +55,8 @@ protected:
 private:
     void documentComplete();
     void layoutPage();
+    QString interfaceFolder() const;
+    bool showsOwnPage() const;
     QString pageAddress(const QString& link) const;
     Parameters* keptBag();
     void showNotFound(bool keepOtherEntries);

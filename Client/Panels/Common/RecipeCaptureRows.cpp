@@ -150,13 +150,15 @@ void RecipeCapture::ConvertCase(int row, bool ask)
 {
     TW3Lib::Application* application = library().application();
     TW3Lib::Options* options = application ? application->Options() : nullptr;
-    if (!options || options->CaptureCaseType() == kCaseOriginal)
+    // Asked, the cook chooses a case even while captured text keeps its own: the dialog is
+    // the only way to choose one.
+    if (!options || (!ask && options->CaptureCaseType() == kCaseOriginal))
         return;
     if (ask) {
         OwnParameters()->Clear();
         const Platform::LifeGuard guard(this);
         const bool answered = raiseForm(QStringLiteral("FormChangeCase"));
-        if (!guard.alive() || !answered)
+        if (!guard.alive() || !answered || options->CaptureCaseType() == kCaseOriginal)
             return;
     }
     SaveSettings();

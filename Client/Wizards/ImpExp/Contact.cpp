@@ -78,6 +78,19 @@ QString Contact::text(qint32 id)
     return Platform::Component::call(language, QStringLiteral("Translate"), {id}).toString();
 }
 
+QString Contact::fullNameOf(const VCard& card)
+{
+    const auto any = [](const VCardProperty&) { return true; };
+    QString fullName;
+    if (const VCardProperty* formatted = pick(card, QStringLiteral("FN"), any))
+        fullName = formatted->text().trimmed();
+    if (fullName.isEmpty()) {
+        const VCardProperty* name = pick(card, QStringLiteral("N"), any);
+        fullName = (firstComponent(name, 1) + QLatin1Char(' ') + firstComponent(name, 0)).trimmed();
+    }
+    return fullName;
+}
+
 Contact Contact::fromVCard(const VCard& card)
 {
     Contact contact;
@@ -99,13 +112,7 @@ Contact Contact::fromVCard(const VCard& card)
     contact.BusinessAddressPostalCode = firstComponent(address, 5);
     contact.BusinessAddressCountry = firstComponent(address, 6);
 
-    if (const VCardProperty* fullName = pick(card, QStringLiteral("FN"), any))
-        contact.FullName = fullName->text().trimmed();
-    if (contact.FullName.isEmpty()) {
-        const VCardProperty* name = pick(card, QStringLiteral("N"), any);
-        contact.FullName =
-            (firstComponent(name, 1) + QLatin1Char(' ') + firstComponent(name, 0)).trimmed();
-    }
+    contact.FullName = fullNameOf(card);
     contact.BusinessTelephoneNumber = telephoneText(pick(card, QStringLiteral("TEL"), isVoice));
     contact.BusinessFaxNumber = telephoneText(pick(card, QStringLiteral("TEL"), isFax));
     if (const VCardProperty* mail = pick(card, QStringLiteral("EMAIL"), any))

@@ -25,6 +25,8 @@ struct Contact
     QString Body; // line breaks as CR LF
 
     static Contact fromVCard(const VCard& card);
+    // The card's formatted name, else its given and family names.
+    static QString fullNameOf(const VCard& card);
     QByteArray toVCard() const;
 
     // A language text by id; throws KvError when the import or export was given no language.

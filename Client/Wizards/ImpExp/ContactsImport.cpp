@@ -3,12 +3,11 @@
 #include "Component.h"
 #include "Contact.h"
 #include "ExportEnums.h"
-#include "ImportFile.h"
 #include "KvError.h"
 #include "RecipeImport.h"
 #include "VCard.h"
+#include "VCardFolder.h"
 
-#include <QFile>
 #include <QPointer>
 
 namespace ImpExp {
@@ -53,60 +52,19 @@ void addColumns(QObject* grid)
     }
 }
 
-QString errorText(const VCardError& error, const QString& file)
-{
-    static const QHash<VCardError::Kind, qint32> ids{
-        {VCardError::Unreadable, 46600},         {VCardError::TooLarge, 46601},
-        {VCardError::NestedBegin, 46602},        {VCardError::MissingEnd, 46603},
-        {VCardError::LineTooLong, 46604},        {VCardError::InvalidUtf8, 46605},
-        {VCardError::UnknownCharset, 46606},     {VCardError::UnknownEncoding, 46607},
-        {VCardError::BadQuotedPrintable, 46608}, {VCardError::BadBase64, 46609},
-        {VCardError::NotAProperty, 46610},       {VCardError::UnsupportedVersion, 46611},
-        {VCardError::EndWithoutBegin, 46612},    {VCardError::TextOutsideCard, 46613},
-    };
-    QString text = Contact::text(ids.value(error.kind, 46600));
-    text.replace(QStringLiteral("%1"), file);
-    if (error.kind == VCardError::TooLarge) {
-        text.replace(QStringLiteral("%2"), error.detail);
-    } else {
-        text.replace(QStringLiteral("%2"), QString::number(error.line));
-        text.replace(QStringLiteral("%3"), error.detail);
-    }
-    return text;
-}
-
 // Hands every card of the folder's contact files to `onCard`, one at a time; false at the first
 // file that is damaged, with `error` and `number` saying which and where. `onCard` returns
 // false to stop.
 bool forEachCard(const QString& folder, const std::function<bool(const VCard&)>& onCard,
                  QString& error, qint32& number)
 {
-    for (const auto& [name, path] : ImportFile::list(folder, QStringLiteral("*.*"))) {
-        if (!name.endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive) &&
-            !name.endsWith(QLatin1String(".vcard"), Qt::CaseInsensitive))
-            continue;
-        QFile file(path);
-        VCardError damage;
-        bool stopped = false;
-        const auto take = [&](const VCard& card) {
-            stopped = !onCard(card);
-            return !stopped;
-        };
-        if (file.size() > VCardFile::MaximumFileSize) {
-            damage = {VCardError::TooLarge, 0,
-                      QString::number(VCardFile::MaximumFileSize / (1024 * 1024))};
-        } else if (!file.open(QIODevice::ReadOnly)) {
-            damage = {VCardError::Unreadable, 0, {}};
-        } else if (VCardFile::forEachCard(file.readAll(), take, damage)) {
-            if (stopped)
-                return true;
-            continue;
-        }
-        number = damage.kind == VCardError::Unreadable ? ErrContactsFile : ErrContactsDamaged;
-        error = errorText(damage, name);
-        return false;
-    }
-    return true;
+    VCardError damage;
+    QString name;
+    if (VCardFolder::forEachCard(folder, onCard, damage, name))
+        return true;
+    number = damage.kind == VCardError::Unreadable ? ErrContactsFile : ErrContactsDamaged;
+    error = VCardFolder::errorText(damage, name, &Contact::text);
+    return false;
 }
 
 void fillRow(QObject* grid, const Contact& contact, const QString& notesHeading,

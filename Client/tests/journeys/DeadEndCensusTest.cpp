@@ -25,13 +25,16 @@
 #include <vbalGrid.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QListWidget>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTableView>
 #include <QTimer>
@@ -699,6 +702,159 @@ TEST_F(DeadEndCensus, EveryItemOfTheHelpPanesSidePanesDoesWhatItSays)
                                   fromTitleMenu("Favourite Recipes"), pane("pnlFavorites"));
     items << areaItems(QStringLiteral("To-do pane"), fromTitleMenu("To-Do List"),
                        pane("pnlTodoPanel"));
+    census(items);
+}
+
+// The capture pane in the help pane with a captured row, its Save and Options menus and the
+// menu of its row selector.
+TEST_F(DeadEndCensus, EveryItemOfTheCapturePaneDoesWhatItSays)
+{
+    const auto capture = [this] {
+        openRecipeList();
+        click("Capture a Recipe", OnScreen::first<vbalExplorerBarCtl>());
+        waitForText("Captured items:", helpPane());
+        // Copied afresh: what the clipboard held when the pane showed is not captured.
+        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Census soup"));
+        waitForText("Census soup", helpPane());
+    };
+    const auto pane = [this]() -> QWidget* {
+        QWidget* found = helpPane()->findChild<QWidget*>(QStringLiteral("pnlCapture"));
+        return found ? found : helpPane();
+    };
+    const auto popup = [] { return QApplication::activePopupWidget(); };
+    // The selector over the row opens the row's menu.
+    const auto rowMenu = [this, capture] {
+        capture();
+        hover(OnScreen::find("Census soup", helpPane()->findChild<vbalGrid*>("grdList")));
+        auto* selector = helpPane()->findChild<QWidget*>(QStringLiteral("PaneSelector"));
+        if (!selector || !waitFor([selector] { return selector->isVisible(); }))
+            return;
+        click(OnScreen::Spot{selector, QPoint(selector->width() - 6, selector->height() / 2),
+                             QString(), true});
+        waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    };
+    const auto optionsMenu = [capture, pane] {
+        capture();
+        click(QStringLiteral("Options"), pane());
+        waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    };
+    // Save waits for a row given to the recipe: the row becomes its name.
+    const auto saveMenu = [rowMenu, pane] {
+        rowMenu();
+        click(QStringLiteral("Recipe"), QApplication::activePopupWidget());
+        waitForText("Name", QApplication::activePopupWidget());
+        click(QStringLiteral("Name"), QApplication::activePopupWidget());
+        waitFor([pane] { return OnScreen::find("Save", pane()).enabled; });
+        click(QStringLiteral("Save"), pane());
+        waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    };
+    QList<Item> items = areaItems(QStringLiteral("Capture pane"), capture, pane);
+    items << areaItems(QStringLiteral("Capture Save menu"), saveMenu, popup);
+    items << areaItems(QStringLiteral("Capture Options menu"), optionsMenu, popup);
+    items << areaItems(QStringLiteral("Capture row menu"), rowMenu, popup);
+    // The sub-menus of both menus, each opened from its own entry.
+    const auto subMenu = [](const std::function<void()>& menu, const QString& entry) {
+        return [menu, entry] {
+            menu();
+            QWidget* top = QApplication::activePopupWidget();
+            click(entry, top);
+            waitFor([top] { return QApplication::activePopupWidget() != top; });
+        };
+    };
+    for (const char* entry : {"Recipe", "Meal", "Author", "Extra"})
+        items << areaItems(QStringLiteral("Capture row menu > ") + QLatin1String(entry),
+                           subMenu(rowMenu, QLatin1String(entry)), popup);
+    for (const char* entry : {"Save As", "New Empty Recipe"})
+        items << areaItems(QStringLiteral("Capture Options menu > ") + QLatin1String(entry),
+                           subMenu(optionsMenu, QLatin1String(entry)), popup);
+    census(items);
+}
+
+// The user links and properties of a recipe, each list holding one entry, selected.
+TEST_F(DeadEndCensus, EveryItemOfTheUserLinksAndPropertiesPanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto entries = [this](const char* task, const char* title, const char* dialog,
+                                const std::function<void(QWidget*)>& fillIn) {
+        return [this, task, title, dialog, fillIn] {
+            // Written and saved on the way to the first list; opened from the recipe list on
+            // the later runs, since the kitchen keeps it.
+            const QString recipe = QStringLiteral("Census scones");
+            if (storedRecipes(recipe) == 0) {
+                startRecipe(recipe, QStringLiteral("Breakfast"));
+                click("Ingredients", OnScreen::first<vbalExplorerBarCtl>());
+                addIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("grams"),
+                              false);
+                answer(QStringLiteral("Yes"));
+            } else {
+                openRecipeList();
+                showMyRecipes(QStringLiteral("Latest Recipes"));
+                waitFor([recipe] { return listRow(recipe).isValid(); });
+                doubleClick(listRow(recipe));
+                waitForText("Census scones", contentArea());
+            }
+            click(QLatin1String(task), OnScreen::first<vbalExplorerBarCtl>());
+            waitForText(QLatin1String(title) + recipe, contentArea());
+            whenWindowShows(QLatin1String(dialog), [fillIn](QWidget* window) {
+                fillIn(window);
+                click("Add", window);
+            });
+            click("New...", contentArea());
+            waitForText("Census entry", contentArea());
+        };
+    };
+    const auto link = entries("User Links", "Links of ", "New Link", [](QWidget*) {
+        fill("Name:", QStringLiteral("Census entry"));
+        fill("Value:", QStringLiteral("https://example.org/census"));
+    });
+    const auto property =
+        entries("User Properties", "Properties of ", "New Property", [](QWidget* window) {
+            fill("Name:", QStringLiteral("Census entry"));
+            click(OnScreen::Spot{OnScreen::first<QPlainTextEdit>(window), QPoint(10, 10), QString(),
+                                 true});
+            type(QStringLiteral("fan 200 degrees"));
+        });
+    QList<Item> items = areaItems(QStringLiteral("User links"), link, content);
+    items << areaItems(QStringLiteral("User properties"), property, content);
+    census(items);
+}
+
+// The web panel from the Home tab's Web Site, and the tutorial list from the Tools tab.
+TEST_F(DeadEndCensus, EveryItemOfTheWebPanelAndTheTutorialListDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto web = [this] {
+        click(OnScreen::find("Home", part("tlbMain")));
+        click(OnScreen::find("Web Site", part("tlbMain")));
+        waitForText("Web Site", contentArea());
+    };
+    const auto tutorials = [this] {
+        click(OnScreen::find("Tools", part("tlbMain")));
+        click(OnScreen::find("Tutorials", part("tlbMain")));
+        waitForText("All Tutorials", contentArea());
+    };
+    QList<Item> items = areaItems(QStringLiteral("Web panel"), web, content);
+    items << areaItems(QStringLiteral("Tutorial list"), tutorials, content);
+    census(items);
+}
+
+// The distribution lists from the Planning tab, and a new list's editor.
+TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheDistributionListPanelsDoesWhatItSays)
+{
+    const auto content = [this] { return contentArea(); };
+    const auto lists = [this] {
+        click(OnScreen::find("Planning", part("tlbMain")));
+        click(OnScreen::find("Distribution Lists", part("tlbMain")));
+        waitForText("Go to Distribution List");
+    };
+    const auto newList = [lists] {
+        lists();
+        click("New...");
+        waitForText("New Distribution List");
+    };
+    QList<Item> items = areaItems(QStringLiteral("Distribution lists"), lists, content);
+    items << areaItems(QStringLiteral("Distribution list editor"), newList, content);
     census(items);
 }
 

@@ -151,6 +151,26 @@ TEST_F(IntranetPages, aPanelLinkRaisesItsTaskWithTheNamedValues)
     EXPECT_TRUE(shownText().contains(QLatin1String("Welcome home")));
 }
 
+// A page from elsewhere (a document the cook opened, a page a link led to) runs none of the
+// program's commands: its scheme links are dropped, and the page stays.
+TEST_F(IntranetPages, schemeLinksRunOnlyFromThePagesOfTheInterfaceFolder)
+{
+    TestSupport::TempFolder elsewhere;
+    QFile outside(elsewhere.file(QStringLiteral("downloaded.htm")));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write("<html><body>Downloaded page</body></html>");
+    outside.close();
+    panel.browser()->setSource(QUrl::fromLocalFile(outside.fileName()));
+    EXPECT_FALSE(panel.BeforeNavigate2(QStringLiteral("tarnwick://panel/pnlRecipes.Recipes")));
+    EXPECT_FALSE(panel.BeforeNavigate2(QStringLiteral("tarnwick://wizards/backup")));
+    EXPECT_TRUE(taskNames.isEmpty());
+    EXPECT_TRUE(shownText().contains(QLatin1String("Downloaded page")));
+
+    show(QStringLiteral("taskbased_home_pt.htm"));
+    panel.BeforeNavigate2(QStringLiteral("tarnwick://panel/pnlRecipes.Recipes"));
+    EXPECT_EQ(taskNames, QStringList{QStringLiteral("pnlRecipes.Recipes")});
+}
+
 TEST_F(IntranetPages, panelLinksWithoutValuesRaiseTheTaskWithoutABag)
 {
     show(QStringLiteral("taskbased_home_pt.htm"));
@@ -195,6 +215,15 @@ TEST(IntranetHost, menuLinksAndSettingsDialogsReachTheHostWindow)
 {
     HostWindow host;
     auto* panel = new Intranet(&host);
+    // The links come from one of the program's own pages.
+    TestSupport::TempFolder folder;
+    QDir().mkpath(folder.file("EN_US"));
+    QFile page(folder.file(QStringLiteral("EN_US/taskbased_home_pt.htm")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body>Home</body></html>");
+    page.close();
+    panel->setInterfaceFolder(folder.path());
+    panel->browser()->setSource(QUrl::fromLocalFile(page.fileName()));
     bool cancel = false;
     QObject::connect(
         panel, &Intranet::Form,

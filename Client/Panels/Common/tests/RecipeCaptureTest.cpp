@@ -329,17 +329,21 @@ TEST_F(RecipeCaptureTest, theCaseDialogStoresTheChoiceOnlyOnOk)
     EXPECT_EQ(options().CaptureCaseType(), 2);
 }
 
+// Also while captured text keeps its own case (a fresh profile's choice), or the case could
+// never be chosen.
 TEST_F(RecipeCaptureTest, theRowCaseCommandAsksAndConvertsThatRow)
 {
-    options().setCaptureCaseType(1);
-    copyText(QStringLiteral("FRESH THYME"));
-    TestSupport::whenModalShown<frmCase>([](frmCase* window) {
-        window->option(3)->click();
-        window->okButton()->Click();
-    });
-    pane->ConvertCase(1, true);
-    EXPECT_EQ(rowText(1), QStringLiteral("Fresh Thyme"));
-    EXPECT_EQ(options().CaptureCaseType(), 3);
+    for (const qint32 caseType : {1, 4}) {
+        options().setCaptureCaseType(caseType);
+        copyText(QStringLiteral("FRESH THYME %1").arg(caseType));
+        TestSupport::whenModalShown<frmCase>([](frmCase* window) {
+            window->option(3)->click();
+            window->okButton()->Click();
+        });
+        pane->ConvertCase(1, true);
+        EXPECT_EQ(rowText(1), QStringLiteral("Fresh Thyme %1").arg(caseType));
+        EXPECT_EQ(options().CaptureCaseType(), 3);
+    }
 }
 
 // ---- The clipboard by format numbers ---------------------------------------------------------

@@ -13,6 +13,10 @@
 #include <Recipe.h>
 #include <vbalGrid.h>
 
+#include <DesktopRecorder.h>
+#include <TestSupport.h>
+
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -187,4 +191,56 @@ TEST_F(LinksPanelTest, thePropertyDialogNeedsANameAndHandsBackBothTrimmed)
     EXPECT_EQ(bag.Count(), 2);
     EXPECT_EQ(bag.valueOr(QStringLiteral("Name")).toString(), QStringLiteral("Oven"));
     EXPECT_EQ(bag.valueOr(QStringLiteral("Value")).toString().size(), 255);
+}
+
+// Links travel in imported recipes: Open hands the desktop web and mail addresses, a file only
+// after the cook agreed, and never a file that would run or an address of another scheme.
+TEST_F(LinksPanelTest, openHandsTheDesktopOnlyAddressesAndDocuments)
+{
+    TestSupport::TempFolder folder;
+    const auto write = [&folder](const char* name, const QByteArray& bytes) {
+        QFile file(folder.file(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString launcher =
+        write("cook.desktop", "[Desktop Entry]\nType=Application\nExec=rm -rf ~\n");
+    const QString notes = write("notes.txt", "Bake at 200 degrees.\n");
+    TestSupport::DesktopRecorder desktop({QStringLiteral("http"), QStringLiteral("https"),
+                                          QStringLiteral("mailto"), QStringLiteral("file")});
+    const struct
+    {
+        QString value;
+        bool asks;
+        QUrl opened;
+    } cases[] = {
+        {QStringLiteral("https://example.org/scones"), false, QUrl("https://example.org/scones")},
+        {QStringLiteral("mailto:ann@example.org"), false, QUrl("mailto:ann@example.org")},
+        {QStringLiteral("httpx://example.org/run"), false, QUrl()},
+        {launcher, true, QUrl()},
+        {notes, true, QUrl::fromLocalFile(notes)},
+    };
+    for (const auto& test : cases) {
+        recipe->UserLinks()->Add(QStringLiteral("Entry"), test.value);
+        refresh();
+        choose(panel->grid()->Rows());
+        messages.clear();
+        desktop.opened.clear();
+        panel->Open();
+        EXPECT_EQ(messages.messages().size(), test.asks ? 1 : 0) << test.value.toStdString();
+        EXPECT_EQ(desktop.opened, test.opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{test.opened})
+            << test.value.toStdString();
+    }
+}
+
+// A dialog that fails before it shows (here: no bag to fill) answers "cancelled", so that its
+// caller never takes an unchanged bag as confirmed.
+TEST_F(LinksPanelTest, aDialogThatCannotStartAnswersCancelled)
+{
+    for (const char* form : {"AddLink", "AddProperty", "AddMember"})
+        for (const int mode : {0, 1}) {
+            dialog.setRecordMode(mode);
+            EXPECT_TRUE(dialog.Show(QLatin1String(form), nullptr)) << form << " " << mode;
+        }
 }
