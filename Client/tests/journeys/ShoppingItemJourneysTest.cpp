@@ -43,11 +43,11 @@ protected:
               QStringLiteral("kg"), QStringLiteral("1.80")}}));
         picture(QStringLiteral("shopping_item_shop"));
         writeCoupon(QStringLiteral("YOG10"));
+        ASSERT_TRUE(ShoppingSteps::keepShop());
     }
 
     // Coupons of the shop's editor (the shop kept on the way), then New... in the coupon list:
-    // the code for the shop, due in a week; Done goes back to the editor, which has nothing
-    // left to keep.
+    // the code for the shop, due in a week; Done goes back to the editor.
     static void writeCoupon(const QString& code)
     {
         const auto kept = answer("Yes");
