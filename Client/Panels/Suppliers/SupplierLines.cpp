@@ -380,7 +380,7 @@ SupplierIngredient* SupplierLines::changeLine(const Pack& pack)
 void SupplierLines::teachIngredient(TW3Lib::Ingredient& ingredient, const Pack& pack, bool adding)
 {
     bool changed = false;
-    if (pack.weight != 0 && pack.weightUnitId != 0 &&
+    if (pack.unitId > 0 && pack.weight != 0 && pack.weightUnitId != 0 &&
         (!adding || !ingredient.HasCustomMeasure(pack.unitId)))
         changed = ingredient.Measures()->Add(pack.unitId, pack.weight, pack.weightUnitId, pack.cost,
                                              false) != nullptr;
