@@ -472,6 +472,12 @@ TEST_F(CookbookTest, AShoppingListReadsTheLinesOfAllItsRecipesAtOnce)
     EXPECT_EQ(log.statements().filter(QStringLiteral("recipes_items")).size(), 1)
         << log.statements().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(log.statements().filter(QStringLiteral("FROM properties")).isEmpty());
+    // The empty pantry is read once for all the lines (and once by the save), and no line
+    // reads its ingredient again.
+    EXPECT_LE(log.statements().filter(QStringLiteral("FROM cabinet LEFT JOIN")).size(), 2);
+    EXPECT_TRUE(log.statements()
+                    .filter(QStringLiteral("SELECT * FROM ingredients WHERE id = ?"))
+                    .isEmpty());
 
     const auto bought = [&](const char* name) {
         return scalar(database(),
