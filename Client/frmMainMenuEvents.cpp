@@ -401,6 +401,12 @@ void frmMainMenu::backToPanel(const QString& previous)
         return;
     }
     makeCurrent(panel);
+    // The history steps back with it, so that its Done leaves it instead of showing it again.
+    if (m_history && m_history->NameAt(m_history->Position() - 1)
+                             .compare(panel->objectName(), Qt::CaseInsensitive) == 0) {
+        std::shared_ptr<HistoryBag> stepped;
+        m_history->PrevPanel(stepped);
+    }
     panel->show();
     panel->raise();
     ApplyPanelColors(panel);

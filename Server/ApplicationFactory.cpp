@@ -90,9 +90,9 @@ QObject* Application::Cabinet()
             m_cabinet = cabinet;
             cabinet->Init(this);
         }
-        // An empty pantry is read again on every access. The read serves the event loop:
-        // what is handed back is the pantry that is still there.
-        if (cabinet->Count() == 0)
+        // An empty pantry is read again on every access, unless a hold says it was just read.
+        // The read serves the event loop: what is handed back is the pantry still there.
+        if (cabinet->Count() == 0 && cabinet->readsWhenEmpty())
             cabinet->Load();
         return m_cabinet;
     } catch (const std::exception& error) {

@@ -47,6 +47,18 @@ Cabinet::Cabinet(QObject* parent) : QObject(parent), m_items(new CabinetItems(th
 
 Cabinet::~Cabinet() = default;
 
+Cabinet::Hold::Hold(Cabinet* cabinet) : m_cabinet(cabinet)
+{
+    if (m_cabinet)
+        ++m_cabinet->m_holds;
+}
+
+Cabinet::Hold::~Hold()
+{
+    if (m_cabinet)
+        --m_cabinet->m_holds;
+}
+
 QString Cabinet::keyOf(qint32 ingredientId)
 {
     return QStringLiteral("I") + QString::number(ingredientId);

@@ -77,6 +77,20 @@ public:
     bool Delete(bool OnlyFlagged);
     // Adds an item under a key, replacing what the key held.
     void AddItem(TW3Lib::CabinetItem* item, const QString& key);
+    // While a hold lives, Application.Cabinet does not read an empty pantry again on every
+    // access: a fill of many shopping lines asks for the pantry once a line.
+    class Hold
+    {
+    public:
+        explicit Hold(TW3Lib::Cabinet* cabinet);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        QPointer<TW3Lib::Cabinet> m_cabinet;
+    };
+    bool readsWhenEmpty() const { return m_holds == 0; }
 
     // For range-for over the items.
     class iterator
@@ -108,6 +122,7 @@ Q_SIGNALS:
 
 private:
     static QString keyOf(qint32 ingredientId);
+    int m_holds = 0;
     bool saveItems(qint32 ingredientId);
     // The flagged items deleted and the changed ones saved in one transaction; false when
     // anything failed (nothing is stored then).

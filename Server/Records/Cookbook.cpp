@@ -159,7 +159,8 @@ QList<QPair<int, QObject*>> Cookbook::shoppingRecords(CookbookChapters& chapters
             food.append(line);
         }
     }
-    RecipeBatch recipes(m_application);
+    // The shopping list walks every line of every recipe.
+    RecipeBatch recipes(m_application, RecipeBatch::Reads::ValuesAndLines);
     recipes.read(recipeIds);
     QList<QPair<int, QObject*>> records;
     for (const QPointer<CookbookItem>& line : std::as_const(food)) {

@@ -20,8 +20,9 @@ CookbookChapters::CookbookChapters(QObject* parent) : RecordCollection<CookbookC
 
 QString CookbookChapters::loadStatement() const
 {
-    return QStringLiteral("SELECT id, parent_chapter FROM search_cookbook_chapters "
-                          "WHERE cookbook_id = ? ORDER BY level, id");
+    // Parents before their children.
+    return QStringLiteral("SELECT * FROM cookbooks_chapters WHERE cookbook_id = ? ORDER BY "
+                          "level, id");
 }
 
 QString CookbookChapters::keyOfLoaded(ChildRecord* item) const

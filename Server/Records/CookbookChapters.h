@@ -41,6 +41,7 @@ public:
 
 protected:
     QString loadStatement() const override;
+    bool readsWholeRows() const override { return true; }
     QString keyOfLoaded(TW3Lib::ChildRecord* item) const override;
     bool yieldsWhileLoading() const override { return true; }
     QString className() const override { return QStringLiteral("CookbookChapter"); }

@@ -10,7 +10,7 @@ CookbookItems::CookbookItems(QObject* parent) : RecordCollection<CookbookItem>(p
 QString CookbookItems::loadStatement() const
 {
     return QStringLiteral(
-        "SELECT id FROM search_cookbook_items WHERE chapter_id = ? ORDER BY counter, id");
+        "SELECT * FROM cookbooks_items WHERE chapter_id = ? ORDER BY counter, id");
 }
 
 qint32 CookbookItems::Exists(int ItemType, qint32 ItemID) const

@@ -35,6 +35,8 @@ public:
 
 protected:
     QString loadStatement() const override;
+    // One statement per chapter, never one per line.
+    bool readsWholeRows() const override { return true; }
     bool yieldsWhileLoading() const override { return true; }
     QString className() const override { return QStringLiteral("cookbookItems"); }
 };

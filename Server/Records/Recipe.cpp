@@ -734,6 +734,15 @@ void Recipe::takeNutrientRows(const QList<const KvADO::Fields*>& rows,
                       QStringLiteral("recipe_id"), rows, definitions);
 }
 
+void Recipe::takeItemRows(const QList<KvADO::Fields*>& rows)
+{
+    if (ID() <= 0)
+        return;
+    makeCollections();
+    if (auto* items = findChild<TW3Lib::RecipeItems*>(QString(), Qt::FindDirectChildrenOnly))
+        items->takeRows(rows);
+}
+
 TW3Lib::Properties* Recipe::UserProperties()
 {
     makeCollections();

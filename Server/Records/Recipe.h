@@ -86,6 +86,9 @@ public:
     qint32 LoadFrom(const KvADO::Fields& stored);
     void takeNutrientRows(const QList<const KvADO::Fields*>& rows,
                           const QHash<qint32, const KvADO::Fields*>& definitions);
+    // Library-internal: what a first read of Items gives, from the recipe's line rows (in the
+    // order of their counters) read by a statement over many recipes.
+    void takeItemRows(const QList<KvADO::Fields*>& rows);
 
     // Validation (-10 name, -12 category, -13 a standard recipe without lines), the hash of a
     // new recipe, then the row with every child collection, the nutrients and a new picture in

@@ -55,7 +55,10 @@ QList<qint32> sortedNew(const QSet<qint32>& ids, const QSet<qint32>& asked)
 
 } // namespace
 
-RecipeBatch::RecipeBatch(Application* application) : m_application(application) {}
+RecipeBatch::RecipeBatch(Application* application, Reads reads)
+    : m_application(application), m_reads(reads)
+{
+}
 
 RecipeBatch::~RecipeBatch() = default;
 
@@ -99,11 +102,33 @@ bool RecipeBatch::readChunk(const QList<qint32>& ids)
                     }) &&
            readRows(QStringLiteral("SELECT * FROM recipes_nutrients WHERE recipe_id IN (?) "
                                    "ORDER BY recipe_id, id"),
-                    ids, [this](const KvADO::Fields& row, const KvADO::Fields* kept) {
+                    ids,
+                    [this](const KvADO::Fields& row, const KvADO::Fields* kept) {
                         const qint32 owner =
                             Vb::CLng(row.Item(QStringLiteral("recipe_id"))->Value());
                         m_stored[owner].values.append(kept);
-                    });
+                    }) &&
+           (m_reads != Reads::ValuesAndLines || readLines(ids));
+}
+
+// The lines in the order each recipe reads its own.
+bool RecipeBatch::readLines(const QList<qint32>& ids)
+{
+    const bool read = readRows(
+        QStringLiteral("SELECT * FROM recipes_items WHERE recipe_id IN (?) ORDER BY recipe_id, "
+                       "counter, id"),
+        ids, [this](const KvADO::Fields& row, KvADO::Fields* kept) {
+            const qint32 owner = Vb::CLng(row.Item(QStringLiteral("recipe_id"))->Value());
+            if (Stored* stored = m_stored.contains(owner) ? &m_stored[owner] : nullptr)
+                stored->lines.append(kept);
+        });
+    if (!read)
+        return false;
+    for (const qint32 id : ids) {
+        if (const auto found = m_stored.find(id); found != m_stored.end())
+            found->linesRead = true;
+    }
+    return true;
 }
 
 bool RecipeBatch::readDefinitions(const QList<qint32>& ids)
@@ -152,6 +177,8 @@ std::unique_ptr<Recipe> RecipeBatch::made(qint32 id) const
     if (recipe->LoadFrom(*found->row) != twRecordSuccess)
         return recipe;
     recipe->takeNutrientRows(found->values, m_definitions);
+    if (found->linesRead)
+        recipe->takeItemRows(found->lines);
     return recipe;
 }
 

@@ -17,13 +17,15 @@ class Application;
 class Recipe;
 
 // The recipes of many lines for one calculation, read set-wise: their rows, their stored
-// nutrient values and those values' definitions, each with one statement per few hundred
-// recipes instead of a few statements per line. A recipe made from it is the one
-// Application.GetItem would load, its values already read.
+// nutrient values and those values' definitions (and, when asked, their lines), each with one
+// statement per few hundred recipes instead of a few statements per line. A recipe made from
+// it is the one Application.GetItem would load, its values already read.
 class RecipeBatch
 {
 public:
-    explicit RecipeBatch(TW3Lib::Application* application);
+    enum class Reads { Values, ValuesAndLines };
+
+    explicit RecipeBatch(TW3Lib::Application* application, Reads reads = Reads::Values);
     ~RecipeBatch();
     RecipeBatch(const RecipeBatch&) = delete;
     RecipeBatch& operator=(const RecipeBatch&) = delete;
@@ -39,15 +41,19 @@ private:
     {
         const KvADO::Fields* row = nullptr;
         QList<const KvADO::Fields*> values;
+        QList<KvADO::Fields*> lines;
+        bool linesRead = false;
     };
     // Reads the rows of a statement over `ids` bound in its "(?)", kept whole and handed to
     // `keep`; false when it could not run.
     template <class Keep>
     bool readRows(const QString& statement, const QList<qint32>& ids, Keep keep);
     bool readChunk(const QList<qint32>& ids);
+    bool readLines(const QList<qint32>& ids);
     bool readDefinitions(const QList<qint32>& ids);
 
     QPointer<TW3Lib::Application> m_application;
+    Reads m_reads;
     QHash<qint32, Stored> m_stored;
     QHash<qint32, const KvADO::Fields*> m_definitions; // by nutrient id
     QSet<qint32> m_asked;

@@ -39,10 +39,14 @@ TW3Lib::RecipeItems* RecipeItems::of(TW3Lib::Recipe* recipe)
 {
     if (!recipe)
         return nullptr;
+    auto* items = recipe->findChild<RecipeItems*>(QString(), Qt::FindDirectChildrenOnly);
+    // Lines read with other recipes' lines: the properties are read when they are asked for.
+    if (items && items->m_loaded)
+        return items;
     // The recipe makes its collections together, on the first read of any of them; its
     // properties are read without announcing anything to the recipe's listeners.
     recipe->UserProperties();
-    auto* items = recipe->findChild<RecipeItems*>(QString(), Qt::FindDirectChildrenOnly);
+    items = recipe->findChild<RecipeItems*>(QString(), Qt::FindDirectChildrenOnly);
     if (items && items->Count() == 0 && recipe->ID() > 0 && !items->m_loaded)
         items->m_loaded = items->Load(recipe->ID());
     return items;
@@ -72,6 +76,18 @@ void RecipeItems::dropRecipeIngredients() const
 {
     if (auto* recipe = qobject_cast<TW3Lib::Recipe*>(m_owner.data()))
         recipe->dropIngredients();
+}
+
+void RecipeItems::takeRows(const QList<KvADO::Fields*>& rows)
+{
+    const Platform::LifeGuard self(this);
+    const Options::HeldReads settings(m_application ? m_application->Options() : nullptr);
+    const RecipeItem::SharedUnit units(m_application);
+    const bool loaded = LoadFromRows(rows);
+    if (!self.alive())
+        return;
+    m_loaded = loaded;
+    dropRecipeIngredients();
 }
 
 bool RecipeItems::Load(qint32 RecipeID)

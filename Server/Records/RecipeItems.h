@@ -33,6 +33,9 @@ public:
     // Library-internal: after the recipe's save the lines are let go (see releaseAll), so
     // that the next read loads them again as they were stored.
     void release();
+    // Library-internal: the lines from rows read with other recipes' lines, as Load would
+    // read them.
+    void takeRows(const QList<KvADO::Fields*>& rows);
 
     // Clears the main mark of every listed line, then marks the given ingredient line (which
     // need not be listed). False for a line of another kind or after an error.

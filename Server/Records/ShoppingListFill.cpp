@@ -2,6 +2,7 @@
 
 #include "Aisle.h"
 #include "Application.h"
+#include "Cabinet.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
@@ -48,7 +49,8 @@ class PlanReads
 {
 public:
     explicit PlanReads(ShoppingList* list)
-        : m_application(list->application()), m_lines(list->Ingredients()), m_batch(m_application)
+        : m_application(list->application()), m_lines(list->Ingredients()), m_batch(m_application),
+          m_pantry(qobject_cast<Cabinet*>(m_application ? m_application->Cabinet() : nullptr))
     {
     }
     ~PlanReads()
@@ -128,6 +130,7 @@ private:
     QPointer<Application> m_application;
     QPointer<ShoppingListIngredients> m_lines;
     IngredientBatch m_batch;
+    Cabinet::Hold m_pantry; // read once for all the lines
     QHash<qint32, qint32> m_cheapest;
     std::map<qint32, std::unique_ptr<Ingredient>> m_ingredients;
     std::map<qint32, std::unique_ptr<QObject>> m_suppliers;

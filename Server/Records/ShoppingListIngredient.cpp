@@ -391,8 +391,11 @@ bool ShoppingListIngredient::saveRow(bool pointPantry)
 
 void ShoppingListIngredient::giveIngredientTheAisle()
 {
+    // A line without an aisle has none to give: its ingredient is not read for it.
+    if (AisleID() <= 0)
+        return;
     TW3Lib::Ingredient* ingredient = Ingredient();
-    if (ingredient->AisleID() != 0 || AisleID() <= 0)
+    if (ingredient->AisleID() != 0)
         return;
     ingredient->setAisleID(AisleID());
     ingredient->Save();

@@ -17,6 +17,8 @@
 #include "twEnums.h"
 
 #include <QFile>
+#include <QHash>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -418,6 +420,82 @@ TEST_F(CookbookTest, AShoppingListGathersTheIngredientsOfEveryRecipeLine)
                      {list->ID(), bread})
                   .toInt(),
               2);
+}
+
+// The lines of every recipe of the book are read with one statement for all of them, and make
+// the list their recipes make one by one: each ingredient once with its quantities summed
+// over the chapters, each recipe counted once.
+TEST_F(CookbookTest, AShoppingListReadsTheLinesOfAllItsRecipesAtOnce)
+{
+    QHash<QString, qint32> ingredients;
+    for (const char* name : {"Flour", "Milk", "Eggs"}) {
+        execute(QStringLiteral("INSERT INTO ingredients (name) VALUES ('%1')").arg(name));
+        ingredients.insert(
+            QLatin1String(name),
+            scalar(database(), QStringLiteral("SELECT MAX(id) FROM ingredients")).toInt());
+    }
+    struct Line
+    {
+        const char* ingredient;
+        const char* quantity;
+    };
+    const auto recipe = [&](const QString& name, std::initializer_list<Line> lines) {
+        const qint32 id = addRecipe(name);
+        int counter = 0;
+        for (const Line& line : lines)
+            database()->ExecuteSQL(
+                QStringLiteral("INSERT INTO recipes_items (recipe_id, \"type\", ing_id, qty, "
+                               "unit_id, counter) VALUES (?, 1, ?, ?, 71, ?)"),
+                {id, ingredients.value(QLatin1String(line.ingredient)),
+                 QLatin1String(line.quantity), ++counter});
+        return id;
+    };
+    const qint32 bread = recipe(QStringLiteral("Bread"), {{"Flour", "2"}, {"Milk", "1/2"}});
+    const qint32 pancakes =
+        recipe(QStringLiteral("Pancakes"), {{"Flour", "1 1/2"}, {"Milk", "1"}, {"Eggs", "2"}});
+    const qint32 custard = recipe(QStringLiteral("Custard"), {{"Milk", "2"}, {"Eggs", "3"}});
+
+    auto book = newCookbook(QStringLiteral("Breakfasts"));
+    CookbookChapter* baking = book->Chapters()->Add(QStringLiteral("Baking"), nullptr);
+    CookbookChapter* sweet = book->Chapters()->Add(QStringLiteral("Sweet"), baking);
+    baking->Items()->Add(twCookbookRecipe, QString(), bread);
+    baking->Items()->Add(twCookbookRecipe, QString(), pancakes);
+    sweet->Items()->Add(twCookbookRecipe, QString(), custard);
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    std::unique_ptr<Cookbook> stored(
+        qobject_cast<Cookbook*>(m_fixture.application().GetItem(twItemType::Cookbook, book->ID())));
+    ASSERT_TRUE(stored);
+
+    StatementLog log(database());
+    std::unique_ptr<ShoppingList> list(stored->CreateShoppingList(QStringLiteral("Week")));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(log.statements().filter(QStringLiteral("recipes_items")).size(), 1)
+        << log.statements().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.statements().filter(QStringLiteral("FROM properties")).isEmpty());
+    // The empty pantry is read once for all the lines (and once by the save), and no line
+    // reads its ingredient again.
+    EXPECT_LE(log.statements().filter(QStringLiteral("FROM cabinet LEFT JOIN")).size(), 2);
+    EXPECT_TRUE(log.statements()
+                    .filter(QStringLiteral("SELECT * FROM ingredients WHERE id = ?"))
+                    .isEmpty());
+
+    const auto bought = [&](const char* name) {
+        return scalar(database(),
+                      QStringLiteral("SELECT SUM(qty_dec) FROM shopping_ingredients WHERE "
+                                     "shopping_id = ? AND ing_id = ? AND unit_id = 71"),
+                      {list->ID(), ingredients.value(QLatin1String(name))})
+            .toDouble();
+    };
+    // Bought in whole units.
+    EXPECT_DOUBLE_EQ(bought("Flour"), std::ceil(2 + 1.5));
+    EXPECT_DOUBLE_EQ(bought("Milk"), std::ceil(0.5 + 1 + 2));
+    EXPECT_DOUBLE_EQ(bought("Eggs"), 2 + 3);
+    EXPECT_EQ(count(QStringLiteral("shopping_ingredients"),
+                    QStringLiteral("shopping_id = %1").arg(list->ID())),
+              3);
+    EXPECT_EQ(count(QStringLiteral("shopping_recipes"),
+                    QStringLiteral("shop_id = %1 AND qty = 1").arg(list->ID())),
+              3);
 }
 
 #pragma pop_macro("EOF")

@@ -11,14 +11,12 @@
 #include <FlatControl.h>
 #include <Helper.h>
 #include <Ingredient.h>
+#include <IngredientBoxChoice.h>
 #include <IngredientMeasures.h>
 #include <LeaveChecks.h>
 #include <LibraryContext.h>
-#include <LifeGuard.h>
-#include <NewIngredientAnswer.h>
 #include <Options.h>
 #include <Parameters.h>
-#include <ParentForms.h>
 #include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
@@ -39,7 +37,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <stdexcept>
 
 using Panels::DesignedControls::place;
@@ -59,16 +56,11 @@ constexpr qint32 kShopItemSolidWeight = 12062;
 constexpr qint32 kShopItemReorderNote = 8180;
 constexpr qint32 kShopItemMeasuresNote = 8181;
 constexpr qint32 kShopItemNoMeasuresNote = 8182;
-constexpr qint32 kShopItemNotSaved = 2504;
 constexpr qint32 kShopItemTipTitle = 9288;
 constexpr qint32 kShopItemTipText = 9289;
 constexpr qint32 kShopItemCoupons = 40550;
 constexpr qint32 kShopItemAllSuppliers = 40551;
 constexpr qint32 kShopItemCarriers = 40552;
-constexpr int kShopItemReselectDelay = 50; // milliseconds
-// The ingredient library's add dialog answers the request; 0 is its add mode (1 would open it
-// as Edit Ingredient).
-constexpr int kShopItemNewIngredientMode = 0;
 
 } // namespace
 
@@ -85,7 +77,11 @@ frmAddIngredient::frmAddIngredient(QWidget* parent)
       m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 202, 309, 101))),
       m_chkOverride(place<QCheckBox>(this, "chkOverride", QRect(112, 304, 205, 17), 8144)),
       m_lblNote(place<QLabel>(this, "lblNote", QRect(8, 328, 309, 62))),
-      m_checks(new Panels::LeaveChecks(this))
+      m_checks(new Panels::LeaveChecks(this)),
+      m_choice(new Panels::IngredientBoxChoice(
+          *this, m_cboIngredients,
+          {[this] { m_untInfo->setIngredient(nullptr); },
+           [this](bool changed) { followChosenIngredient(changed); }, [this] { updateButtons(); }}))
 {
     setObjectName(QStringLiteral("frmAddIngredient"));
     VbControls::setTag(this, QString::number(kShopItemCaption));
@@ -124,7 +120,7 @@ frmAddIngredient::frmAddIngredient(QWidget* parent)
     connect(m_untInfo, &UnitsForm::SetButtons, this, &frmAddIngredient::updateButtons);
     m_checks->skipFor(cancelButton());
     m_checks->skipFor(helpButton());
-    m_checks->add(m_cboIngredients, [this] { return ingredientLeft(); });
+    m_checks->add(m_cboIngredients, [this] { return m_choice->leave(); });
 }
 
 frmAddIngredient::~frmAddIngredient()
@@ -135,12 +131,12 @@ frmAddIngredient::~frmAddIngredient()
 
 TW3Lib::Ingredient* frmAddIngredient::chosenIngredient() const
 {
-    return qobject_cast<TW3Lib::Ingredient*>(m_chosen.data());
+    return m_choice->chosen();
 }
 
 bool frmAddIngredient::reselectPending() const
 {
-    return m_reselectTimer && m_reselectTimer->isActive();
+    return m_choice->reselectPending();
 }
 
 // ---- Opening ---------------------------------------------------------------------------------
@@ -152,7 +148,7 @@ void frmAddIngredient::readInputs()
     if (!bag || !application)
         throw std::runtime_error("the line dialog has no server or no bag");
     attachFlatLooks();
-    m_parentPanel = bag->valueOr(QStringLiteral("ParentCtl")).value<QObject*>();
+    m_choice->setParentPanel(bag->valueOr(QStringLiteral("ParentCtl")).value<QObject*>());
     m_untInfo->setApplicationServer(application);
     m_untInfo->setResourceFile(library().resourceFile);
     m_untInfo->setLanguageFile(library().languageFile);
@@ -218,7 +214,7 @@ void frmAddIngredient::openEditing()
         Panels::DialogBag::openingEntry(parameters(), "Ingredient"));
     if (!edited)
         throw std::runtime_error("the line dialog edits no ingredient");
-    chooseIngredient(edited, nullptr); // the caller's record, handed back as it came
+    m_choice->choose(edited, nullptr); // the caller's record, handed back as it came
     setWindowTitle(services().text(kShopItemEditCaption));
     m_lblTitle->setText(services().text(kShopItemEditTitle));
     okButton()->setCaption(services().text(kShopItemEditButton));
@@ -281,106 +277,6 @@ void frmAddIngredient::activated()
 
 // ---- The ingredient --------------------------------------------------------------------------
 
-// The name is matched against the entries' texts only, never read as an id: an ingredient
-// called "100" is that ingredient, whatever the id 100 names.
-bool frmAddIngredient::ingredientLeft()
-{
-    m_foundIndex = -1;
-    const QString typed = m_cboIngredients->currentText().trimmed();
-    const int shown = m_cboIngredients->shownIndex();
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return true;
-    const qint32 before = chosenIngredient() ? chosenIngredient()->ID() : 0;
-    bool passed = true;
-    if (shown >= 0) {
-        const qint32 id = m_cboIngredients->ItemData(shown);
-        if (!chosenIngredient() || chosenIngredient()->ID() != id) {
-            // The one chosen already (the line's own among them) stays the object it is.
-            std::unique_ptr<QObject> read(application->GetItem(TW3Lib::twItemType::Ingredient, id));
-            auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
-            chooseIngredient(ingredient, std::move(read));
-        }
-    } else if (typed.isEmpty()) {
-        chooseIngredient(nullptr, nullptr);
-    } else if (const int exact = m_cboIngredients->findText(typed, Qt::MatchFixedString);
-               exact >= 0) {
-        std::unique_ptr<QObject> read(application->GetItem(TW3Lib::twItemType::Ingredient,
-                                                           m_cboIngredients->ItemData(exact)));
-        auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
-        chooseIngredient(ingredient, std::move(read));
-        m_foundIndex = exact;
-    } else {
-        const QPointer<frmAddIngredient> alive(this);
-        passed = createIngredient(typed);
-        if (!alive)
-            return false;
-    }
-    const bool changed = chosenIngredient() && chosenIngredient()->ID() != before;
-    followChosenIngredient(changed);
-    if (m_foundIndex >= 0)
-        reselectLater();
-    return passed;
-}
-
-// The parent panel shows the ingredient add dialog with the typed name; a confirmed answer
-// becomes a stored ingredient, chosen and listed. False when that dialog was cancelled: the
-// focus stays in the box and the ingredient chosen before stays chosen.
-bool frmAddIngredient::createIngredient(const QString& name)
-{
-    ::Parameters* bag = parameters();
-    TW3Lib::Application* application = library().application();
-    if (!bag || !application)
-        return false;
-    bag->Clear();
-    bag->Add(QStringLiteral("Ingredient"), name);
-    const Platform::LifeGuard guard(this);
-    const bool cancelled = Panels::ParentForms::RaiseForm(
-        m_parentPanel, QStringLiteral("FormAddNewIngredient"), bag, kShopItemNewIngredientMode);
-    if (!guard.alive())
-        return false;
-    if (cancelled)
-        return false;
-    std::unique_ptr<QObject> made(application->CreateItem(TW3Lib::twItemType::Ingredient));
-    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(made.get());
-    if (!ingredient)
-        return false;
-    // An id below 1, or one that names no record, names none.
-    const auto existing = [&](int kind, const char* entry) -> qint32 {
-        const qint32 id = Vb::CLng(bag->valueOr(QString::fromLatin1(entry), 0));
-        if (id < 1)
-            return 0;
-        std::unique_ptr<QObject> record(application->GetItem(kind, id));
-        return record ? id : 0;
-    };
-    if (!Panels::NewIngredientAnswer::fill(*ingredient, *bag, name, existing))
-        return false;
-    if (ingredient->Save() != TW3Lib::twRecordSuccess) {
-        services()
-            .titled(windowTitle())
-            .tell(kShopItemNotSaved, Panels::PanelServices::Icon::Warning);
-        if (!guard.alive())
-            return false;
-        chooseIngredient(nullptr, nullptr);
-        m_cboIngredients->setCurrentIndex(-1);
-        m_cboIngredients->setEditText(name);
-        return true;
-    }
-    m_cboIngredients->addAndSelect(ingredient->Name(), ingredient->ID());
-    chooseIngredient(ingredient, std::move(made));
-    return true;
-}
-
-void frmAddIngredient::chooseIngredient(TW3Lib::Ingredient* ingredient,
-                                        std::unique_ptr<QObject> owned)
-{
-    if (ingredient == chosenIngredient() && !owned)
-        return;
-    m_untInfo->setIngredient(nullptr);
-    m_chosen = ingredient;
-    m_ownIngredient = std::move(owned); // the one read before goes once nothing holds it
-}
-
 // What follows every leave of the ingredient box, for the ingredient chosen now: its aisle,
 // the suppliers that sell it, its units and what to buy of it.
 void frmAddIngredient::followChosenIngredient(bool changed)
@@ -439,22 +335,6 @@ void frmAddIngredient::proposeQuantity(TW3Lib::Ingredient* ingredient)
     TW3Lib::IngredientMeasures* measures = ingredient->Measures();
     m_lblNote->setText(services().text(
         measures && measures->Count() > 0 ? kShopItemMeasuresNote : kShopItemNoMeasuresNote));
-}
-
-// The entry an exact name matched is selected once the leave is over.
-void frmAddIngredient::reselectLater()
-{
-    if (!m_reselectTimer) {
-        m_reselectTimer = new QTimer(this);
-        m_reselectTimer->setSingleShot(true);
-        m_reselectTimer->setInterval(kShopItemReselectDelay);
-        connect(m_reselectTimer, &QTimer::timeout, this, [this] {
-            if (m_foundIndex >= 0 && m_foundIndex < m_cboIngredients->count())
-                m_cboIngredients->setCurrentIndex(m_foundIndex);
-            updateButtons();
-        });
-    }
-    m_reselectTimer->start();
 }
 
 // ---- Suppliers, coupons and aisles -----------------------------------------------------------
@@ -631,7 +511,7 @@ void frmAddIngredient::storeValues()
         return;
     const QString lineCapacity = capacity();
     const std::vector<std::pair<QString, QVariant>> answer = {
-        {QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(m_chosen.data())},
+        {QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(chosenIngredient())},
         {QStringLiteral("CustomMeasures"), m_untInfo->CustomFilter()},
         {QStringLiteral("OverrideInventory"),
          m_chkOverride->isEnabled() && m_chkOverride->isChecked()},
@@ -655,7 +535,8 @@ void frmAddIngredient::storeValues()
     // The records this window read live on with the bag that hands them over; the caller's
     // own ingredient stays the caller's.
     m_untInfo->setIngredient(nullptr);
-    for (std::unique_ptr<QObject>* record : {&m_ownIngredient, &m_supplier, &m_aisle}) {
+    m_choice->handOver(bag);
+    for (std::unique_ptr<QObject>* record : {&m_supplier, &m_aisle}) {
         if (*record)
             record->release()->setParent(bag);
     }
@@ -664,8 +545,7 @@ void frmAddIngredient::storeValues()
 // However the window closes, the shared ingredient list is whole again for every other user.
 void frmAddIngredient::done(int result)
 {
-    if (m_reselectTimer)
-        m_reselectTimer->stop();
+    m_choice->stop();
     Platform::guardCommand("clearing the ingredient filter", "the list keeps its filter", [this] {
         TW3Lib::Application* application = library().application();
         if (TW3Lib::Results* ingredients = application ? application->Ingredients() : nullptr)

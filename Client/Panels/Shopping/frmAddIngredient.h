@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QLabel;
-class QTimer;
 class SortedComboBox;
 class TypeAheadCombo;
 class UnitsForm;
@@ -16,8 +15,9 @@ namespace kvcmctl1 {
 class FlatControl;
 }
 namespace Panels {
+class IngredientBoxChoice;
 class LeaveChecks;
-}
+} // namespace Panels
 namespace TW3Lib {
 class Ingredient;
 class Results;
@@ -71,13 +71,8 @@ private:
     void openAdding();
     void openEditing();
     void restoreEditedLine();
-    // The check of the ingredient box as the focus leaves it; false keeps the focus there.
-    bool ingredientLeft();
-    bool createIngredient(const QString& name);
-    void chooseIngredient(TW3Lib::Ingredient* ingredient, std::unique_ptr<QObject> owned);
     void followChosenIngredient(bool changed);
     void proposeQuantity(TW3Lib::Ingredient* ingredient);
-    void reselectLater();
     // The supplier list: every supplier, or with the box ticked those that sell the ingredient
     // the box has selected; the supplier chosen before stays chosen when it is listed.
     void listSuppliers();
@@ -103,18 +98,14 @@ private:
     QCheckBox* m_chkOverride;
     QLabel* m_lblNote;
     Panels::LeaveChecks* m_checks;
-    QTimer* m_reselectTimer = nullptr;
-    QPointer<QObject> m_parentPanel;
+    Panels::IngredientBoxChoice* m_choice;
     QPointer<TW3Lib::Results> m_ingredients; // add mode: the caller's list, held, never read
     QPointer<TW3Lib::Results> m_aisles;
-    QPointer<QObject> m_chosen;               // the chosen ingredient
-    std::unique_ptr<QObject> m_ownIngredient; // the chosen one when this window read it
     std::unique_ptr<QObject> m_supplier;
     std::unique_ptr<QObject> m_aisle;
     std::unique_ptr<TW3Lib::Search> m_suppliers;
     std::unique_ptr<TW3Lib::Search> m_coupons;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatLooks;
-    int m_foundIndex = -1;
     bool m_focusGiven = false;
 };
 

@@ -7,9 +7,12 @@
 #include <Conversion.h>
 #include <Helper.h>
 #include <Ingredient.h>
+#include <IngredientMeasures.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
 #include <ListCommands.h>
+#include <Nutrients.h>
+#include <Options.h>
 #include <PanelControl.h>
 #include <Parameters.h>
 #include <RecordMode.h>
@@ -52,9 +55,10 @@ constexpr int kLastOrder = 255;
 SupplierLines::SupplierLines(SupplierEditing& editing, const Grids& grids)
     : QObject(grids.ingredients), m_editing(editing), m_grids(grids)
 {
-    for (vbalGrid* grid : {m_grids.ingredients, m_grids.aisles})
-        connect(grid, &vbalGrid::SelectionChange, this,
-                [this](int, int) { m_editing.EnableCommands(); });
+    connect(m_grids.ingredients, &vbalGrid::SelectionChange, this,
+            [this](int, int) { ingredientChosen(); });
+    connect(m_grids.aisles, &vbalGrid::SelectionChange, this,
+            [this](int, int) { m_editing.EnableCommands(); });
     connect(m_grids.ingredients, &vbalGrid::DblClick, this, [this](int, int) { EditIngredient(); });
     connect(m_grids.ingredients, &vbalGrid::MouseDown, this,
             [this](int button, int, int x, int y, bool*) {
@@ -252,6 +256,7 @@ int SupplierLines::aisleRowOf(qint32 aisleId) const
 
 // ---- Ingredients ------------------------------------------------------------------------------
 
+// The dialog's entries in the order it reads them: what the mode edits comes first.
 void SupplierLines::AddIngredient()
 {
     Panels::PanelControl& panel = m_editing.panel();
@@ -263,8 +268,7 @@ void SupplierLines::AddIngredient()
     bag->Add(QStringLiteral("Ingredients"),
              QVariant::fromValue<QObject*>(application->Ingredients()));
     bag->Add(QStringLiteral("Caller"), QStringLiteral("Supplier"));
-    bag->Add(QStringLiteral("MeasureSystem"), 1);
-    bag->Add(QStringLiteral("CustomMeasures"), true);
+    addMeasureChoices(*bag);
     bag->Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(&panel));
     const Platform::LifeGuard guard(&panel);
     const bool answered = panel.raiseForm(QStringLiteral("FormAddIngredient"), Panels::RecordAdd);
@@ -278,16 +282,19 @@ void SupplierLines::EditIngredient()
 {
     SupplierIngredient* line = currentIngredient();
     Panels::PanelControl& panel = m_editing.panel();
-    if (!line)
+    TW3Lib::Ingredient* ingredient = line ? line->Ingredient() : nullptr;
+    if (!ingredient)
         return;
     Parameters* bag = panel.OwnParameters();
     bag->Clear();
-    bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(line->Ingredient()));
-    bag->Add(QStringLiteral("Caller"), QStringLiteral("Supplier"));
+    bag->Add(QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(ingredient));
+    bag->Add(QStringLiteral("Fluid"), ingredient->IsFluid());
+    addMeasureChoices(*bag);
     bag->Add(QStringLiteral("AisleID"), line->AisleID());
+    bag->Add(QStringLiteral("Cost"), line->Cost());
     bag->Add(QStringLiteral("Quantity"), line->Quantity());
     bag->Add(QStringLiteral("UnitID"), line->UnitID());
-    bag->Add(QStringLiteral("Cost"), line->Cost());
+    bag->Add(QStringLiteral("Caller"), QStringLiteral("Supplier"));
     bag->Add(QStringLiteral("ParentCtl"), QVariant::fromValue<QObject*>(&panel));
     const Platform::LifeGuard guard(&panel);
     const bool answered = panel.raiseForm(QStringLiteral("FormAddIngredient"), Panels::RecordEdit);
@@ -295,6 +302,14 @@ void SupplierLines::EditIngredient()
         return;
     takeIngredientAnswer(false);
     m_editing.EnableCommands();
+}
+
+void SupplierLines::addMeasureChoices(Parameters& bag) const
+{
+    TW3Lib::Application* application = m_editing.panel().library().application();
+    TW3Lib::Options* options = application ? application->Options() : nullptr;
+    bag.Add(QStringLiteral("MeasureSystem"), options ? qMax(1, options->MeasureSystem()) : 1);
+    bag.Add(QStringLiteral("CustomMeasures"), options ? options->CustomMeasures() : true);
 }
 
 // The dialog's answer as a line: a new one (an ingredient the supplier sells already is
@@ -306,40 +321,85 @@ bool SupplierLines::takeIngredientAnswer(bool adding)
     Parameters* bag = m_editing.panel().OwnParameters();
     auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(
         bag->valueOr(QStringLiteral("Ingredient")).value<QObject*>());
-    if (!lines || !ingredient)
+    if (!lines || (adding && !ingredient))
         return false;
-    const qint32 aisleId = Vb::CLng(bag->valueOr(QStringLiteral("AisleID"), 0));
-    const double cost = Vb::CDbl(bag->valueOr(QStringLiteral("Cost"), 0.0));
-    const QVariant quantity = bag->valueOr(QStringLiteral("Quantity"));
+    Pack pack;
+    pack.aisleId = Vb::CLng(bag->valueOr(QStringLiteral("AisleID"), 0));
+    pack.cost = Vb::CDbl(bag->valueOr(QStringLiteral("Cost"), 0.0));
+    pack.quantity = bag->valueOr(QStringLiteral("Quantity"));
     // A line without a measure has no unit: 0, never a unit id that names none.
-    const qint32 unitId = qMax(0, Vb::CLng(bag->valueOr(QStringLiteral("UnitID"), 0)));
-    SupplierIngredient* line = nullptr;
-    if (adding) {
-        if (ingredientRowOf(ingredient->ID()) > 0) {
-            m_editing.panel().services().tell(
-                kDuplicateIngredientText, MessageRequest::Icon::Information, ingredient->Name());
-            return false;
-        }
-        line = lines->Add(ingredient->ID(), aisleId, cost, quantity, unitId);
-        if (!line)
-            return false;
-        writeIngredientRow(m_grids.ingredients->AddRow(), *line);
-        sortIngredients();
-    } else {
-        line = currentIngredient();
-        if (!line)
-            return false;
-        line->setAisleID(aisleId);
-        line->setCost(cost);
-        line->setQuantity(quantity);
-        line->setUnitID(unitId);
-        if (const int row = ingredientRowOf(line->IngredientID()); row > 0)
-            writeIngredientRow(row, *line);
-    }
-    if (aisleId > 0)
-        bringAisleIn(aisleId);
+    pack.unitId = qMax(0, Vb::CLng(bag->valueOr(QStringLiteral("UnitID"), 0)));
+    pack.weight = Vb::CDbl(bag->valueOr(QStringLiteral("Weight"), 0.0));
+    pack.weightUnitId = Vb::CLng(bag->valueOr(QStringLiteral("ActualUnitID"), 0));
+    SupplierIngredient* line = adding ? addLine(*lines, *ingredient, pack) : changeLine(pack);
+    if (!line)
+        return false;
+    if (pack.aisleId > 0)
+        bringAisleIn(pack.aisleId);
     m_editing.markChanged();
     return true;
+}
+
+SupplierIngredient* SupplierLines::addLine(TW3Lib::SupplierIngredients& lines,
+                                           TW3Lib::Ingredient& ingredient, const Pack& pack)
+{
+    if (ingredientRowOf(ingredient.ID()) > 0) {
+        m_editing.panel().services().tell(kDuplicateIngredientText,
+                                          MessageRequest::Icon::Information, ingredient.Name());
+        return nullptr;
+    }
+    SupplierIngredient* line =
+        lines.Add(ingredient.ID(), pack.aisleId, pack.cost, pack.quantity, pack.unitId);
+    if (!line)
+        return nullptr;
+    teachIngredient(ingredient, pack, true);
+    writeIngredientRow(m_grids.ingredients->AddRow(), *line);
+    sortIngredients();
+    return line;
+}
+
+SupplierIngredient* SupplierLines::changeLine(const Pack& pack)
+{
+    SupplierIngredient* line = currentIngredient();
+    if (!line)
+        return nullptr;
+    line->setAisleID(pack.aisleId);
+    line->setCost(pack.cost);
+    line->setQuantity(pack.quantity);
+    line->setUnitID(pack.unitId);
+    if (TW3Lib::Ingredient* ingredient = line->Ingredient())
+        teachIngredient(*ingredient, pack, false);
+    if (const int row = ingredientRowOf(line->IngredientID()); row > 0)
+        writeIngredientRow(row, *line);
+    return line;
+}
+
+// What a pack tells of the ingredient itself is stored at once, whether or not the supplier
+// is saved: the weight of its unit (a new line keeps a measure the ingredient has already),
+// and for a new line the stock levels in that unit when the ingredient has none.
+void SupplierLines::teachIngredient(TW3Lib::Ingredient& ingredient, const Pack& pack, bool adding)
+{
+    bool changed = false;
+    if (pack.unitId > 0 && pack.weight != 0 && pack.weightUnitId != 0 &&
+        (!adding || !ingredient.HasCustomMeasure(pack.unitId)))
+        changed = ingredient.Measures()->Add(pack.unitId, pack.weight, pack.weightUnitId, pack.cost,
+                                             false) != nullptr;
+    if (adding && !ingredient.IsInInventory() && ingredient.HasCustomMeasure(pack.unitId)) {
+        TW3Lib::Application* application = m_editing.panel().library().application();
+        const std::unique_ptr<QObject> unit(
+            application ? application->GetItem(TW3Lib::twItemType::Conversion, pack.unitId)
+                        : nullptr);
+        if (qobject_cast<TW3Lib::Conversion*>(unit.get())) {
+            ingredient.setReorderUnitID(pack.unitId);
+            ingredient.setMinimumUnitID(pack.unitId);
+            ingredient.setReorderQuantity(pack.quantity);
+            ingredient.setMinimumQuantity(pack.quantity);
+            changed = true;
+        }
+    }
+    // A failed save is not told: the supplier's line stands either way.
+    if (changed)
+        ingredient.Save();
 }
 
 void SupplierLines::RemoveIngredients(bool all)
@@ -361,6 +421,17 @@ void SupplierLines::RemoveIngredients(bool all)
         grid->RemoveRow(row);
     }
     m_editing.markChanged();
+    m_editing.EnableCommands();
+}
+
+// The help pane's nutrition view follows the chosen line's ingredient.
+void SupplierLines::ingredientChosen()
+{
+    SupplierIngredient* line = currentIngredient();
+    TW3Lib::Ingredient* ingredient = line ? line->Ingredient() : nullptr;
+    if (ingredient)
+        emit m_editing.panel().Help(QStringLiteral("NutritionInfo"), -1, ingredient->Nutrients(),
+                                    QStringLiteral("pnlSuppliers"));
     m_editing.EnableCommands();
 }
 

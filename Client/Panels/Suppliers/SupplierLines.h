@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
 
 class SupplierEditing;
+class Parameters;
 class vbalGrid;
 namespace Panels {
 class ListCommands;
@@ -11,8 +13,10 @@ namespace Resource {
 class Helper;
 }
 namespace TW3Lib {
+class Ingredient;
 class SupplierAisle;
 class SupplierIngredient;
+class SupplierIngredients;
 } // namespace TW3Lib
 
 // The supplier editor's two grids of lines: the ingredients the supplier sells (sorted by
@@ -56,6 +60,23 @@ public:
     void declareCommands(Panels::ListCommands& commands);
 
 private:
+    // A line's pack as the dialog answers it.
+    struct Pack
+    {
+        qint32 aisleId = 0;
+        double cost = 0;
+        QVariant quantity;
+        qint32 unitId = 0;
+        double weight = 0;
+        qint32 weightUnitId = 0;
+    };
+
+    void addMeasureChoices(Parameters& bag) const;
+    TW3Lib::SupplierIngredient* addLine(TW3Lib::SupplierIngredients& lines,
+                                        TW3Lib::Ingredient& ingredient, const Pack& pack);
+    TW3Lib::SupplierIngredient* changeLine(const Pack& pack);
+    void teachIngredient(TW3Lib::Ingredient& ingredient, const Pack& pack, bool adding);
+    void ingredientChosen();
     void writeIngredientRow(int row, TW3Lib::SupplierIngredient& line);
     void writeAisleRow(int row, TW3Lib::SupplierAisle& line);
     void bringAisleIn(qint32 aisleId);

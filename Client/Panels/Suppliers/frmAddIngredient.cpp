@@ -9,13 +9,11 @@
 #include <FlatButton.h>
 #include <FlatControl.h>
 #include <Ingredient.h>
+#include <IngredientBoxChoice.h>
 #include <LeaveChecks.h>
 #include <LibraryContext.h>
-#include <LifeGuard.h>
-#include <NewIngredientAnswer.h>
 #include <Options.h>
 #include <Parameters.h>
-#include <ParentForms.h>
 #include <RecordMode.h>
 #include <Results.h>
 #include <SortedComboBox.h>
@@ -28,8 +26,8 @@
 #include <twEnums.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <stdexcept>
 
 using Panels::DesignedControls::place;
@@ -39,10 +37,8 @@ namespace {
 constexpr qint32 kLineHelp = 1267;
 constexpr qint32 kLineFluidWeight = 20010;
 constexpr qint32 kLineSolidWeight = 12062;
-constexpr qint32 kLineNotSaved = 2504;
 constexpr qint32 kLineTipTitle = 9288;
 constexpr qint32 kLineTipText = 9289;
-constexpr int kLineReselectDelay = 50; // milliseconds
 
 // The captions by mode and caller: window, title, OK.
 struct LineCaptions
@@ -62,7 +58,11 @@ frmAddIngredient::frmAddIngredient(QWidget* parent)
       m_cboIngredients(place<TypeAheadCombo>(this, "cboIngredients", QRect(112, 52, 205, 21))),
       m_cboAisles(place<SortedComboBox>(this, "cboAisles", QRect(112, 80, 205, 21))),
       m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 108, 309, 101))),
-      m_checks(new Panels::LeaveChecks(this))
+      m_checks(new Panels::LeaveChecks(this)),
+      m_choice(new Panels::IngredientBoxChoice(*this, m_cboIngredients,
+                                               {[this] { m_untInfo->setIngredient(nullptr); },
+                                                [this](bool) { followChosenIngredient(); },
+                                                [this] { updateButtons(); }}))
 {
     setObjectName(QStringLiteral("frmAddIngredient"));
     VbControls::setTag(this, QStringLiteral("11015"));
@@ -87,7 +87,7 @@ frmAddIngredient::frmAddIngredient(QWidget* parent)
     connect(m_untInfo, &UnitsForm::SetButtons, this, &frmAddIngredient::updateButtons);
     m_checks->skipFor(cancelButton());
     m_checks->skipFor(helpButton());
-    m_checks->add(m_cboIngredients, [this] { return ingredientLeft(); });
+    m_checks->add(m_cboIngredients, [this] { return m_choice->leave(); });
 }
 
 frmAddIngredient::~frmAddIngredient()
@@ -98,7 +98,7 @@ frmAddIngredient::~frmAddIngredient()
 
 TW3Lib::Ingredient* frmAddIngredient::chosenIngredient() const
 {
-    return qobject_cast<TW3Lib::Ingredient*>(m_chosen.data());
+    return m_choice->chosen();
 }
 
 // ---- Opening ---------------------------------------------------------------------------------
@@ -117,7 +117,7 @@ void frmAddIngredient::readInputs()
         m_flatLooks.push_back(std::move(ingredients));
         flattenCombos({m_cboAisles});
     }
-    m_parentPanel = bag->valueOr(QStringLiteral("ParentCtl")).value<QObject*>();
+    m_choice->setParentPanel(bag->valueOr(QStringLiteral("ParentCtl")).value<QObject*>());
     setUpUnitEntry();
     {
         const QSignalBlocker quiet(m_cboAisles);
@@ -180,7 +180,7 @@ void frmAddIngredient::openEditing()
         Panels::DialogBag::openingEntry(parameters(), "Ingredient"));
     if (!edited)
         throw std::runtime_error("the article dialog edits no ingredient");
-    chooseIngredient(edited, nullptr); // the caller's record, handed back as it came
+    m_choice->choose(edited, nullptr); // the caller's record, handed back as it came
     showCaptions(true);
     const bool fluid = Vb::CBool(parameters()->valueOr(QStringLiteral("Fluid"), false));
     if (fluid)
@@ -226,98 +226,6 @@ void frmAddIngredient::activated()
 
 // ---- The ingredient --------------------------------------------------------------------------
 
-// The name is matched against the entries' texts first: an ingredient called "100" is that
-// ingredient, whatever the id 100 names.
-bool frmAddIngredient::ingredientLeft()
-{
-    m_foundIndex = -1;
-    const QString typed = m_cboIngredients->currentText().trimmed();
-    const int shown = m_cboIngredients->shownIndex();
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return true;
-    bool passed = true;
-    if (shown >= 0) {
-        const qint32 id = m_cboIngredients->ItemData(shown);
-        if (!chosenIngredient() || chosenIngredient()->ID() != id) {
-            std::unique_ptr<QObject> read(application->GetItem(TW3Lib::twItemType::Ingredient, id));
-            auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
-            chooseIngredient(ingredient, std::move(read));
-        }
-    } else if (typed.isEmpty()) {
-        chooseIngredient(nullptr, nullptr);
-    } else if (const int exact = m_cboIngredients->findText(typed, Qt::MatchFixedString);
-               exact >= 0) {
-        std::unique_ptr<QObject> read(application->GetItem(TW3Lib::twItemType::Ingredient,
-                                                           m_cboIngredients->ItemData(exact)));
-        auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(read.get());
-        chooseIngredient(ingredient, std::move(read));
-        m_foundIndex = exact;
-    } else {
-        const QPointer<frmAddIngredient> alive(this);
-        passed = createIngredient(typed);
-        if (!alive)
-            return false;
-    }
-    followChosenIngredient();
-    if (m_foundIndex >= 0)
-        reselectLater();
-    return passed;
-}
-
-// The parent panel shows the ingredient add dialog with the typed name; a confirmed answer
-// becomes a stored ingredient, chosen and listed. False when that dialog was cancelled: the
-// focus stays in the box and the ingredient chosen before stays chosen.
-bool frmAddIngredient::createIngredient(const QString& name)
-{
-    ::Parameters* bag = parameters();
-    TW3Lib::Application* application = library().application();
-    if (!bag || !application)
-        return false;
-    bag->ClearAndAdd(QStringLiteral("Ingredient"), name);
-    const Platform::LifeGuard guard(this);
-    const bool cancelled = Panels::ParentForms::RaiseForm(
-        m_parentPanel, QStringLiteral("FormAddNewIngredient"), bag, Panels::RecordAdd);
-    if (!guard.alive() || cancelled)
-        return false;
-    std::unique_ptr<QObject> made(application->CreateItem(TW3Lib::twItemType::Ingredient));
-    auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(made.get());
-    if (!ingredient)
-        return false;
-    // An id below 1, or one that names no record, names none.
-    const auto existing = [&](int kind, const char* entry) -> qint32 {
-        const qint32 id = Vb::CLng(bag->valueOr(QString::fromLatin1(entry), 0));
-        if (id < 1)
-            return 0;
-        std::unique_ptr<QObject> record(application->GetItem(kind, id));
-        return record ? id : 0;
-    };
-    if (!Panels::NewIngredientAnswer::fill(*ingredient, *bag, name, existing))
-        return false;
-    if (ingredient->Save() != TW3Lib::twRecordSuccess) {
-        services().titled(windowTitle()).tell(kLineNotSaved, Panels::PanelServices::Icon::Warning);
-        if (!guard.alive())
-            return false;
-        chooseIngredient(nullptr, nullptr);
-        m_cboIngredients->setCurrentIndex(-1);
-        m_cboIngredients->setEditText(name);
-        return true;
-    }
-    m_cboIngredients->addAndSelect(ingredient->Name(), ingredient->ID());
-    chooseIngredient(ingredient, std::move(made));
-    return true;
-}
-
-void frmAddIngredient::chooseIngredient(TW3Lib::Ingredient* ingredient,
-                                        std::unique_ptr<QObject> owned)
-{
-    if (ingredient == chosenIngredient() && !owned)
-        return;
-    m_untInfo->setIngredient(nullptr);
-    m_chosen = ingredient;
-    m_ownIngredient = std::move(owned); // the one read before goes once nothing holds it
-}
-
 // The aisle follows the ingredient's own, when it has one; the units follow its kind.
 void frmAddIngredient::followChosenIngredient()
 {
@@ -343,22 +251,6 @@ void frmAddIngredient::followChosenIngredient()
     Platform::guardLoadStep("the custom measures", "the unit list stays",
                             [this] { m_untInfo->ClickCustom(); });
     updateButtons();
-}
-
-// The entry an exact name matched is selected once the leave is over.
-void frmAddIngredient::reselectLater()
-{
-    if (!m_reselectTimer) {
-        m_reselectTimer = new QTimer(this);
-        m_reselectTimer->setSingleShot(true);
-        m_reselectTimer->setInterval(kLineReselectDelay);
-        connect(m_reselectTimer, &QTimer::timeout, this, [this] {
-            if (m_foundIndex >= 0 && m_foundIndex < m_cboIngredients->count())
-                m_cboIngredients->setCurrentIndex(m_foundIndex);
-            updateButtons();
-        });
-    }
-    m_reselectTimer->start();
 }
 
 // A line needs an ingredient the dialog holds, an aisle, a unit, a valid quantity and a cost
@@ -390,7 +282,7 @@ void frmAddIngredient::storeValues()
     if (!bag || m_cboIngredients->shownIndex() < 0 || !chosenIngredient())
         throw std::runtime_error("no ingredient chosen");
     const std::vector<std::pair<QString, QVariant>> answer = {
-        {QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(m_chosen.data())},
+        {QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(chosenIngredient())},
         {QStringLiteral("CustomMeasures"), m_untInfo->CustomFilter()},
         {QStringLiteral("AisleID"), m_cboAisles->ItemData(m_cboAisles->currentIndex())},
         {QStringLiteral("Quantity"), m_untInfo->Quantity()},
@@ -409,15 +301,13 @@ void frmAddIngredient::storeValues()
     // The record this window read lives on with the bag that hands it over; the caller's own
     // ingredient stays the caller's.
     m_untInfo->setIngredient(nullptr);
-    if (m_ownIngredient)
-        m_ownIngredient.release()->setParent(bag);
+    m_choice->handOver(bag);
 }
 
 // However the window closes, the shared ingredient list is whole again for every other user.
 void frmAddIngredient::done(int result)
 {
-    if (m_reselectTimer)
-        m_reselectTimer->stop();
+    m_choice->stop();
     Platform::guardCommand("clearing the ingredient filter", "the list keeps its filter", [this] {
         TW3Lib::Application* application = library().application();
         if (TW3Lib::Results* ingredients = application ? application->Ingredients() : nullptr)

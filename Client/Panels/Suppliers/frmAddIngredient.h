@@ -2,12 +2,10 @@
 
 #include "DialogFrame.h"
 
-#include <QPointer>
 #include <memory>
 #include <vector>
 
 class QLabel;
-class QTimer;
 class SortedComboBox;
 class TypeAheadCombo;
 class UnitsForm;
@@ -15,8 +13,9 @@ namespace kvcmctl1 {
 class FlatControl;
 }
 namespace Panels {
+class IngredientBoxChoice;
 class LeaveChecks;
-}
+} // namespace Panels
 namespace TW3Lib {
 class Ingredient;
 class Results;
@@ -58,12 +57,7 @@ private:
     void openEditing();
     void restoreEditedLine();
     void showCaptions(bool editing);
-    // The check of the ingredient box as the focus leaves it; false keeps the focus there.
-    bool ingredientLeft();
-    bool createIngredient(const QString& name);
-    void chooseIngredient(TW3Lib::Ingredient* ingredient, std::unique_ptr<QObject> owned);
     void followChosenIngredient();
-    void reselectLater();
     void updateButtons();
 
     QLabel* m_lblTitle;
@@ -71,12 +65,8 @@ private:
     SortedComboBox* m_cboAisles;
     UnitsForm* m_untInfo;
     Panels::LeaveChecks* m_checks;
-    QTimer* m_reselectTimer = nullptr;
-    QPointer<QObject> m_parentPanel;
-    QPointer<QObject> m_chosen;               // the chosen ingredient
-    std::unique_ptr<QObject> m_ownIngredient; // the chosen one when this window read it
+    Panels::IngredientBoxChoice* m_choice;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatLooks;
-    int m_foundIndex = -1;
     bool m_focusGiven = false;
 };
 

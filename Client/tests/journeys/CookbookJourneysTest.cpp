@@ -1,5 +1,6 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "ShoppingSteps.h"
 #include "UserInput.h"
 
 #include <Toolbar.h>
@@ -130,4 +131,49 @@ TEST_F(CookbookJourneys, ARemovedChapterTakesItsLinesAlong)
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitForText("Go to Cookbook"));
     EXPECT_EQ(listCell("Pancake Days", 3), QStringLiteral("0"));
+}
+
+// A cookbook's Create Shopping List...: the list named in its dialog buys what the book's
+// recipes need, an ingredient two recipes share once with their quantities added up.
+TEST_F(CookbookJourneys, ACookbooksShoppingListBuysWhatItsRecipesNeed)
+{
+    ASSERT_TRUE(startProgram());
+    const int soupTomatoes = 3;
+    const int saladTomatoes = 2;
+    writeRecipe(QStringLiteral("Tomato soup"), QStringLiteral("Plum tomatoes"),
+                QString::number(soupTomatoes), QStringLiteral("each"));
+    writeRecipe(QStringLiteral("Tomato salad"), QStringLiteral("Plum tomatoes"),
+                QString::number(saladTomatoes), QStringLiteral("each"));
+    openCookbookList();
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(waitForText("New Cookbook"));
+    ASSERT_TRUE(fill("Name:", "Summer table"));
+    addChapter("Tomatoes");
+    for (const char* recipe : {"Tomato soup", "Tomato salad"}) {
+        addRecipeFound("tomato", QLatin1String(recipe));
+        ASSERT_TRUE(waitForText(QLatin1String(recipe), OnScreen::first<vbalGrid>()))
+            << OnScreen::describe().toStdString();
+    }
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Cookbook")) << OnScreen::describe().toStdString();
+    doubleClick(OnScreen::find("Summer table", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("Tomatoes", chapterTree())) << OnScreen::describe().toStdString();
+
+    whenWindowShows("Create Shopping List", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Name:", "Summer shop"));
+        picture(QStringLiteral("cookbook_create_shopping_list"), dialog);
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    ASSERT_TRUE(click("Create Shopping List...", taskPane()));
+    ASSERT_TRUE(waitForText("The shopping list was created."))
+        << OnScreen::describe().toStdString();
+
+    ASSERT_TRUE(ShoppingSteps::openShoppingLists());
+    ASSERT_TRUE(listShows("Summer shop")) << OnScreen::describe().toStdString();
+    doubleClick(OnScreen::find("Summer shop", OnScreen::first<QTableView>()));
+    auto* lines = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Plum tomato", lines)) << OnScreen::describe().toStdString();
+    const QString bought = QString::number(soupTomatoes + saladTomatoes) + QStringLiteral(" each");
+    EXPECT_TRUE(OnScreen::find(bought, lines).isValid()) << OnScreen::describe(lines).toStdString();
+    picture(QStringLiteral("cookbook_shopping_list"));
 }

@@ -1,17 +1,18 @@
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "PlanSteps.h"
+#include "ShoppingSteps.h"
 #include "UserInput.h"
 #include "basMain.h"
 
 #include <Application.h>
-#include <Database.h>
 #include <Ingredient.h>
-#include <Namespace.h>
-#include <Supplier.h>
 #include <twEnums.h>
+#include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QComboBox>
+#include <QDate>
 #include <memory>
 
 using namespace UserInput;
@@ -22,8 +23,9 @@ using namespace UserInput;
 class ShoppingItemJourneys : public JourneyWindow
 {
 protected:
-    // The kitchen's yoghurt is sold at the corner shop in the shipped dairy aisle; the shop has a
-    // coupon. Records are saved into the program's copy through its business library.
+    // The kitchen's yoghurt is sold at the corner shop in the shipped dairy aisle, as its editor
+    // writes it; the shop has a coupon, written from the editor's Coupons. Only the yoghurt is
+    // saved into the program's copy through its business library.
     void startWithAShop()
     {
         ASSERT_TRUE(startProgram());
@@ -35,18 +37,34 @@ protected:
             application->CreateItem(TW3Lib::twItemType::Ingredient)));
         yoghurt->setName(QStringLiteral("Greek yoghurt"));
         ASSERT_EQ(yoghurt->Save(), TW3Lib::twRecordSuccess);
-        std::unique_ptr<TW3Lib::Supplier> shop(
-            qobject_cast<TW3Lib::Supplier*>(application->CreateItem(TW3Lib::twItemType::Supplier)));
-        shop->setName(QStringLiteral("Corner shop"));
-        ASSERT_EQ(shop->Save(), TW3Lib::twRecordSuccess);
-        KvADO::Database* database = application->Session()->Database();
-        ASSERT_TRUE(database->ExecuteSQL(
-            QStringLiteral("INSERT INTO suppliers_ingredients (supp_id, ing_id, department_id) "
-                           "VALUES (?, ?, (SELECT id FROM departments WHERE name = 'Dairy'))"),
-            {shop->ID(), yoghurt->ID()}));
-        ASSERT_TRUE(database->ExecuteSQL(
-            QStringLiteral("INSERT INTO suppliers_coupons (name, supp_id) VALUES ('YOG10', ?)"),
-            {shop->ID()}));
+        ASSERT_TRUE(ShoppingSteps::startShop(
+            QStringLiteral("Corner shop"),
+            {{QStringLiteral("Greek yoghurt"), QStringLiteral("Dairy"), QStringLiteral("1"),
+              QStringLiteral("kg"), QStringLiteral("1.80")}}));
+        picture(QStringLiteral("shopping_item_shop"));
+        writeCoupon(QStringLiteral("YOG10"));
+        ASSERT_TRUE(ShoppingSteps::keepShop());
+    }
+
+    // Coupons of the shop's editor (the shop kept on the way), then New... in the coupon list:
+    // the code for the shop, due in a week; Done goes back to the editor.
+    static void writeCoupon(const QString& code)
+    {
+        const auto kept = answer("Yes");
+        ASSERT_TRUE(click("Coupons", OnScreen::first<vbalExplorerBarCtl>()));
+        ASSERT_TRUE(waitForText("New...")) << OnScreen::describe().toStdString();
+        EXPECT_FALSE(kept->isEmpty()) << "the new shop was offered for saving";
+        const QDate due = QDate::currentDate().addDays(7);
+        whenWindowShows("Add Coupon", [code, due](QWidget* dialog) {
+            EXPECT_TRUE(pick("Supplier:", "Corner shop"));
+            EXPECT_TRUE(fill("Code:", code));
+            PlanSteps::pickDay("Expires:", due);
+            EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
+        });
+        ASSERT_TRUE(click("New..."));
+        ASSERT_TRUE(waitForText(code)) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Done"));
+        ASSERT_TRUE(waitForText("Wine Producer")) << OnScreen::describe().toStdString();
     }
 };
 

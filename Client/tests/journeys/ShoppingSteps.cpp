@@ -7,9 +7,9 @@
 #include <Aisle.h>
 #include <Application.h>
 #include <Ingredient.h>
-#include <Supplier.h>
 #include <Toolbar.h>
 #include <twEnums.h>
+#include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QAbstractButton>
@@ -35,6 +35,39 @@ template <class Record> bool saveNamed(qint32 kind, const QString& name)
     return made->Save() == TW3Lib::twRecordSuccess;
 }
 
+// A new ingredient has no measures of its own: every unit is offered.
+void offerEveryUnit(QWidget* dialog)
+{
+    auto* ownMeasures =
+        qobject_cast<QAbstractButton*>(OnScreen::find("Ingredient measures only", dialog).widget);
+    if (ownMeasures && ownMeasures->isChecked()) {
+        EXPECT_TRUE(click("Ingredient measures only", dialog));
+    }
+}
+
+// Add... on the supplier editor's Ingredients page, the line typed in its dialog; true once
+// the line shows in the editor's grid.
+bool addShopLine(const ShopLine& line)
+{
+    whenWindowShows("Add Ingredient to Supplier", [line](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", line.ingredient));
+        key(Qt::Key_Tab); // closes the list of names and takes the one completed
+        EXPECT_TRUE(pick("Aisle:", line.aisle));
+        EXPECT_TRUE(fill("Quantity:", line.quantity));
+        offerEveryUnit(dialog);
+        EXPECT_TRUE(pick("Quantity:", line.unit, 1));
+        EXPECT_TRUE(fill("Cost:", line.cost));
+        EXPECT_TRUE(OnScreen::find("Add", dialog).enabled)
+            << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    if (!click("Add..."))
+        return false;
+    const bool shown = waitForText(line.ingredient, OnScreen::first<vbalGrid>());
+    EXPECT_TRUE(shown) << OnScreen::describe().toStdString();
+    return shown;
+}
+
 // Add... › Ingredient... with the dialog's answer armed; true once the line shows.
 bool addThroughMenu(const QString& ingredient)
 {
@@ -53,7 +86,37 @@ bool saveIngredientAndShop(const QString& ingredient)
         return false;
     return saveNamed<TW3Lib::Ingredient>(TW3Lib::twItemType::Ingredient, ingredient) &&
            saveNamed<TW3Lib::Aisle>(TW3Lib::twItemType::Aisle, QStringLiteral("Groceries")) &&
-           saveNamed<TW3Lib::Supplier>(TW3Lib::twItemType::Supplier, QStringLiteral("Corner shop"));
+           startShop(QStringLiteral("Corner shop")) && keepShop();
+}
+
+bool startShop(const QString& name, const QList<ShopLine>& lines)
+{
+    if (!choose({"File", "New", "Supplier"}) || !waitForText("New Supplier") ||
+        !fill("Name:", name))
+        return false;
+    if (lines.isEmpty())
+        return true;
+    // The editor opens on the page it was left on; the task names the other page.
+    QWidget* tasks = OnScreen::first<vbalExplorerBarCtl>();
+    if (OnScreen::find("Ingredients", tasks).isValid() && !click("Ingredients", tasks))
+        return false;
+    if (!waitForText("Add..."))
+        return false;
+    for (const ShopLine& line : lines) {
+        if (!addShopLine(line))
+            return false;
+    }
+    return true;
+}
+
+bool keepShop()
+{
+    if (!click("Done"))
+        return false;
+    const bool closed = waitFor([] { return !OnScreen::find("Wine Producer").isValid(); });
+    EXPECT_TRUE(closed) << "Done leaves the supplier editor: "
+                        << OnScreen::describe().toStdString();
+    return closed;
 }
 
 void fillLine(QWidget* dialog, const QString& ingredient, const QString& quantity,
@@ -120,12 +183,7 @@ bool startListWith(const QString& name, const QString& ingredient, const QString
         EXPECT_TRUE(fill("Ingredient:", ingredient));
         key(Qt::Key_Tab); // closes the list of names and takes the one completed
         EXPECT_TRUE(fill("Quantity:", quantity));
-        // Every unit is offered, not only the ingredient's own measures.
-        auto* ownMeasures = qobject_cast<QAbstractButton*>(
-            OnScreen::find("Ingredient measures only", dialog).widget);
-        if (ownMeasures && ownMeasures->isChecked()) {
-            EXPECT_TRUE(click("Ingredient measures only", dialog));
-        }
+        offerEveryUnit(dialog);
         EXPECT_TRUE(pick("Quantity:", unit, 1));
         EXPECT_TRUE(fill("Cost:", cost));
         EXPECT_TRUE(OnScreen::find("Add", dialog).enabled)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -8,10 +9,27 @@ class QWidget;
 // Steps that several journeys through the shopping lists take.
 namespace ShoppingSteps {
 
-// The shipped database holds no ingredients and no aisles: an ingredient, the aisle
-// "Groceries" and the supplier "Corner shop" are saved into the program's copy through its
-// business library. False when one could not be saved.
+// The shipped database holds no ingredients and no aisles: an ingredient and the aisle
+// "Groceries" are saved into the program's copy through its business library, and the
+// supplier "Corner shop" is written with File › New › Supplier. False when one could not be
+// saved.
 bool saveIngredientAndShop(const QString& ingredient);
+
+// What a shop sells, as its editor's line dialog takes it.
+struct ShopLine
+{
+    QString ingredient;
+    QString aisle;
+    QString quantity;
+    QString unit;
+    QString cost;
+};
+// File › New › Supplier: the shop's name, and each line it sells written through Add... on the
+// editor's Ingredients page; the shop stays open in its editor. False unless every line shows
+// in the editor's grid.
+bool startShop(const QString& name, const QList<ShopLine>& lines = {});
+// Done in the supplier editor; false unless the editor closes.
+bool keepShop();
 
 // What the line dialog needs of a line: the ingredient, where it is bought (the shop saved
 // above), how much of it in which unit, and what it costs.

@@ -6,6 +6,8 @@
 #include <Component.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
+#include <Ingredient.h>
+#include <Nutrients.h>
 #include <PanelDialog.h>
 #include <Supplier.h>
 #include <SupplierAisle.h>
@@ -61,9 +63,13 @@ protected:
                                  request->Add(QStringLiteral("Ingredient"),
                                               QVariant::fromValue<QObject*>(ingredientAnswer));
                                  request->Add(QStringLiteral("AisleID"), answerAisle);
-                                 request->Add(QStringLiteral("Quantity"), QStringLiteral("1"));
-                                 request->Add(QStringLiteral("UnitID"), -1);
-                                 request->Add(QStringLiteral("Cost"), 2.5);
+                                 request->Add(QStringLiteral("Quantity"), answerQuantity);
+                                 request->Add(QStringLiteral("UnitID"), answerUnit);
+                                 request->Add(QStringLiteral("Cost"), answerCost);
+                                 if (answerWeight != 0) {
+                                     request->Add(QStringLiteral("Weight"), answerWeight);
+                                     request->Add(QStringLiteral("ActualUnitID"), answerWeightUnit);
+                                 }
                                  *cancel = false;
                                  return;
                              }
@@ -95,6 +101,11 @@ protected:
     QList<QList<QPair<QString, qint32>>> aisleAnswers;
     QObject* ingredientAnswer = nullptr;
     qint32 answerAisle = 0;
+    QString answerQuantity = QStringLiteral("1");
+    qint32 answerUnit = -1;
+    double answerCost = 2.5;
+    double answerWeight = 0; // none in the answer
+    qint32 answerWeightUnit = 0;
 };
 
 // The wine producer's details are saved with the rest; a blank figure is stored as no value,
@@ -220,6 +231,99 @@ TEST_F(SupplierDetailsTest, IngredientLinesComeFromTheDialogAndTheFavourites)
                     {panel->supplier()->ID()}),
               2);
     TestSupport::savePicture(*panel, QStringLiteral("supplier_details_ingredients.png"));
+}
+
+// A pack in a unit the ingredient has no measure for teaches it that measure and, as it has no
+// stock levels, levels of one pack; both are stored at once, the supplier still unsaved. A pack
+// in a unit it knows leaves the measure alone; an edited pack updates it. An ingredient with
+// levels of its own keeps them. Choosing a line shows its ingredient's nutrients.
+TEST_F(SupplierDetailsTest, APackTeachesTheIngredientItsMeasureAndStockLevels)
+{
+    const qint32 pound = count(QStringLiteral("SELECT id FROM units WHERE plural = 'pounds'"));
+    const qint32 ounce = count(QStringLiteral("SELECT id FROM units WHERE plural = 'ounces'"));
+    ASSERT_GT(pound, 0);
+    ASSERT_GT(ounce, 0);
+    const qint32 shelf = aisle(QStringLiteral("Baking"));
+    const qint32 flour = ingredient(QStringLiteral("Flour"));
+    const qint32 sugar =
+        insert(QStringLiteral("INSERT INTO ingredients (name, reorder_qty, reorder_unit_id, "
+                              "minimum_qty, minimum_unit_id) VALUES ('Sugar', '2', ?, '1', ?)"),
+               QStringLiteral("ingredients"), {pound, pound});
+    const auto record = [this](qint32 id) {
+        return std::unique_ptr<QObject>(application().GetItem(TW3Lib::twItemType::Ingredient, id));
+    };
+    const auto measureWeight = [this, pound](qint32 id) {
+        return count(QStringLiteral("SELECT weight FROM ingredients_measures WHERE "
+                                    "ingredient_id = ? AND unit_id = ? AND actualunit_id IS NOT "
+                                    "NULL"),
+                     {id, pound});
+    };
+    const auto levels = [this](qint32 id) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE id = ? AND "
+                                    "reorder_qty = ? AND minimum_qty = ? AND reorder_unit_id = "
+                                    "minimum_unit_id"),
+                     {id, QStringLiteral("5"), QStringLiteral("5")});
+    };
+    panel->Refresh(nullptr);
+    panel->form().txtName->setText(QStringLiteral("Mill"));
+    std::unique_ptr<QObject> flourRecord = record(flour);
+    ingredientAnswer = flourRecord.get();
+    answerAisle = shelf;
+    answerQuantity = QStringLiteral("5");
+    answerUnit = pound;
+    answerCost = 4.5;
+    answerWeight = 80;
+    answerWeightUnit = ounce;
+    panel->lines().AddIngredient();
+    EXPECT_EQ(panel->supplier()->ID(), 0);
+    EXPECT_EQ(measureWeight(flour), 80);
+    EXPECT_EQ(count(QStringLiteral("SELECT cost * 10 FROM ingredients_measures WHERE "
+                                   "ingredient_id = ?"),
+                    {flour}),
+              45);
+    EXPECT_EQ(levels(flour), 1) << "no levels of its own: one pack is both";
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT reorder_unit_id FROM ingredients WHERE id = ?"), {flour}),
+        pound);
+
+    std::unique_ptr<QObject> sugarRecord = record(sugar);
+    ingredientAnswer = sugarRecord.get();
+    answerWeight = 16;
+    panel->lines().AddIngredient();
+    EXPECT_EQ(measureWeight(sugar), 16);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE id = ? AND "
+                                   "reorder_qty = '2' AND minimum_qty = '1'"),
+                    {sugar}),
+              1)
+        << "levels of its own stay";
+
+    // Sold again after its line went: the measure the ingredient has stays as it is.
+    panel->form().grdIngredients->setSelectedRow(1);
+    messages.setAnswer(Platform::MessageAnswer::Yes);
+    panel->lines().RemoveIngredients(false);
+    ASSERT_EQ(GridRows::columnTexts(panel->form().grdIngredients, "Ingredient"),
+              (QStringList{"Sugar"}));
+    flourRecord = record(flour);
+    ingredientAnswer = flourRecord.get();
+    answerWeight = 90;
+    panel->lines().AddIngredient();
+    EXPECT_EQ(measureWeight(flour), 80);
+
+    QSignalSpy help(panel, &Panels::PanelControl::Help);
+    panel->form().grdIngredients->setSelectedRow(1);
+    emit panel->form().grdIngredients->SelectionChange(1, 1);
+    ASSERT_FALSE(help.isEmpty());
+    EXPECT_EQ(help.last().at(0).toString(), QStringLiteral("NutritionInfo"));
+    EXPECT_EQ(help.last().at(3).toString(), QStringLiteral("pnlSuppliers"));
+    ASSERT_NE(panel->lines().currentIngredient(), nullptr);
+    EXPECT_EQ(help.last().at(2).value<QObject*>(),
+              panel->lines().currentIngredient()->Ingredient()->Nutrients());
+
+    answerWeight = 100;
+    panel->lines().EditIngredient();
+    EXPECT_EQ(measureWeight(flour), 100) << "an edited pack weighs what it says";
+    EXPECT_EQ(GridRows::columnTexts(panel->form().grdIngredients, "Ingredient"),
+              (QStringList{"Flour", "Sugar"}));
 }
 
 } // namespace
