@@ -29,8 +29,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
-#include <QListWidget>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
