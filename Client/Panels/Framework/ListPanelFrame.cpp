@@ -17,6 +17,7 @@
 #include <LifeGuard.h>
 #include <QuickFind.h>
 #include <Record.h>
+#include <Results.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
