@@ -13,12 +13,15 @@ class Dialog : public Panels::PanelDialog
 public:
     explicit Dialog(QObject* parent = nullptr);
 
-    // The print progress is modeless: it answers "not cancelled" at once, so the print goes on.
-    // Its window is not built yet; the print runs without a bar and the main window stays usable.
+    // The print progress is modeless: it answers "not cancelled" at once, so the print goes on,
+    // and the window stays open until the print's driver closes it.
     Q_INVOKABLE bool Show(const QString& FormName, ::Parameters* Parameters = nullptr);
 
     // Every form name the library answers to.
     static QStringList formNames();
+
+private:
+    bool showPrintProgress(::Parameters* parameters);
 };
 
 } // namespace pnlReports
