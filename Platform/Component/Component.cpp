@@ -107,11 +107,12 @@ Component::Factory findFactory(const QString& className)
     return found.value();
 }
 
+// The last declared first, so that a class that declares a member again (a library's Dialog
+// with its own Show) hides the one of its base class, as a call in code does.
 QMetaMethod findMethod(const QMetaObject* meta, const QString& name, int argumentCount,
                        bool signalsOnly)
 {
-    QMetaMethod fallback;
-    for (int i = 0; i < meta->methodCount(); ++i) {
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
         const QMetaMethod method = meta->method(i);
         if (signalsOnly != (method.methodType() == QMetaMethod::Signal))
             continue;
@@ -119,9 +120,8 @@ QMetaMethod findMethod(const QMetaObject* meta, const QString& name, int argumen
             continue;
         if (argumentCount < 0 || method.parameterCount() == argumentCount)
             return method;
-        fallback = method;
     }
-    return argumentCount < 0 ? fallback : QMetaMethod();
+    return QMetaMethod();
 }
 
 // Receives a signal by index and hands its arguments to a handler, as QSignalSpy does.

@@ -1,6 +1,7 @@
 #include "ReportPreview.h"
 
 #include "LibraryContext.h"
+#include "ReportFavorite.h"
 #include "basMenu.h"
 #include "basReports.h"
 
@@ -125,6 +126,8 @@ void ReportPreview::buildTaskPane()
                       ExplorerBarItem::Link, -1, false);
     bar->Items()->Add(QStringLiteral("itmSendTo"), text(15030), -1, QString(),
                       ExplorerBarItem::Link, -1, false);
+    bar->Items()->Add(QStringLiteral("itmFavorites"), text(30035), -1, QString(),
+                      ExplorerBarItem::Link, -1, false);
     bar->Items()->Add(QStringLiteral("itmDone"), text(9217), -1, QString(), ExplorerBarItem::Link,
                       kPreviewDoneColour, true);
     pane->setRedraw(true);
@@ -188,7 +191,11 @@ void ReportPreview::taskClicked(ExplorerBarItem* item)
         showTaskMenu(item, QStringLiteral("popPrintTo"));
     else if (key == QLatin1String("itmSendTo"))
         showTaskMenu(item, QStringLiteral("popSendTo"));
-    else if (key == QLatin1String("itmDone"))
+    else if (key == QLatin1String("itmFavorites") &&
+             basReports::AddReportToFavorites(*this, m_report)) {
+        m_chrome.lblNeoTitle->setText(m_report->property("Name").toString());
+        m_chrome.lnkTitle->setText(m_chrome.lblNeoTitle->text());
+    } else if (key == QLatin1String("itmDone"))
         goBack();
 }
 

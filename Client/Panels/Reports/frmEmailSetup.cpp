@@ -11,6 +11,7 @@
 #include <Options.h>
 #include <Swallowed.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -53,8 +54,12 @@ template <class Widget>
 Widget* plain(QWidget* parent, const char* name, const QRect& geometry, qint32 textId)
 {
     auto* widget = place<Widget>(parent, name, geometry, textId);
-    widget->setFont(parent->parentWidget()->font());
-    widget->setPalette(parent->parentWidget()->palette());
+    QFont font = widget->font();
+    font.setBold(false);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    widget->setPalette(palette);
     return widget;
 }
 
@@ -109,10 +114,10 @@ QWidget* frmEmailSetup::buildMailTypeFrame()
                 {"lblSMTPServer", "txtSMTPServer", 16007, &m_txtSMTPServer}};
     int top = 116;
     for (const auto& row : rows) {
-        auto* label = plain<QLabel>(frame, row.label, QRect(32, top + 4, 101, 13), row.textId);
+        auto* label = plain<QLabel>(frame, row.label, QRect(32, top + 4, 105, 13), row.textId);
         label->setEnabled(false);
         m_serverLabels << label;
-        *row.edit = plain<QLineEdit>(frame, row.box, QRect(136, top, 197, 21), 0);
+        *row.edit = plain<QLineEdit>(frame, row.box, QRect(140, top, 193, 21), 0);
         (*row.edit)->setMaxLength(kMailTextMaxLength);
         label->setBuddy(*row.edit);
         top += 28;

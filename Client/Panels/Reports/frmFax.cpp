@@ -32,8 +32,8 @@ frmFax::frmFax(QWidget* parent)
     VbControls::setTag(this, QStringLiteral("15042"));
     auto* title = place<QLabel>(this, "lblTitle", QRect(8, 8, 337, 37), 15043);
     title->setWordWrap(true);
-    place<QLabel>(this, "lblName", QRect(8, 56, 89, 13), 15044);
-    place<QLabel>(this, "lblNotes", QRect(8, 84, 89, 13), 7202);
+    place<QLabel>(this, "lblName", QRect(8, 56, 89, 13), 15044)->setBuddy(m_txtNumber);
+    place<QLabel>(this, "lblNotes", QRect(8, 84, 89, 13), 7202)->setBuddy(m_txtSubject);
     m_txtSubject->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layOut();
 }

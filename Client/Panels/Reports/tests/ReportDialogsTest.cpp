@@ -144,6 +144,9 @@ TEST_F(ReportDialogsTest, AFaxNumberIsTakenAsTyped)
         EXPECT_FALSE(window->okButton()->Enabled());
         typeInto(window->numberBox(), QStringLiteral("  "));
         EXPECT_FALSE(window->okButton()->Enabled());
+        // No journey reaches the window: the menus offer no fax.
+        const QString picture = QCoreApplication::applicationDirPath() + "/report_fax.png";
+        EXPECT_TRUE(window->grab().save(picture, "PNG"));
         // While OK is off, Enter in the note starts a line and confirms nothing.
         window->noteBox()->setFocus();
         window->noteBox()->moveCursor(QTextCursor::End);
