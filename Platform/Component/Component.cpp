@@ -107,12 +107,11 @@ Component::Factory findFactory(const QString& className)
     return found.value();
 }
 
-// The last declared first, so that a class that declares a member again (a library's Dialog
-// with its own Show) hides the one of its base class, as a call in code does.
 QMetaMethod findMethod(const QMetaObject* meta, const QString& name, int argumentCount,
                        bool signalsOnly)
 {
-    for (int i = meta->methodCount() - 1; i >= 0; --i) {
+    QMetaMethod fallback;
+    for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (signalsOnly != (method.methodType() == QMetaMethod::Signal))
             continue;
@@ -120,8 +119,9 @@ QMetaMethod findMethod(const QMetaObject* meta, const QString& name, int argumen
             continue;
         if (argumentCount < 0 || method.parameterCount() == argumentCount)
             return method;
+        fallback = method;
     }
-    return QMetaMethod();
+    return argumentCount < 0 ? fallback : QMetaMethod();
 }
 
 // Receives a signal by index and hands its arguments to a handler, as QSignalSpy does.

@@ -54,6 +54,13 @@ public:
     // cancelled, failed or the name is unknown; the bag then holds what it held before.
     Q_INVOKABLE bool Show(const QString& FormName, ::Parameters* Parameters = nullptr);
 
+protected:
+    // What Show does; a library with a window of its own kind (a modeless one) answers its name
+    // here: a call by name finds the base's Show first, so no library declares Show again.
+    virtual bool showForm(const QString& FormName, ::Parameters* Parameters);
+    LibraryContext& library() const { return m_library; }
+    void keepParameters(::Parameters* Parameters) { m_parameters = Parameters; }
+
 private:
     DialogWindow* createWindow(const QString& name) const;
     const Form* formNamed(const QString& name) const;

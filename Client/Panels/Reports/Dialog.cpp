@@ -39,31 +39,31 @@ pnlReports::Dialog::Dialog(QObject* parent)
 {
 }
 
-bool pnlReports::Dialog::Show(const QString& FormName, ::Parameters* Parameters)
+bool pnlReports::Dialog::showForm(const QString& FormName, ::Parameters* Parameters)
 {
     if (FormName == kPrintProgressForm)
         return showPrintProgress(Parameters);
-    return Panels::PanelDialog::Show(FormName, Parameters);
+    return Panels::PanelDialog::showForm(FormName, Parameters);
 }
 
 bool pnlReports::Dialog::showPrintProgress(::Parameters* parameters)
 {
-    Panels::LibraryContext& library = basReports::Library();
+    keepParameters(parameters);
     try {
-        if (!library.renewHelper()) {
-            library.dialogCancelled = true;
+        if (!library().renewHelper()) {
+            library().dialogCancelled = true;
             return true;
         }
-        library.dialogCancelled = false;
+        library().dialogCancelled = false;
         std::unique_ptr<frmPrint> window(new frmPrint);
         window->setRecordMode(RecordMode());
         window->setParameters(parameters);
         window->ShowForm();
         // Shown, the window goes when the print's driver closes it.
         window.release();
-        return library.dialogCancelled;
+        return library().dialogCancelled;
     } catch (const std::exception&) {
-        library.dialogCancelled = true;
+        library().dialogCancelled = true;
         return true;
     }
 }
