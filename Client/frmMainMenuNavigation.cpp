@@ -22,6 +22,7 @@
 #include "PanelContract.h"
 #include "PanelControl.h"
 #include "Parameters.h"
+#include "PrintRunGuard.h"
 #include "Recordset.h"
 #include "Swallowed.h"
 #include "Toolbar.h"
@@ -421,6 +422,8 @@ QObject* frmMainMenu::activeControl() const
 
 void frmMainMenu::barMenuButtonClick(CommandBarButton* button)
 {
+    // A panel's command may print (a preview's Print To).
+    const PrintRunGuard run(*this);
     QObject* target = activeControl();
     // The help pane and plain controls take the click by name, when they offer it.
     if (auto* panel = qobject_cast<Panels::PanelControl*>(target))

@@ -8,6 +8,7 @@
 #include "PanelContract.h"
 #include "PanelControl.h"
 #include "Parameters.h"
+#include "PrintRunGuard.h"
 #include "Swallowed.h"
 #include "basMain.h"
 #include "twEnums.h"
@@ -78,6 +79,7 @@ MessageRequest afterPrintMessage(int Status)
 
 void frmMainMenu::PrintActivePanel(int target)
 {
+    const PrintRunGuard run(*this);
     const auto print = [&] {
         QVariant isPreview;
         if (target != TW3Lib::twPrintToScreen &&

@@ -36,6 +36,21 @@ public:
     }
 };
 
+// A record whose print stops after BeforePrint without AfterPrint, as a failure on the way can.
+class BrokenPrintItem : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE qint32 PrintTo(int ToWhere)
+    {
+        QString name;
+        bool cancel = false;
+        Q_EMIT basMain::Globals().Application->BeforePrint(ToWhere, &name, 5, &cancel);
+        return -999901;
+    }
+};
+
 class NamedItem : public PrintItem
 {
     Q_OBJECT
@@ -117,6 +132,12 @@ public:
             progress->show();
             Platform::Component::setProperty(shown.last().parent, QStringLiteral("Callback"),
                                              QVariant::fromValue<QObject*>(progress.data()));
+            // The main window stays disabled until the progress window closes.
+            if (auto* parent = qobject_cast<QWidget*>(shown.last().parent)) {
+                parent->setEnabled(false);
+                QObject::connect(progress.data(), &QObject::destroyed, parent,
+                                 [parent] { parent->setEnabled(true); });
+            }
             return false;
         }
         bag->Add(QStringLiteral("SendTo"), QStringLiteral("cook@example.org"));
@@ -427,6 +448,20 @@ TEST_F(PrintEventsTest, TheEndOfARunClosesTheProgressWindowAndReportsFailures)
         EXPECT_EQ(m_messages.messages().first().icon, item.icon) << item.status;
         EXPECT_EQ(statusText(), QString());
     }
+}
+
+// However a print run ends, the progress window goes and the main window takes input again.
+TEST_F(PrintEventsTest, APrintWithoutAfterPrintLeavesTheMainWindowEnabled)
+{
+    BrokenPrintItem broken;
+    ASSERT_TRUE(showWithFocus(QStringLiteral("pnlPrint.ItemList"), &broken));
+    m_window->PrintActivePanel(1);
+    ASSERT_EQ(ReportsDialog::shown.size(), 1);
+    EXPECT_EQ(ReportsDialog::shown.first().form, QStringLiteral("PrintProgress"));
+    EXPECT_EQ(m_window->Callback(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ReportsDialog::progress);
+    EXPECT_TRUE(m_window->isEnabled());
 }
 
 #include "PrintEventsTest.moc"

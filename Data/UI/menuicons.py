@@ -159,17 +159,26 @@ def over(below, colour, alpha):
             b * (1 - alpha) + colour[2] * alpha, a * (1 - alpha) + alpha)
 
 
-def icon(layers):
+# Windows that show a command's glyph large: the print progress window's 48-pixel icon.
+LARGE_ICONS = {30010: PRINT}
+LARGE_SIZE = 48
+
+
+def scaled(shape, size):
+    return lambda x, y: shape(x * SIZE / size, y * SIZE / size)
+
+
+def icon(layers, size=SIZE):
     def pixel(x, y):
         value = (0.0, 0.0, 0.0, 0.0)
         for shape, colour in layers:
-            value = over(value, colour, coverage(shape, x, y))
+            value = over(value, colour, coverage(scaled(shape, size), x, y))
         r, g, b, a = value
         if a == 0:
             return 0, 0, 0, 0
         return tuple(int(round(c / a)) for c in (r, g, b)) + (int(round(a * 255)),)
 
-    return png(SIZE, SIZE, pixel)
+    return png(size, size, pixel)
 
 
 if __name__ == "__main__":
@@ -177,3 +186,6 @@ if __name__ == "__main__":
     for picture, layers in ICONS.items():
         with open(os.path.join(folder, "%d.png" % picture), "wb") as out:
             out.write(icon(layers))
+    for picture, layers in LARGE_ICONS.items():
+        with open(os.path.join(folder, "%d.png" % picture), "wb") as out:
+            out.write(icon(layers, LARGE_SIZE))

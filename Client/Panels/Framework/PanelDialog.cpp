@@ -94,6 +94,11 @@ DialogWindow* PanelDialog::createWindow(const QString& name) const
 
 bool PanelDialog::Show(const QString& FormName, ::Parameters* Parameters)
 {
+    return showForm(FormName, Parameters);
+}
+
+bool PanelDialog::showForm(const QString& FormName, ::Parameters* Parameters)
+{
     try {
         const bool hasHelper = m_library.renewHelper() != nullptr;
         std::unique_ptr<DialogWindow> window(createWindow(FormName));

@@ -53,7 +53,14 @@ public:
     // Shows the window of that form modally with the caller's bag. True when it was
     // cancelled, failed or the name is unknown; the bag then holds what it held before. A
     // library may answer some names itself; callers by name reach its answer too.
-    Q_INVOKABLE virtual bool Show(const QString& FormName, ::Parameters* Parameters = nullptr);
+    Q_INVOKABLE bool Show(const QString& FormName, ::Parameters* Parameters = nullptr);
+
+protected:
+    // What Show does; a library with a window of its own kind (a modeless one) answers its name
+    // here: a call by name finds the base's Show first, so no library declares Show again.
+    virtual bool showForm(const QString& FormName, ::Parameters* Parameters);
+    LibraryContext& library() const { return m_library; }
+    void keepParameters(::Parameters* Parameters) { m_parameters = Parameters; }
 
 private:
     DialogWindow* createWindow(const QString& name) const;

@@ -13,12 +13,16 @@ class Dialog : public Panels::PanelDialog
 public:
     explicit Dialog(QObject* parent = nullptr);
 
-    // The print progress is modeless: it answers "not cancelled" at once, so the print goes on.
-    // Its window is not built yet; the print runs without a bar and the main window stays usable.
-    bool Show(const QString& FormName, ::Parameters* Parameters = nullptr) override;
-
     // Every form name the library answers to.
     static QStringList formNames();
+
+protected:
+    // The print progress is modeless: it answers "not cancelled" at once, so the print goes on,
+    // and the window stays open until the print's driver closes it.
+    bool showForm(const QString& FormName, ::Parameters* Parameters) override;
+
+private:
+    bool showPrintProgress(::Parameters* parameters);
 };
 
 } // namespace pnlReports

@@ -2,6 +2,7 @@
 
 #include "LibraryContext.h"
 #include "ReportExport.h"
+#include "ReportFavorite.h"
 #include "basMenu.h"
 #include "basReports.h"
 
@@ -314,19 +315,9 @@ void ReportPreview::addReportToFavorites()
 {
     if (!m_report)
         return;
-    Parameters* bag = OwnParameters();
-    bag->Clear();
-    bag->Add(QStringLiteral("Name"), m_report->Name());
-    bag->Add(QStringLiteral("Description"), m_report->Description());
-    Platform::LifeGuard alive(this);
-    const bool answered = raiseForm(QStringLiteral("FormAddToFavorites"));
-    if (!alive.alive() || !answered || !m_report)
-        return;
-    bag = OwnParameters();
-    m_report->setName(bag->valueOr(QStringLiteral("Name")).toString());
-    m_report->setDescription(bag->valueOr(QStringLiteral("Description")).toString());
-    m_report->setIsFavorite(true);
-    if (m_report->Save() == TW3Lib::twRecordSuccess)
+    const Platform::LifeGuard alive(this);
+    const QPointer<QObject> report(m_report.get());
+    if (basReports::AddReportToFavorites(*this, report) && alive.alive())
         showTitle();
 }
 

@@ -2,6 +2,8 @@
 
 #include "LibraryContext.h"
 
+#include <QKeyEvent>
+
 namespace basReports {
 
 Panels::LibraryContext& Library()
@@ -14,6 +16,25 @@ Panels::LibraryContext& Library()
 Panels::PanelServices Services()
 {
     return Panels::PanelServices(Library());
+}
+
+QString TrimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool IsEnterPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace basReports

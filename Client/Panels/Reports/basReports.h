@@ -2,6 +2,8 @@
 
 #include "PanelServices.h"
 
+class QEvent;
+
 namespace Panels {
 class LibraryContext;
 }
@@ -13,5 +15,11 @@ Panels::LibraryContext& Library();
 
 // Texts and messages of the library, for its dialogs without a host.
 Panels::PanelServices Services();
+
+// The text without its leading and trailing space characters; line breaks and tabs stay.
+QString TrimSpaces(const QString& text);
+
+// A press of Enter or Return.
+bool IsEnterPress(const QEvent* event);
 
 } // namespace basReports
