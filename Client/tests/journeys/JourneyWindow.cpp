@@ -315,6 +315,9 @@ void JourneyWindow::writePlan(const QString& name, const QDate& day, bool favour
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([name] { return storedPlans(name) == 1; }))
         << name.toStdString() << OnScreen::describe().toStdString();
+    // Done has taken once the editor has gone.
+    ASSERT_TRUE(waitFor([] { return planLines() == nullptr; }))
+        << OnScreen::describe().toStdString();
 }
 
 QWidget* JourneyWindow::planLines()

@@ -26,6 +26,8 @@ Wizard::Wizard(QObject* parent) : QObject(parent)
     state().CriteriaType = twTypeNone;
     state().CriteriaFrom = QVariant();
     state().CriteriaTo = QVariant();
+    // Nor the kind of record an earlier caller fixed: one that sets none lets the cook choose.
+    state().WizardDataType = 0;
     // No office program is started: a target is offered when this library writes it.
     state().ExcelAvailable = DataExport::writesTarget(twExportFileExcel);
     state().OutlookAvailable = DataExport::writesTarget(twExportFileOutlookContact);

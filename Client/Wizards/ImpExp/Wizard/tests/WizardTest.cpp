@@ -774,8 +774,11 @@ TEST(WizardSelection, ANewWizardCarriesNoSelectionOfAnEarlierOne)
         ImpExp::Wizard earlier;
         earlier.setCriteriaType(ImpExp::twTypeID);
         earlier.setCriteriaFrom(42);
+        earlier.setDataType(4096);
     }
     const ImpExp::Wizard next;
     EXPECT_EQ(next.criteriaType(), ImpExp::twTypeNone);
     EXPECT_FALSE(next.criteriaFrom().isValid());
+    // The cook chooses the kinds again, as from a page that fixes none.
+    EXPECT_EQ(next.dataType(), 0);
 }
