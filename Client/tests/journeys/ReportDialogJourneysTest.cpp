@@ -16,14 +16,16 @@ using namespace UserInput;
 class ReportDialogJourneys : public JourneyWindow
 {
 protected:
-    // View › Reports › Common, and the report of that name opened in the preview; the progress
+    // View › Reports › Common › Catalogues, and the report of that name opened in the preview; the progress
     // window of the print is pictured while it shows.
     void previewCommonReport(const QString& report)
     {
         ASSERT_TRUE(choose({"View", "Reports"}));
-        ASSERT_TRUE(waitForText("There are no reports of this kind."))
+        ASSERT_TRUE(waitForText("Favourite Meal Plans", OnScreen::first<QListWidget>()))
             << OnScreen::describe().toStdString();
         ASSERT_TRUE(click("Common", OnScreen::first<vbalExplorerBarCtl>()));
+        ASSERT_TRUE(waitForText("Catalogues")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Catalogues"));
         ASSERT_TRUE(waitForText(report, OnScreen::first<QListWidget>()))
             << OnScreen::describe().toStdString();
         // The print runs inside the double click and serves the events as it goes.
@@ -84,7 +86,10 @@ TEST_F(ReportDialogJourneys, APreviewedReportIsKeptAmongTheFavourites)
     // The favourites of the report list now hold the report under its new name, and its
     // preview offers the name and description it was kept under.
     ASSERT_TRUE(choose({"View", "Reports"}));
+    // The favourites keep their group: Favorites › Catalogues.
     ASSERT_TRUE(click("Favorites", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("Catalogues")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Catalogues"));
     ASSERT_TRUE(waitForText("Our courses", OnScreen::first<QListWidget>()))
         << OnScreen::describe().toStdString();
     EXPECT_FALSE(OnScreen::find("Cuisines", OnScreen::first<QListWidget>()).isValid());
