@@ -16,8 +16,8 @@ using namespace UserInput;
 class ReportDialogJourneys : public JourneyWindow
 {
 protected:
-    // View › Reports › Common › Catalogues, and the report of that name opened in the preview; the progress
-    // window of the print is pictured while it shows.
+    // View › Reports › Common › Catalogues, and the report of that name opened in the preview; the
+    // progress window of the print is pictured while it shows.
     void previewCommonReport(const QString& report)
     {
         ASSERT_TRUE(choose({"View", "Reports"}));
