@@ -147,8 +147,13 @@ bool ReportRunner::run(QList<ReportPage>& pages, QString& error)
     if (!checkFields(error))
         return false;
     m_row = m_rows.rows.isEmpty() ? -1 : 0;
-    startPage();
+    // The report's own header opens the first page, above the page header; a header that
+    // stands on a page of its own is followed by none.
+    const bool headerFirst = m_reportHeader && m_reportHeader->isVisible();
+    startPage(!headerFirst);
     place(m_reportHeader, m_row);
+    if (headerFirst && m_pages.isEmpty() && !m_breakPending)
+        drawPageHeader();
     printRows();
     place(m_reportFooter, m_row);
     finishPage();
@@ -238,11 +243,17 @@ void ReportRunner::draw(const ReportSection* section, int top)
     }
 }
 
-void ReportRunner::startPage()
+void ReportRunner::startPage(bool withPageHeader)
 {
     m_page = ReportPage(m_report.pageSize());
     m_top = m_report.margins().top();
     m_pageHasBody = false;
+    if (withPageHeader)
+        drawPageHeader();
+}
+
+void ReportRunner::drawPageHeader()
+{
     if (m_pageHeader && m_pageHeader->isVisible()) {
         draw(m_pageHeader, m_top);
         m_top += m_pageHeader->height();

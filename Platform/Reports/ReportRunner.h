@@ -37,7 +37,8 @@ private:
     void printRows();
     void place(const ReportSection* section, int row);
     void draw(const ReportSection* section, int top);
-    void startPage();
+    void startPage(bool withPageHeader = true);
+    void drawPageHeader();
     void finishPage();
     int contentBottom() const;
 

@@ -211,8 +211,9 @@ TEST_F(ReportExport, TextFollowsItsDelimiterAndEncodingSettings)
     ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
     QStringDecoder utf16(QStringDecoder::Utf16LE);
     const QStringList lines = QString(utf16(bytes.mid(2))).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.at(0), QStringLiteral("Name;Servings"));
-    EXPECT_EQ(lines.at(1), QStringLiteral("Recipe list"));
+    // The report's header opens the first page, above the page header.
+    EXPECT_EQ(lines.at(0), QStringLiteral("Recipe list"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("Name;Servings"));
     EXPECT_EQ(lines.at(2), QStringLiteral("Category 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("Crème <b>brûlée</b> & {pie} \\ €;1.50"));
     EXPECT_EQ(lines.count(QStringLiteral(":")), 1);
@@ -225,7 +226,7 @@ TEST_F(ReportExport, TextFollowsItsDelimiterAndEncodingSettings)
                           {QStringLiteral("FileName"), file("ansi.txt")}},
                          pages()));
     const QByteArray ansi = contentOf(file("ansi.txt"));
-    EXPECT_TRUE(ansi.startsWith("Name\tServings\r\n"));
+    EXPECT_TRUE(ansi.startsWith("Recipe list\r\nName\tServings\r\n"));
     EXPECT_TRUE(ansi.contains("Cr\xE8me <b>br\xFBl\xE9"
                               "e</b> & {pie} \\ ?\t1.50"));
 }
@@ -277,7 +278,7 @@ TEST_F(ReportExport, SpreadsheetHasOneRowPerBand)
     ASSERT_TRUE(document.setContent(sheet));
     const QDomNodeList rows = document.elementsByTagName(QStringLiteral("row"));
     EXPECT_GT(rows.size(), 36);
-    EXPECT_TRUE(sheet.contains("<c r=\"B1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
+    EXPECT_TRUE(sheet.contains("<c r=\"B2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
                                "Servings</t></is></c>"));
     EXPECT_TRUE(sheet.contains("Crème &lt;b&gt;brûlée&lt;/b&gt;"));
     EXPECT_TRUE(sheet.contains("<c r=\"B4\"><v>1.50</v></c>"));
