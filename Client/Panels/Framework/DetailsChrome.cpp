@@ -40,4 +40,18 @@ DetailsChrome DetailsChrome::build(QWidget* panel, qint32 titleText, qint32 link
     return chrome;
 }
 
+QRect DetailsChrome::arrange(const QWidget* panel, int gap) const
+{
+    const int taskWidth = expTasks->width();
+    const int height = panel->height();
+    neoTitle->resize(taskWidth, neoTitle->height());
+    linTask->move(taskWidth, 0);
+    linTask->resize(linTask->width(), height);
+    expTasks->move(expTasks->x(), neoTitle->height());
+    expTasks->resize(taskWidth, qMax(0, height - neoTitle->height()));
+    const int left = taskWidth + linTask->width() + gap;
+    const int top = lnkTitle->y() + lnkTitle->height() + gap;
+    return QRect(left, top, qMax(0, panel->width() - left - gap), qMax(0, height - top - gap));
+}
+
 } // namespace Panels

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 
 class Neobar;
@@ -27,6 +28,10 @@ struct DetailsChrome
     // shown; the task pane and the divider reach down to the panel's design height.
     static DetailsChrome build(QWidget* panel, qint32 titleText, qint32 linkText,
                                int taskPaneHeight, int dividerHeight);
+
+    // Stretches the task pane and the divider down the panel's whole height and gives back
+    // the room right of the divider and under the title link, `gap` pixels in from each side.
+    QRect arrange(const QWidget* panel, int gap) const;
 };
 
 } // namespace Panels

@@ -388,19 +388,11 @@ void ReportList::resizeEvent(QResizeEvent* event)
 
 void ReportList::arrange()
 {
-    const int taskWidth = m_chrome.expTasks->width();
-    m_chrome.neoTitle->resize(taskWidth, m_chrome.neoTitle->height());
-    m_chrome.linTask->move(taskWidth, 0);
-    m_chrome.linTask->resize(m_chrome.linTask->width(), height());
-    m_chrome.expTasks->move(m_chrome.expTasks->x(), m_chrome.neoTitle->height());
-    m_chrome.expTasks->resize(taskWidth, qMax(0, height() - m_chrome.neoTitle->height()));
-    const int left = taskWidth + m_chrome.linTask->width() + kReportListGap;
-    const int top = m_chrome.lnkTitle->y() + m_chrome.lnkTitle->height() + kReportListGap;
-    const int right = width() - kReportListGap;
-    const int buttonTop = height() - kGoToHeight - kReportListGap;
-    m_cmdGoTo->move(right - kGoToWidth, buttonTop);
-    const QRect listArea(left, top, qMax(0, right - left),
-                         qMax(0, buttonTop - top - kReportListGap));
+    const QRect room = m_chrome.arrange(this, kReportListGap);
+    const int buttonTop = room.bottom() + 1 - kGoToHeight;
+    m_cmdGoTo->move(room.right() + 1 - kGoToWidth, buttonTop);
+    QRect listArea = room;
+    listArea.setBottom(buttonTop - kReportListGap - 1);
     m_grid->setGeometry(listArea);
     m_lblNoReports->setGeometry(listArea);
 }

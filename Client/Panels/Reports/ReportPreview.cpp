@@ -382,15 +382,6 @@ void ReportPreview::resizeEvent(QResizeEvent* event)
 
 void ReportPreview::arrange()
 {
-    const int taskWidth = m_chrome.expTasks->width();
-    m_chrome.neoTitle->resize(taskWidth, m_chrome.neoTitle->height());
-    m_chrome.linTask->move(taskWidth, 0);
-    m_chrome.linTask->resize(m_chrome.linTask->width(), height());
-    m_chrome.expTasks->move(m_chrome.expTasks->x(), m_chrome.neoTitle->height());
-    m_chrome.expTasks->resize(taskWidth, qMax(0, height() - m_chrome.neoTitle->height()));
-    const int left = taskWidth + m_chrome.linTask->width() + kPreviewViewerGap;
-    const int top = m_chrome.lnkTitle->y() + m_chrome.lnkTitle->height() + kPreviewViewerGap;
-    m_pbxReport->setGeometry(left, top, qMax(0, width() - left - kPreviewViewerGap),
-                             qMax(0, height() - top - kPreviewViewerGap));
+    m_pbxReport->setGeometry(m_chrome.arrange(this, kPreviewViewerGap));
     m_viewer->setGeometry(m_pbxReport->rect());
 }

@@ -263,14 +263,5 @@ void TemplatePreview::resizeEvent(QResizeEvent* event)
 
 void TemplatePreview::arrange()
 {
-    const int taskWidth = m_chrome.expTasks->width();
-    m_chrome.neoTitle->resize(taskWidth, m_chrome.neoTitle->height());
-    m_chrome.linTask->move(taskWidth, 0);
-    m_chrome.linTask->resize(m_chrome.linTask->width(), height());
-    m_chrome.expTasks->move(m_chrome.expTasks->x(), m_chrome.neoTitle->height());
-    m_chrome.expTasks->resize(taskWidth, qMax(0, height() - m_chrome.neoTitle->height()));
-    const int left = taskWidth + m_chrome.linTask->width() + kTemplateGap;
-    const int top = m_chrome.lnkTitle->y() + m_chrome.lnkTitle->height() + kTemplateGap;
-    m_webPreview->setGeometry(left, top, qMax(0, width() - left - kTemplateGap),
-                              qMax(0, height() - top - kTemplateGap));
+    m_webPreview->setGeometry(m_chrome.arrange(this, kTemplateGap));
 }
