@@ -431,6 +431,8 @@ void CookbookDetails::declareCommands(Panels::ListCommands& commands)
                      [this, insert] { addFavouriteRecipes(insert); });
         commands.add(menu + QStringLiteral("Other"), [this, insert] { addFoundRecipes(insert); });
         commands.add(menu + QStringLiteral("MealPlan"), [this, insert] { addMealPlans(insert); });
+        commands.add(menu + QStringLiteral("FavoriteWine"),
+                     [this, insert] { addFavouriteWines(insert); });
         commands.add(menu + QStringLiteral("Header"),
                      [this, insert] { addTextLine(true, insert); });
         commands.add(menu + QStringLiteral("Text"), [this, insert] { addTextLine(false, insert); });

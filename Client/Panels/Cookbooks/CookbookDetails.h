@@ -86,6 +86,7 @@ private:
     void addFavouriteRecipes(bool insert);
     void addFoundRecipes(bool insert);
     void addMealPlans(bool insert);
+    void addFavouriteWines(bool insert);
     void addTextLine(bool header, bool insert);
     QList<qint32> returnedIds() const;
 

@@ -203,6 +203,18 @@ void CookbookDetails::addMealPlans(bool insert)
     m_items->AddItems(TW3Lib::twCookbookMealPlan, returnedIds(), insert, 9557);
 }
 
+// The wines chosen in the wine picker; like the other pickers it answers with records.
+void CookbookDetails::addFavouriteWines(bool insert)
+{
+    OwnParameters()->Clear();
+    const Platform::LifeGuard guard(this);
+    const bool answered = raiseForm(QStringLiteral("FormSelectFavoriteWine"));
+    if (!guard.yield() || !answered)
+        return;
+    m_items->AddItems(TW3Lib::twCookbookWine, returnedIds(), insert,
+                      presentTextOf(TW3Lib::twCookbookWine));
+}
+
 void CookbookDetails::addTextLine(bool header, bool insert)
 {
     Parameters* bag = OwnParameters();

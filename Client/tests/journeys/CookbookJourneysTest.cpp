@@ -3,18 +3,24 @@
 #include "ShoppingSteps.h"
 #include "UserInput.h"
 
+#include <Application.h>
 #include <Toolbar.h>
+#include <Wine.h>
+#include <basMain.h>
+#include <twEnums.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTreeWidget>
+#include <memory>
 
 using namespace UserInput;
 
 // A cook's ways through the cookbooks: one written from the list with its chapters and lines,
-// found in the list with the number of lines it holds, and a chapter taken out again.
+// found in the list with the number of lines it holds, a chapter taken out again, and a wine
+// of the cellar added to a chapter.
 class CookbookJourneys : public JourneyWindow
 {
 protected:
@@ -78,6 +84,18 @@ protected:
         picture(QStringLiteral("cookbook_details_general"));
         ASSERT_TRUE(click("Done"));
         ASSERT_TRUE(waitForText("Go to Cookbook")) << "Done goes back to the list";
+    }
+
+    // Add... › Favorite Wine..., the wine ticked in the wine picker.
+    static void addFavouriteWine(const QString& wine)
+    {
+        whenWindowShows("Select Wines", [wine](QWidget* picker) {
+            EXPECT_TRUE(click(wine, OnScreen::first<vbalGrid>(picker)));
+            picture(QStringLiteral("cookbook_select_wines"), picker);
+            EXPECT_TRUE(click("Select...", picker));
+        });
+        ASSERT_TRUE(click("Add..."));
+        ASSERT_TRUE(click("Favorite Wine..."));
     }
 
     // The list row's cell under a column, as shown.
@@ -176,4 +194,47 @@ TEST_F(CookbookJourneys, ACookbooksShoppingListBuysWhatItsRecipesNeed)
     const QString bought = QString::number(soupTomatoes + saladTomatoes) + QStringLiteral(" each");
     EXPECT_TRUE(OnScreen::find(bought, lines).isValid()) << OnScreen::describe(lines).toStdString();
     picture(QStringLiteral("cookbook_shopping_list"));
+}
+
+// A wine of the cellar joins a chapter through Add... › Favorite Wine... and is kept with the
+// book; the same wine a second time is refused with its name. No window of the program makes a
+// wine yet, so the one wine is stored through the library, as the wine editor would store it.
+TEST_F(CookbookJourneys, AWineOfTheCellarJoinsAChapter)
+{
+    ASSERT_TRUE(startProgram());
+    const QString wine = QStringLiteral("Cellar Rioja");
+    {
+        std::unique_ptr<TW3Lib::Wine> stored(qobject_cast<TW3Lib::Wine*>(
+            basMain::Globals().Application->CreateItem(TW3Lib::twItemType::Wine)));
+        ASSERT_NE(stored, nullptr);
+        stored->setName(wine);
+        ASSERT_EQ(stored->Save(), TW3Lib::twRecordSuccess);
+    }
+    openCookbookList();
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(waitForText("New Cookbook"));
+    ASSERT_TRUE(fill("Name:", "Tapas nights"));
+    addChapter("Reds");
+    addFavouriteWine(wine);
+    auto* items = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText(wine, items)) << OnScreen::describe().toStdString();
+    picture(QStringLiteral("cookbook_details_wine"));
+
+    const auto refusal = answer("OK");
+    addFavouriteWine(wine);
+    ASSERT_TRUE(waitFor([refusal] { return !refusal->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(refusal->contains("in the chapter already")) << refusal->toStdString();
+    EXPECT_TRUE(refusal->contains(wine)) << refusal->toStdString();
+
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Cookbook")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return listShows("Tapas nights"); }));
+    // One wine, added once.
+    EXPECT_EQ(listCell("Tapas nights", 3), QStringLiteral("1"));
+    doubleClick(OnScreen::find("Tapas nights", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("Reds", chapterTree())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Reds", chapterTree()));
+    EXPECT_TRUE(waitForText(wine, OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
 }
