@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
     clang-format
-    python3-openpyxl python3-icalendar
+    python3-openpyxl python3-icalendar qpdf poppler-utils
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -5,6 +5,8 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -148,6 +150,30 @@ TEST_F(ReportExport, PdfHasOnePagePerReportPage)
     // The report object itself is accepted too.
     EXPECT_TRUE(exportBy(QStringLiteral("ActiveReportsPDFExport.ARExportPDF"),
                          {{QStringLiteral("FileName"), file("whole.pdf")}}, m_report.get()));
+}
+
+// The written file is checked by the tools a reader of it would trust: qpdf finds no fault in
+// its structure, and pdftotext reads its texts back.
+TEST_F(ReportExport, PdfPassesQpdfAndItsTextReadsBack)
+{
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (qpdf.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "qpdf and pdftotext (Debian's qpdf and poppler-utils) are not installed";
+    ASSERT_TRUE(exportBy(QStringLiteral("ActiveReportsPDFExport.ARExportPDF"),
+                         {{QStringLiteral("FileName"), file("checked.pdf")}}, pages()));
+    QProcess check;
+    check.start(qpdf, {QStringLiteral("--check"), file("checked.pdf")});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString()
+                                   << check.readAllStandardError().toStdString();
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-layout"), file("checked.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(read.contains(QStringLiteral("Recipe list"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("Servings"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("Crème"))) << read.toStdString();
 }
 
 TEST_F(ReportExport, HtmlPlacesEscapedTextsOnEachPage)
