@@ -50,4 +50,10 @@ bool ResultRow::flag(const QString& column) const
     return !Vb::isBlank(stored) && Vb::CBool(stored);
 }
 
+QString ResultRow::text(const QString& column) const
+{
+    const QVariant stored = valueOrNull(column);
+    return Vb::isNull(stored) ? QString() : Vb::CStr(stored);
+}
+
 } // namespace TW3Lib

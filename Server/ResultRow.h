@@ -41,6 +41,8 @@ public:
     // A column as a whole number or a flag: 0 and false when it is blank or missing.
     qint32 number(const QString& column) const;
     bool flag(const QString& column) const;
+    // A column as text: empty when it is Null or missing.
+    QString text(const QString& column) const;
 
 private:
     KvADO::Fields* m_fields = nullptr;

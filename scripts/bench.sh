@@ -51,6 +51,8 @@ run build/bench/StartupBench
 # lines with the goal each program names.
 run build/bench/CalendarRefreshBench
 # The same calendars in the meal plan list, from its own search to the painted view.
+# The calendar panel with a year of 5,000 reminders, from its own search to the painted view.
+run build/bench/CalendarPanelBench 5000
 run build/bench/MealPlanCalendarBench 10000
 run build/bench/MealPlanCalendarBench 100000
 calendar() {

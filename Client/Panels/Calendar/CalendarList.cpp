@@ -338,11 +338,10 @@ void CalendarList::SearchCalendar(const QDate& from, const QDate& to)
         m_dvwDay->Clear();
         for (TW3Lib::ResultRow row = TW3Lib::ResultRow::first(search->Results()); row;
              row = TW3Lib::ResultRow::next(search->Results()))
-            addEntry(row.value(QStringLiteral("ID")),
-                     Vb::CStr(row.valueOrNull(QStringLiteral("Name"))),
+            addEntry(row.value(QStringLiteral("ID")), row.text(QStringLiteral("Name")),
                      TW3Lib::basServer::toDateTime(row.value(QStringLiteral("Date"))).date(),
-                     Vb::CStr(row.valueOrNull(QStringLiteral("parent_table"))),
-                     Vb::CBool(row.valueOrNull(QStringLiteral("completed_yn"))));
+                     row.text(QStringLiteral("parent_table")),
+                     row.flag(QStringLiteral("completed_yn")));
     });
     EndSearch();
 }

@@ -114,6 +114,20 @@ TEST_F(CalendarPanelTest, AMonthShowsItsEntriesOnTheirDays)
     EXPECT_EQ(application().Options()->CalendarFirstDayofWeek(), 4);
 }
 
+// An entry of no kind and no name (made by an import or an older program) is shown with the
+// others; it does not empty the month.
+TEST_F(CalendarPanelTest, AnEntryWithoutKindOrNameStillLeavesTheMonthShown)
+{
+    addEntry(QStringLiteral("Market"), QDate(2026, 3, 4), QStringLiteral("calendar"));
+    execute(QStringLiteral("INSERT INTO calendar (name, date) VALUES (NULL, ?)"),
+            {QDateTime(QDate(2026, 3, 4), QTime(0, 0))});
+    CalendarList* panel = openPanel(QString());
+    refreshOn(panel, QDate(2026, 3, 20));
+    DayItems* items = panel->monthView()->DateItems(QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+    EXPECT_EQ(items->Count(), 2);
+    EXPECT_TRUE(captions(items).contains(QStringLiteral("Market")));
+}
+
 // A day shows a column per kind, each kind's entries in half hours from nine, coloured by the
 // scheme of its kind.
 TEST_F(CalendarPanelTest, ADayShowsAColumnPerKindInHalfHoursFromNine)
