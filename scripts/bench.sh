@@ -74,6 +74,7 @@ calendar() {
                 fflush()
             }' | tee -a "$output" | { grep --line-buffered -v '^@bench' || true; }
 }
+calendar "< 50 ms" "no raw side; a pasted recipe of 200 lines captured whole" build/bench/CaptureParseBench
 calendar "< 50 ms" "no raw side; a paint of 3,000 entries" build/bench/MonthViewBench
 calendar "< 20 ms" "no raw side; 200 entries of a week" build/bench/CalendarLayoutBench
 calendar "< 50 ms" "no raw side; 200 entries of a day in the cooking planner" build/bench/PlannerDayBench

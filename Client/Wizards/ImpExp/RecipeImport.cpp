@@ -1,4 +1,5 @@
 #include "RecipeImport.h"
+#include "ImportText.h"
 
 #include "Application.h"
 #include "Component.h"
@@ -413,15 +414,17 @@ void RecipeImport::noteFailure(const QString& path, qint32 result)
 qint32 RecipeImport::Parse(const QString& sContents)
 {
     emit ImportStart();
-    const QString format = GetParseType(sContents);
-    const qint32 result = format.isEmpty() ? 0 : TextRecipeReader::extract(format, sContents, true);
+    // Copied text keeps the line ends of where it came from; the layouts read a file's.
+    const QString text = ImportText::lines(sContents);
+    const QString format = GetParseType(text);
+    const qint32 result = format.isEmpty() ? 0 : TextRecipeReader::extract(format, text, true);
     emit ImportEnd(!format.isEmpty() && result >= 0);
     return result;
 }
 
 QString RecipeImport::GetParseType(const QString& Contents, QString* Name)
 {
-    return TextRecipeReader::detectFormat(Contents, Name);
+    return TextRecipeReader::detectFormat(ImportText::lines(Contents), Name);
 }
 
 void RecipeImport::RaiseWorkEvent(const QString& EventName, const QString& Text, bool* Cancel,

@@ -6,6 +6,7 @@
 #include "Namespace.h"
 #include "Options.h"
 #include "Recipe.h"
+#include "RecipeItems.h"
 #include "TextRecipeReader.h"
 #include "twEnums.h"
 
@@ -462,6 +463,30 @@ TEST(ImportTextTest, CleaningCollapsesRunsOfLineBreaksAndOfSpaces)
         {QStringLiteral("\n\n  \r\r"), QStringLiteral("\n\n \r\r")}};
     for (const auto& [text, cleaned] : cases)
         EXPECT_EQ(ImpExp::ImportText::clean(text), cleaned) << text.toStdString();
+}
+
+// Text copied on this system ends its lines in a line feed alone: a whole recipe captured so
+// keeps its name and its lines, as the same recipe read from a file does.
+TEST_F(TextImportTest, CapturedTextWithLineFeedsKeepsItsNameAndLines)
+{
+    const QString copied = QStringLiteral("MMMMM----- Recipe via Meal-Master (tm) v8.05\n"
+                                          "\n"
+                                          "      Title: Leek Soup\n"
+                                          " Categories: Soups\n"
+                                          "      Yield: 4 servings\n"
+                                          "\n"
+                                          "      2 lb Leeks\n"
+                                          "      1 qt Water\n"
+                                          "\n"
+                                          "  Simmer for an hour.\n"
+                                          "\n"
+                                          "MMMMM\n");
+    EXPECT_EQ(m_import->GetParseType(copied), QStringLiteral("mealmaster"));
+    ASSERT_EQ(m_import->Parse(copied), 0);
+    auto* parsed = qobject_cast<TW3Lib::Recipe*>(m_import->ParseRecipe());
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(parsed->Name(), QStringLiteral("Leek Soup"));
+    EXPECT_EQ(parsed->Items()->Count(), 2);
 }
 
 TEST_F(TextImportTest, CapturedTextIsRecognisedAndParsedUnsaved)
