@@ -14,6 +14,7 @@
 #include "twEnums.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 
 namespace {
 
@@ -73,6 +74,30 @@ MessageRequest afterPrintMessage(int Status)
     return request;
 }
 
+// Lists hand their print object back through a by-reference argument, records' panels as
+// the answer; a list's slot is handed in so that what it writes there comes back.
+QObject* askPrintObject(QObject* control)
+{
+    if (!control)
+        return nullptr;
+    const QMetaObject* meta = control->metaObject();
+    const QMetaType slotType = QMetaType::fromType<QObject**>();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() == "PrintTo" && method.parameterCount() == 1 &&
+            method.parameterMetaType(0) == slotType) {
+            QObject* handed = nullptr;
+            PanelContract::tryCall(control, QStringLiteral("PrintTo"),
+                                   {QVariant::fromValue<QObject**>(&handed)});
+            return handed;
+        }
+    }
+    QVariant answer;
+    if (!PanelContract::tryCall(control, QStringLiteral("PrintTo"), {QVariant()}, &answer))
+        return nullptr;
+    return answer.value<QObject*>();
+}
+
 } // namespace
 
 // ---- Print commands ------------------------------------------------------------------------
@@ -90,11 +115,7 @@ void frmMainMenu::PrintActivePanel(int target)
                 PanelContract::objectProperty(m_oPanel.data(), QStringLiteral("ActiveObject"));
             PanelContract::tryCall(previewed, QStringLiteral("PrintTo"), {target});
         } else {
-            m_moPrintObject = nullptr;
-            QVariant handed;
-            if (PanelContract::tryCall(printingControl(), QStringLiteral("PrintTo"), {QVariant()},
-                                       &handed))
-                m_moPrintObject = handed.value<QObject*>();
+            m_moPrintObject = askPrintObject(printingControl());
             // The print run and its events happen inside this call.
             if (m_moPrintObject)
                 PanelContract::tryCall(m_moPrintObject.data(), QStringLiteral("PrintTo"), {target});

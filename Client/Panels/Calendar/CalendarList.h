@@ -5,6 +5,7 @@
 #include "PanelControl.h"
 
 #include <QDate>
+#include <memory>
 
 class DayView;
 class MonthView;
@@ -22,6 +23,7 @@ class CalendarList : public Panels::PanelControl
     Q_OBJECT
     Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
     Q_PROPERTY(bool IsExportable READ IsExportable)
+    Q_PROPERTY(bool IsPrintable READ IsPrintable)
 
 public:
     enum ViewKind { ViewNone = 0, ViewDay = 1, ViewWeek = 2, ViewMonth = 4 };
@@ -31,6 +33,7 @@ public:
 
     QObject* ActiveObject() const;
     bool IsExportable() const { return false; }
+    bool IsPrintable() const { return true; }
 
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
     Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
@@ -40,6 +43,9 @@ public:
     Q_INVOKABLE void FavoritesAddStarted(int ItemType, bool* Cancel = nullptr);
     Q_INVOKABLE void FavoritesItemAdded(int ItemType, qint32 ItemID);
     Q_INVOKABLE void FavoritesAddEnded(int ItemType);
+    // The report of the month view's month, whichever view is shown; none without the report.
+    Q_INVOKABLE void PrintTo(QObject** printObject);
+    static QString monthReportFilter(const QDate& first, const QDate& last);
 
     void ShowDay(const QDate& day);
     void ShowWeek(const QDate& day);
@@ -108,4 +114,5 @@ private:
     QDate m_viewDate;
     ChosenEntry m_chosen;
     bool m_fromReconcileMenu = false;
+    std::unique_ptr<QObject> m_report; // the last report handed out to print
 };

@@ -21,6 +21,8 @@
 #include <basServer.h>
 #include <twEnums.h>
 
+#include <QApplication>
+
 #include <memory>
 
 namespace CalendarCommandParts {
@@ -67,6 +69,9 @@ const FavouriteKind* favouriteKindOf(int objectClass)
             return &kind;
     return nullptr;
 }
+
+// Report definition 18: the calendar entries of a month.
+constexpr qint32 kCalendarMonthReport = 18;
 
 } // namespace CalendarCommandParts
 
@@ -324,4 +329,45 @@ void CalendarList::FavoritesAddEnded(int ItemType)
     m_mvwMonth->setRedraw(true);
     if (const FavouriteKind* kind = favouriteKindOf(ItemType))
         Q_EMIT Stat(services().text(kind->added), -1);
+}
+
+// --- Printing ---
+
+void CalendarList::PrintTo(QObject** printObject)
+{
+    if (!printObject)
+        return;
+    *printObject = nullptr;
+    TW3Lib::Application* application = library().application();
+    if (!application)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The panel keeps the report: the main window holds it only while it prints.
+    Platform::guardCommand("prepare the calendar's report", "nothing is printed", [&] {
+        m_report.reset(application->GetItem(TW3Lib::twItemType::Report, kCalendarMonthReport));
+        if (!m_report)
+            return;
+        // The layout's script reaches the report and the month view by these names.
+        if (QObject* engine = m_report->property("ActiveReport").value<QObject*>()) {
+            QMetaObject::invokeMethod(engine, "AddNamedItem", Q_ARG(QString, "Report"),
+                                      Q_ARG(QObject*, m_report.get()));
+            QMetaObject::invokeMethod(engine, "AddNamedItem", Q_ARG(QString, "Calendar"),
+                                      Q_ARG(QObject*, m_mvwMonth));
+        }
+        m_report->setProperty("Filter", monthReportFilter(m_mvwMonth->FirstDay().date(),
+                                                          m_mvwMonth->LastDay().date()));
+        *printObject = m_report.get();
+    });
+    if (*printObject)
+        Q_EMIT Info(Panels::twPrinted);
+    QApplication::restoreOverrideCursor();
+}
+
+QString CalendarList::monthReportFilter(const QDate& first, const QDate& last)
+{
+    const auto sqlDate = [](const QDate& day) {
+        return Vb::CStr(TW3Lib::basServer::SqlDate(QDateTime(day, QTime(0, 0))));
+    };
+    return QStringLiteral("IsDeleted = FALSE AND (ItemDate >= ") + sqlDate(first) +
+           QStringLiteral(" AND ItemDate <= ") + sqlDate(last) + QStringLiteral(")");
 }

@@ -57,6 +57,23 @@ protected:
     }
     static vbalGrid* gridIn(QWidget* window) { return window->findChild<vbalGrid*>(); }
 
+    // A note written from the day's menu in the month shown, once it shows on that day.
+    static void writeNote(const QDate& day, const char* name)
+    {
+        MonthView* month = shownMonth();
+        whenWindowShows("Add Calendar Note", [name](QWidget* dialog) {
+            EXPECT_TRUE(fill("Name:", name));
+            EXPECT_TRUE(click("Add", dialog));
+        });
+        click(OnScreen::Spot{month, month->dayRect(day.day()).center(), QString(), true},
+              Qt::RightButton);
+        ASSERT_TRUE(waitForText("New Note...", QApplication::activePopupWidget()))
+            << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("New Note...", QApplication::activePopupWidget()));
+        ASSERT_TRUE(waitFor([day, name] { return monthEntry(day.day(), name).isValid(); }))
+            << OnScreen::describe().toStdString();
+    }
+
     // The captions of the column of the day view under that heading.
     static QStringList dayColumn(const QString& heading)
     {
@@ -87,18 +104,7 @@ TEST_F(CalendarJourneys, ANoteWrittenOnTodayShowsInTheMonthAndInTheDay)
     ASSERT_TRUE(waitForText(showing)) << OnScreen::describe().toStdString();
     picture(QStringLiteral("calendar_month_empty"));
 
-    MonthView* month = shownMonth();
-    whenWindowShows("Add Calendar Note", [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Name:", "Buy eggs"));
-        EXPECT_TRUE(click("Add", dialog));
-    });
-    click(OnScreen::Spot{month, month->dayRect(today.day()).center(), QString(), true},
-          Qt::RightButton);
-    ASSERT_TRUE(waitForText("New Note...", QApplication::activePopupWidget()))
-        << OnScreen::describe().toStdString();
-    ASSERT_TRUE(click("New Note...", QApplication::activePopupWidget()));
-    ASSERT_TRUE(waitFor([today] { return monthEntry(today.day(), "Buy eggs").isValid(); }))
-        << OnScreen::describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(writeNote(today, "Buy eggs"));
     EXPECT_EQ(shownMessages(), "");
     picture(QStringLiteral("calendar_month"));
 
@@ -111,6 +117,26 @@ TEST_F(CalendarJourneys, ANoteWrittenOnTodayShowsInTheMonthAndInTheDay)
                QStringList{QStringLiteral("Buy eggs@09:00")};
     })) << OnScreen::describe().toStdString();
     picture(QStringLiteral("calendar_day"));
+}
+
+// A note written on today prints with the month: File › Print Preview shows it on the page,
+// on the line of its day.
+TEST_F(CalendarJourneys, ANoteWrittenOnTodayShowsOnTheMonthsPrintPreview)
+{
+    ASSERT_TRUE(startProgram());
+    openCalendar();
+    const QDate today = QDate::currentDate();
+    ASSERT_NO_FATAL_FAILURE(writeNote(today, "Call the butcher"));
+    ASSERT_TRUE(choose({"File", "Print Preview"}));
+    ASSERT_TRUE(waitFor([] {
+        const OnScreen::Spot note = OnScreen::find(QStringLiteral("Call the butcher"));
+        return note.isValid() && note.widget->inherits("Reports::PageCanvas");
+    })) << OnScreen::describe().toStdString();
+    const QStringList line = OnScreen::lineOf(QStringLiteral("Call the butcher"));
+    EXPECT_EQ(line.value(0), QLocale().toString(today, QLocale::LongFormat))
+        << line.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(shownMessages(), "");
+    picture(QStringLiteral("calendar_print_preview"));
 }
 
 // A weekly plan made in the plan editor shows on four days of the month; the day's entries,

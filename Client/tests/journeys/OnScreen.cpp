@@ -365,6 +365,23 @@ QList<Spot> findAll(const QString& text, QWidget* within)
     return found;
 }
 
+QStringList lineOf(const QString& text)
+{
+    const Spot spot = find(text);
+    if (!spot.isValid())
+        return {};
+    QList<Spot> line;
+    for (const Spot& other : spots(spot.widget))
+        if (qAbs(other.point.y() - spot.point.y()) <= 3)
+            line << other;
+    std::sort(line.begin(), line.end(),
+              [](const Spot& a, const Spot& b) { return a.point.x() < b.point.x(); });
+    QStringList texts;
+    for (const Spot& shown : line)
+        texts << shown.text;
+    return texts;
+}
+
 Spot findOn(const QString& text, const char* className)
 {
     for (const Spot& spot : findAll(text))

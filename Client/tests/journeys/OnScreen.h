@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // What a person sees in the program's windows: texts and where they are. A journey finds what
@@ -42,6 +43,10 @@ Spot findOn(const QString& text, const char* className);
 
 // Every spot with this text, front window first.
 QList<Spot> findAll(const QString& text, QWidget* within = nullptr);
+
+// The texts shown on the line where `text` stands (a row of a report's page), left to right;
+// empty when the text is not shown.
+QStringList lineOf(const QString& text);
 
 // Every text shown, one per line with its widget's class: for failure messages.
 QString describe(QWidget* window = nullptr);

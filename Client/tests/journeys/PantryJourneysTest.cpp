@@ -224,6 +224,44 @@ TEST_F(PantryJourneys, TheStockHistoryListsWhatWasAddedAndChanged)
     EXPECT_EQ(shownMessages(), "");
 }
 
+// Butter stocked through the pantry's dialog, its Stock History's Report: the preview's page
+// shows the history's line with the amount typed and "Added".
+TEST_F(PantryJourneys, TheStockHistoryReportShowsWhatWasAdded)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "5"));
+        EXPECT_TRUE(pick("Quantity:", "tablespoons", 1));
+        EXPECT_TRUE(fill("Cost:", "0.20"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    whenWindowShows("Stock History of Butter", [](QWidget* dialog) {
+        EXPECT_TRUE(OnScreen::find("Added", dialog).isValid())
+            << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(click("Report", dialog));
+    });
+    click(listRow(QStringLiteral("Butter")), Qt::RightButton);
+    ASSERT_TRUE(click("Stock History...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Stock History")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("Added")) << OnScreen::describe().toStdString();
+    const QStringList line = OnScreen::lineOf(QStringLiteral("Added"));
+    const QString shown = line.join(QStringLiteral(" | "));
+    EXPECT_TRUE(line.contains(QStringLiteral("Butter"))) << shown.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("5"))) << shown.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("tablespoons"))) << shown.toStdString();
+    EXPECT_TRUE(
+        line.contains(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << shown.toStdString();
+    EXPECT_EQ(shownMessages(), "");
+    picture(QStringLiteral("pantry_history_report"));
+}
+
 // The pantry's Storage Locations task: a location added through its dialog joins the list in
 // its place by name, its name trimmed.
 TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)

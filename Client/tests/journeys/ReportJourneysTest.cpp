@@ -23,23 +23,6 @@ protected:
     static QWidget* reportRows() { return OnScreen::first<QListWidget>(); }
     static QWidget* tasks() { return OnScreen::first<vbalExplorerBarCtl>(); }
 
-    // The texts shown on the line of the page where `text` stands, left to right.
-    static QStringList pageLineOf(const QString& text)
-    {
-        const OnScreen::Spot spot = OnScreen::find(text);
-        QList<OnScreen::Spot> line;
-        for (const OnScreen::Spot& other : OnScreen::spots(spot.widget))
-            if (qAbs(other.point.y() - spot.point.y()) <= 3)
-                line << other;
-        std::sort(line.begin(), line.end(), [](const OnScreen::Spot& a, const OnScreen::Spot& b) {
-            return a.point.x() < b.point.x();
-        });
-        QStringList texts;
-        for (const OnScreen::Spot& shown : line)
-            texts << shown.text;
-        return texts;
-    }
-
     QTemporaryDir m_exportFolder;
 };
 
@@ -79,7 +62,7 @@ TEST_F(ReportJourneys, AFavouritePlanShowsOnItsReportAndExports)
     ASSERT_TRUE(click("Go To"));
     ASSERT_TRUE(waitForText(plan)) << OnScreen::describe().toStdString();
     const QString shownDay = QLocale().toString(day, QLocale::ShortFormat);
-    const QStringList line = pageLineOf(plan);
+    const QStringList line = OnScreen::lineOf(plan);
     EXPECT_EQ(line.value(0), shownDay) << line.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(line.value(1), plan);
     picture(QStringLiteral("report_preview"));

@@ -38,20 +38,26 @@ INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", 
             'rptMealPlansList.xml',
             'SELECT * FROM template_mealplans_calendar ORDER BY ItemDate, MealPlanName', 1, 1, 0);
 
--- The calendars' reports: every occurrence of a meal plan, deleted ones marked, filtered by the
--- days the month or the week shows.
+-- The calendars' reports: every calendar entry, deleted ones marked, filtered by the days the
+-- month or the week shows. The meal plan list narrows them to its plans; the calendar prints
+-- every entry, its notes under their own names. The filter follows the statement, so the order
+-- has a column of its own.
 CREATE VIEW template_calendar_mealplans AS
     SELECT c.id AS "CalendarID", c.parent_table AS "ParentTable", c.parent_id AS "MealPlanID",
            c."date" AS "ItemDate", c.completed_yn AS "IsCompleted",
-           CASE WHEN c.deleted_yn <> 0 OR m.deleted_yn <> 0 THEN 1 ELSE 0 END AS "IsDeleted",
-           m.name AS "MealPlanName", m.servings AS "Servings", m.calories AS "Calories"
+           CASE WHEN c.deleted_yn <> 0 OR COALESCE(m.deleted_yn, 0) <> 0 THEN 1 ELSE 0 END
+               AS "IsDeleted",
+           COALESCE(m.name, c.name) AS "MealPlanName", m.servings AS "Servings",
+           m.calories AS "Calories"
     FROM calendar c
-    JOIN mealplans m ON c.parent_table = 'mealplans' AND m.id = c.parent_id;
-INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", category_type)
+    LEFT JOIN mealplans m ON c.parent_table = 'mealplans' AND m.id = c.parent_id;
+INSERT INTO reports (id, name, description, filename, "sql", orderby, system_yn, "type",
+                     category_type)
     VALUES (18, 'Meal Plans of the Month', 'The meal plans planned in the month shown',
-            'rptMealPlansMonth.xml',
-            'SELECT * FROM template_calendar_mealplans ORDER BY ItemDate, MealPlanName', 1, 1, 0);
-INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", category_type)
+            'rptMealPlansMonth.xml', 'SELECT * FROM template_calendar_mealplans',
+            'ItemDate, MealPlanName', 1, 1, 0);
+INSERT INTO reports (id, name, description, filename, "sql", orderby, system_yn, "type",
+                     category_type)
     VALUES (19, 'Meal Plans of the Week', 'The meal plans planned in the week shown',
-            'rptMealPlansWeek.xml',
-            'SELECT * FROM template_calendar_mealplans ORDER BY ItemDate, MealPlanName', 1, 1, 0);
+            'rptMealPlansWeek.xml', 'SELECT * FROM template_calendar_mealplans',
+            'ItemDate, MealPlanName', 1, 1, 0);

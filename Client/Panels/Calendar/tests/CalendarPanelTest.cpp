@@ -172,6 +172,30 @@ TEST_F(CalendarPanelTest, AWeekRunsFromTheFirstDayOfTheWeek)
               QStringLiteral("From January 6, 2003 to January 12, 2003"));
 }
 
+// The calendar prints the month of its month view, whichever view shows: report 18 filtered
+// to that month's first and last day, and the panel says it printed.
+TEST_F(CalendarPanelTest, PrintingHandsTheMonthsReportWhateverViewShows)
+{
+    CalendarList* panel = openPanel(QStringLiteral("2"));
+    panel->Refresh(nullptr);
+    panel->ShowMonth(QDate(2003, 1, 15));
+    panel->ShowWeek(QDate(2003, 1, 6));
+    ASSERT_TRUE(panel->weekView()->isVisible());
+    int printed = -1;
+    QObject::connect(panel, &Panels::PanelControl::Info, panel,
+                     [&printed](int action) { printed = action; });
+    QObject* report = nullptr;
+    panel->PrintTo(&report);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->property("ID").toInt(), 18);
+    EXPECT_EQ(report->property("Filter").toString(),
+              QStringLiteral("IsDeleted = FALSE AND (ItemDate >= #01/01/2003# AND "
+                             "ItemDate <= #01/31/2003#)"))
+        << report->property("Filter").toString().toStdString();
+    EXPECT_EQ(printed, Panels::twPrinted);
+    EXPECT_TRUE(panel->property("IsPrintable").toBool());
+}
+
 // The note dialog tells what is missing on Enter, saves the note itself and hands it back.
 TEST_F(CalendarPanelTest, TheNoteDialogSavesTheNoteItHandsBack)
 {
