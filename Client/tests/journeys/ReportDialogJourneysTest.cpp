@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTimer>
 
 using namespace UserInput;
@@ -196,4 +197,28 @@ TEST_F(ReportDialogJourneys, AReportMailedToARecipientArrivesAtTheMailServer)
     EXPECT_TRUE(sent.contains(".pdf\"\r\n")) << sent.left(1200).toStdString();
     EXPECT_TRUE(sent.contains("\r\n\r\nJVBER"));
     picture(QStringLiteral("report_mailed"), contentArea()->window());
+
+    // A recipient the server refuses: the cook is told, and nothing arrives.
+    server.replies.insert(QStringLiteral("RCPT"), "550 no such user");
+    auto told = std::make_shared<QString>();
+    whenWindowShows("E-mail Recipient", [](QWidget* mail) {
+        EXPECT_TRUE(fill("To:", "nobody@example.org"));
+        EXPECT_TRUE(click("OK", mail));
+    });
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [told] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *told = box->text();
+            picture(QStringLiteral("report_mail_refused"), box);
+            box->done(QMessageBox::Ok);
+        }
+    });
+    watch.start();
+    ASSERT_TRUE(click("Send To", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(click("Mail Recipient..."));
+    ASSERT_TRUE(waitFor([told] { return !told->isEmpty(); })) << OnScreen::describe().toStdString();
+    watch.stop();
+    EXPECT_EQ(server.messages.size(), 1);
+    ASSERT_TRUE(waitFor([this] { return contentArea()->window()->isEnabled(); }));
 }
