@@ -193,7 +193,7 @@ TEST_F(ReportDialogJourneys, AReportMailedToARecipientArrivesAtTheMailServer)
     EXPECT_TRUE(sent.contains("Subject: Courses\r\n"));
     // The message goes in base64; its 24 characters make whole groups of it.
     EXPECT_TRUE(sent.contains(QByteArray("Our courses for the week").toBase64()));
-    // The report attached as a PDF: its part names a ".pdf" file and its data is "%PDF" in base64.
+    // The report attached as a PDF: a ".pdf" file whose data is "%PDF" in base64.
     EXPECT_TRUE(sent.contains(".pdf\"\r\n")) << sent.left(1200).toStdString();
     EXPECT_TRUE(sent.contains("\r\n\r\nJVBER"));
     picture(QStringLiteral("report_mailed"), contentArea()->window());
