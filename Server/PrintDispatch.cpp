@@ -5,10 +5,12 @@
 #include "Document.h"
 #include "KvError.h"
 #include "LibraryState.h"
+#include "MailMessage.h"
 #include "Options.h"
 #include "Paths.h"
 #include "PrintDialog.h"
 #include "ReportPages.h"
+#include "SmtpSender.h"
 #include "Swallowed.h"
 #include "Variant.h"
 #include "WordDocuments.h"
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
 #include <memory>
@@ -29,7 +32,7 @@ namespace TW3Lib::basServer {
 namespace {
 
 const QString kPrintDispatchSource = QStringLiteral("TW3Lib");
-const QString kSmtpSender = QStringLiteral("kverrdbg.SendMail");
+constexpr qint32 kGroupedSendStyle = 1;
 
 KvError printFailed(const QString& description)
 {
@@ -110,7 +113,7 @@ int mailCheck()
     return twErrSuccess;
 }
 
-struct Mail
+struct OutgoingMail
 {
     QString sendTo;
     QString subject;
@@ -131,7 +134,7 @@ QString attachmentCopy(const QString& file)
     return copy;
 }
 
-int sendThroughDesktopClient(const Mail& mail)
+int sendThroughDesktopClient(const OutgoingMail& mail)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (program.isEmpty())
@@ -155,42 +158,43 @@ int sendThroughDesktopClient(const Mail& mail)
     return twErrSuccess;
 }
 
-int sendThroughServer(const Mail& mail)
+// The recipient text as typed: addresses separated by ";" or ",".
+QStringList recipientList(const QString& sendTo)
 {
-    if (!Platform::Component::canCreate(kSmtpSender))
-        return twErrPrintMailNotConfigured;
-    std::unique_ptr<QObject> sender(Platform::Component::create(kSmtpSender));
-    if (!sender)
-        return twErrPrintMailNotConfigured;
-    QString failure;
-    Platform::Component::connectEvent(sender.get(), QStringLiteral("SendFailed"), sender.get(),
-                                      [&failure](const QVariantList& arguments) {
-                                          failure = arguments.value(0).toString();
-                                          if (failure.isEmpty())
-                                              failure = QStringLiteral("The mail was not sent.");
-                                      });
-    const auto set = [&](const char* property, const QVariant& value) {
-        Platform::Component::setProperty(sender.get(), QString::fromLatin1(property), value);
-    };
-    set("Delimiter", QStringLiteral(";"));
-    set("SMTPHost", options().MailSMTPServer());
-    set("from", options().MailFromEmail());
-    set("FromDisplayName", options().MailFromName());
-    set("Recipient", mail.sendTo);
-    set("Subject", mail.subject);
-    set("Message", mail.body);
+    QStringList recipients;
+    for (const QString& entry :
+         QString(sendTo).replace(QLatin1Char(','), QLatin1Char(';')).split(QLatin1Char(';')))
+        if (!entry.trimmed().isEmpty())
+            recipients << entry.trimmed();
+    return recipients;
+}
+
+// Sent through the mail server of the settings, one message to all or one to each by the
+// send style; a refusal is a failure with the server's reason.
+int sendThroughServer(const OutgoingMail& mail)
+{
+    ::Mail::MailMessage message;
+    message.fromAddress = options().MailFromEmail().trimmed();
+    message.fromName = options().MailFromName();
+    message.subject = mail.subject;
+    message.body = mail.body;
     if (!mail.attachment.isEmpty())
-        set("Attachment", mail.attachment);
-    Platform::Component::call(sender.get(), QStringLiteral("send"));
-    Platform::guardCommand(
-        "disconnect the mail sender", "the message is sent; the sender closes with its object",
-        [&] { Platform::Component::call(sender.get(), QStringLiteral("Disconnect")); });
-    if (!failure.isEmpty())
-        throw printFailed(failure);
+        message.attachments << mail.attachment;
+    const QStringList recipients = recipientList(mail.sendTo);
+    if (recipients.isEmpty())
+        throw printFailed(QStringLiteral("The message has no recipient."));
+    ::Mail::SmtpSender sender;
+    sender.setSettings(::Mail::SmtpSettings::fromServerText(options().MailSMTPServer()));
+    for (const QStringList& envelope : ::Mail::SmtpSender::envelopes(
+             recipients, options().MailSendStyle() == kGroupedSendStyle)) {
+        message.to = envelope;
+        if (!sender.send(message, envelope))
+            throw printFailed(sender.errorString());
+    }
     return twErrSuccess;
 }
 
-int sendMail(const Mail& mail)
+int sendMail(const OutgoingMail& mail)
 {
     const bool desktopClient = options().MailType() == QLatin1String("1") &&
                                options().MailShowDialog() != QLatin1String("0");
@@ -269,14 +273,16 @@ int dispatchReport(Reports::ActiveReport& report, int target, const QString& nam
     case twPrintToMailRecipient:
     case twPrintToMailRecipientText: {
         path = tempFolder() + Platform::Paths::safeFileName(name);
+        // The exported copy is only for the mail, sent or not.
+        const auto removeExport = qScopeGuard([&path] {
+            if (QFileInfo::exists(path))
+                QFile::remove(path);
+        });
         int status = ExportReport(&report, path, twExportPDF);
         if (status == twErrSuccess)
             status = mailCheck();
         if (status == twErrSuccess)
             status = sendMail({sendTo, subject, body, path});
-        // The exported copy was only for the mail.
-        if (QFileInfo::exists(path))
-            QFile::remove(path);
         return status;
     }
     case twPrintToFax:

@@ -19,6 +19,9 @@ constexpr int kWillForward = 251;
 constexpr int kAuthenticated = 235;
 constexpr int kAuthContinue = 334;
 constexpr int kStartInput = 354;
+constexpr quint16 kSmtpPort = 25;
+constexpr quint16 kSmtpTlsPort = 465;
+constexpr quint16 kSmtpSubmissionPort = 587;
 
 // The name this machine greets with; "localhost" when its own name is no plain host name.
 QByteArray helloName()
@@ -39,6 +42,32 @@ QByteArray dotStuffed(const QByteArray& mime)
 }
 
 } // namespace
+
+SmtpSettings SmtpSettings::fromServerText(const QString& server)
+{
+    SmtpSettings settings;
+    const QString trimmed = server.trimmed();
+    const qsizetype colon = trimmed.lastIndexOf(QLatin1Char(':'));
+    bool numeric = false;
+    const uint port = colon > 0 ? trimmed.mid(colon + 1).toUInt(&numeric) : 0;
+    settings.host = numeric ? trimmed.left(colon) : trimmed;
+    settings.port = numeric && port > 0 && port <= 0xFFFF ? quint16(port) : kSmtpPort;
+    if (settings.port == kSmtpTlsPort)
+        settings.security = Security::Tls;
+    else if (settings.port == kSmtpSubmissionPort)
+        settings.security = Security::StartTls;
+    return settings;
+}
+
+QList<QStringList> SmtpSender::envelopes(const QStringList& recipients, bool grouped)
+{
+    if (grouped || recipients.isEmpty())
+        return {recipients};
+    QList<QStringList> each;
+    for (const QString& recipient : recipients)
+        each << QStringList{recipient};
+    return each;
+}
 
 SmtpSender::SmtpSender(QObject* parent) : QObject(parent) {}
 

@@ -28,6 +28,10 @@ struct SmtpSettings
     QString password;
     // How long one reply may take.
     int timeoutMs = 30000;
+
+    // The server as the mail settings name it, "host" or "host:port"; the port also tells how
+    // the connection is secured (465 TLS, 587 STARTTLS, otherwise plain on 25).
+    static SmtpSettings fromServerText(const QString& server);
 };
 
 // Sends mail to an SMTP server: plain or TLS from the start or after STARTTLS, with AUTH PLAIN
@@ -47,6 +51,9 @@ public:
     // an address is not valid, a file cannot be read or the server refuses; errorString() says
     // why, without the password.
     bool send(const MailMessage& message, const QStringList& recipients);
+    // The envelopes for the recipients: one for all when grouped (or when there is none),
+    // otherwise one for each.
+    static QList<QStringList> envelopes(const QStringList& recipients, bool grouped);
     // Ends a conversation under way as failed.
     void abort();
     QString errorString() const { return m_error; }

@@ -1,6 +1,7 @@
 #include "ActiveReport.h"
 #include "Component.h"
 #include "Document.h"
+#include "FakeSmtpServer.h"
 #include "LibraryState.h"
 #include "Options.h"
 #include "PdfExport.h"
@@ -235,8 +236,7 @@ TEST_F(Dispatch, MailWithoutAMailRouteIsNotSetUp)
         const char* mailType;
         const char* server;
     };
-    for (const Case& each : {Case{"", "smtp.example.org"}, Case{"2", ""},
-                             Case{"2", "smtp.example.org"}, Case{"1", ""}}) {
+    for (const Case& each : {Case{"", "smtp.example.org"}, Case{"2", ""}, Case{"1", ""}}) {
         options->setMailType(QString::fromLatin1(each.mailType));
         options->setMailFromName(QStringLiteral("Cook"));
         options->setMailFromEmail(QStringLiteral("cook@example.org"));
@@ -291,6 +291,62 @@ TEST_F(Dispatch, TheDesktopMailClientGetsItsArgumentsAsTheyAre)
     const QStringList text = waitForArguments(log);
     EXPECT_TRUE(text.contains(QStringLiteral("Pancakes for four")));
     EXPECT_FALSE(text.contains(QStringLiteral("--attach")));
+}
+
+TEST_F(Dispatch, AReportGoesOutThroughTheMailServerOfTheSettings)
+{
+    FakeSmtpServer server;
+    options->setMailType(QStringLiteral("2"));
+    options->setMailFromName(QStringLiteral("Cook"));
+    options->setMailFromEmail(QStringLiteral(" cook@example.org "));
+    options->setMailSMTPServer(QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    options->setMailSendStyle(0); // one message to each
+
+    ASSERT_EQ(dispatch(newReport(), twPrintToMailRecipient, QStringLiteral("list"),
+                       QStringLiteral("ann@example.org; bob@example.org")),
+              0);
+    ASSERT_EQ(server.messages.size(), 2);
+    EXPECT_TRUE(server.commands.contains(QStringLiteral("MAIL FROM:<cook@example.org>")));
+    EXPECT_TRUE(server.commands.contains(QStringLiteral("RCPT TO:<bob@example.org>")));
+    const QByteArray first = server.messages.first();
+    EXPECT_TRUE(first.contains("To: ann@example.org\r\n"));
+    EXPECT_FALSE(first.contains("bob@example.org"));
+    EXPECT_TRUE(first.contains("Subject: Dinner; $(id)\r\n"));
+    EXPECT_TRUE(first.contains("filename=\"list.pdf\""));
+    // The attachment is the report as a PDF ("%PDF" in base64); the export itself is gone.
+    EXPECT_TRUE(first.contains("\r\n\r\nJVBER"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Grouped: one message for both.
+    options->setMailSendStyle(1);
+    server.messages.clear();
+    ASSERT_EQ(dispatch(newReport(), twPrintToMailRecipient, QStringLiteral("list"),
+                       QStringLiteral("ann@example.org, bob@example.org")),
+              0);
+    ASSERT_EQ(server.messages.size(), 1);
+    EXPECT_TRUE(server.messages.first().contains("To: ann@example.org, bob@example.org\r\n"));
+}
+
+TEST_F(Dispatch, AMailTheServerRefusesIsAFailure)
+{
+    FakeSmtpServer server;
+    options->setMailType(QStringLiteral("2"));
+    options->setMailFromName(QStringLiteral("Cook"));
+    options->setMailFromEmail(QStringLiteral("cook@example.org"));
+    options->setMailSMTPServer(QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    server.replies.insert(QStringLiteral("RCPT"), "550 no such user");
+    EXPECT_EQ(dispatch(newReport(), twPrintToMailRecipient, QStringLiteral("list"),
+                       QStringLiteral("ann@example.org")),
+              twErrPrintFailed);
+    EXPECT_FALSE(QFile::exists(path));
+    server.replies.clear();
+    // No address, or one that is none, never reaches the server.
+    for (const char* sendTo : {" ; ", "ann@example.org\r\nRCPT TO:<eve@example.org>"})
+        EXPECT_EQ(dispatch(newDocument(), twPrintToMailRecipientText, QStringLiteral("card"),
+                           QString::fromLatin1(sendTo)),
+                  twErrPrintFailed)
+            << sendTo;
+    EXPECT_TRUE(server.messages.isEmpty());
 }
 
 TEST_F(Dispatch, FaxHasNoServiceAndOtherTargetsDoNothing)

@@ -38,26 +38,6 @@ constexpr int kZippingLine = 31857;
 constexpr int kZipFromCount = 5;
 constexpr int kGroupedStyle = 1;
 constexpr int kZipNoMessages = 2;
-constexpr quint16 kSmtpPort = 25;
-constexpr quint16 kSmtpTlsPort = 465;
-constexpr quint16 kSmtpSubmissionPort = 587;
-
-// "host" or "host:port"; the port also tells how the connection is secured.
-Mail::SmtpSettings serverSettings(const QString& server)
-{
-    Mail::SmtpSettings settings;
-    const QString trimmed = server.trimmed();
-    const qsizetype colon = trimmed.lastIndexOf(QLatin1Char(':'));
-    bool numeric = false;
-    const uint port = colon > 0 ? trimmed.mid(colon + 1).toUInt(&numeric) : 0;
-    settings.host = numeric ? trimmed.left(colon) : trimmed;
-    settings.port = numeric && port > 0 && port <= 0xFFFF ? quint16(port) : kSmtpPort;
-    if (settings.port == kSmtpTlsPort)
-        settings.security = Mail::SmtpSettings::Security::Tls;
-    else if (settings.port == kSmtpSubmissionPort)
-        settings.security = Mail::SmtpSettings::Security::StartTls;
-    return settings;
-}
 
 // A new folder for the files of one mail handed to the composer. The composer reads them
 // after we return, maybe only when the user sends, so they stay until the program ends.
@@ -233,16 +213,10 @@ bool MailSending::sendBySmtp(const QStringList& recipients, const QStringList& f
     message.body = body;
     message.attachments = files;
     m_sender = std::make_unique<Mail::SmtpSender>();
-    m_sender->setSettings(serverSettings(options->MailSMTPServer()));
-    // One message to everyone, or one to each in turn.
-    QList<QStringList> envelopes;
-    if (options->MailSendStyle() == kGroupedStyle || recipients.isEmpty())
-        envelopes << recipients;
-    else
-        for (const QString& recipient : recipients)
-            envelopes << QStringList{recipient};
+    m_sender->setSettings(Mail::SmtpSettings::fromServerText(options->MailSMTPServer()));
     const QPointer<QObject> alive(this);
-    for (const QStringList& envelope : envelopes) {
+    for (const QStringList& envelope :
+         Mail::SmtpSender::envelopes(recipients, options->MailSendStyle() == kGroupedStyle)) {
         message.to = envelope;
         const bool sent = m_sender->send(message, envelope);
         if (!alive)

@@ -1,3 +1,4 @@
+#include "FakeSmtpServer.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTimer>
 
 using namespace UserInput;
@@ -147,4 +149,76 @@ TEST_F(ReportDialogJourneys, TheMailRecipientsSetupKeepsTheMailServer)
     ASSERT_TRUE(waitFor([done] { return *done; })) << OnScreen::describe().toStdString();
     EXPECT_TRUE(contentArea()->window()->isEnabled());
     EXPECT_FALSE(printingShows());
+}
+
+// A report sent to a mail recipient goes out through the mail server the cook names in the
+// settings behind Setup...: it arrives with the report's name as its subject, the recipient
+// typed and the report attached as a PDF.
+TEST_F(ReportDialogJourneys, AReportMailedToARecipientArrivesAtTheMailServer)
+{
+    FakeSmtpServer server;
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(server.port());
+    ASSERT_TRUE(startProgram());
+    previewCommonReport(QStringLiteral("Courses"));
+
+    auto asked = std::make_shared<bool>(false);
+    whenWindowShows("E-mail Recipient", [asked, address](QWidget* mail) {
+        whenWindowShows("E-mail Settings", [address](QWidget* settings) {
+            EXPECT_TRUE(click("Use Internet mail server", settings));
+            EXPECT_TRUE(fill("From:", "Sam Cook"));
+            EXPECT_TRUE(fill("E-mail address:", "sam@example.org"));
+            EXPECT_TRUE(fill("SMTP server:", address));
+            EXPECT_TRUE(click("OK", settings));
+        });
+        EXPECT_TRUE(click("Setup...", mail));
+        EXPECT_TRUE(waitFor([] { return !OnScreen::find("SMTP server:").isValid(); }));
+        EXPECT_TRUE(fill("To:", "friend@example.org"));
+        EXPECT_TRUE(fill("Message:", "Our courses for the week"));
+        *asked = true;
+        EXPECT_TRUE(click("OK", mail));
+    });
+    ASSERT_TRUE(click("Send To", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(click("Mail Recipient..."));
+    ASSERT_TRUE(waitFor([asked] { return *asked; })) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([&server] { return !server.messages.isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([this] { return contentArea()->window()->isEnabled(); }));
+    EXPECT_FALSE(printingShows());
+
+    ASSERT_EQ(server.messages.size(), 1);
+    const QByteArray sent = server.messages.first();
+    EXPECT_TRUE(server.commands.contains(QStringLiteral("MAIL FROM:<sam@example.org>")));
+    EXPECT_TRUE(server.commands.contains(QStringLiteral("RCPT TO:<friend@example.org>")));
+    EXPECT_TRUE(sent.contains("To: friend@example.org\r\n"));
+    EXPECT_TRUE(sent.contains("Subject: Courses\r\n"));
+    // The message goes in base64; its 24 characters make whole groups of it.
+    EXPECT_TRUE(sent.contains(QByteArray("Our courses for the week").toBase64()));
+    // The report attached as a PDF: a ".pdf" file whose data is "%PDF" in base64.
+    EXPECT_TRUE(sent.contains(".pdf\"\r\n")) << sent.left(1200).toStdString();
+    EXPECT_TRUE(sent.contains("\r\n\r\nJVBER"));
+    picture(QStringLiteral("report_mailed"), contentArea()->window());
+
+    // A recipient the server refuses: the cook is told, and nothing arrives.
+    server.replies.insert(QStringLiteral("RCPT"), "550 no such user");
+    auto told = std::make_shared<QString>();
+    whenWindowShows("E-mail Recipient", [](QWidget* mail) {
+        EXPECT_TRUE(fill("To:", "nobody@example.org"));
+        EXPECT_TRUE(click("OK", mail));
+    });
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [told] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *told = box->text();
+            picture(QStringLiteral("report_mail_refused"), box);
+            box->done(QMessageBox::Ok);
+        }
+    });
+    watch.start();
+    ASSERT_TRUE(click("Send To", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(click("Mail Recipient..."));
+    ASSERT_TRUE(waitFor([told] { return !told->isEmpty(); })) << OnScreen::describe().toStdString();
+    watch.stop();
+    EXPECT_EQ(server.messages.size(), 1);
+    ASSERT_TRUE(waitFor([this] { return contentArea()->window()->isEnabled(); }));
 }
