@@ -101,6 +101,9 @@ void CalendarList::buildControls()
     m_lblDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_dbxDate = place<kvcmctl1::DateBox>(this, "dbxDate", QRect(548, 9, 108, 19));
     m_mvwMonth = place<MonthView>(this, "mvwMonth", QRect(163, 52, 494, 361));
+    // A click on a day puts the focus in the panel, as the week view does, so the window's
+    // commands (File › Print Preview among them) act on the calendar.
+    m_mvwMonth->setFocusPolicy(Qt::StrongFocus);
     m_mvwMonth->setTodayColor(kCalendarTodayColour);
     m_mvwMonth->setShowTitle(true);
     m_mvwMonth->setArrows(kvcalctl::ArrowBoth);

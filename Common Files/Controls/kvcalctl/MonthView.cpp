@@ -55,9 +55,6 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    // A click on a day puts the focus in the view, as in the week view, so the window's
-    // commands (File › Print Preview among them) act on the panel that shows it.
-    setFocusPolicy(Qt::StrongFocus);
     m_metrics = std::make_unique<Metrics>();
     m_metrics->metrics->GetMetrics();
     for (QFont* font :

@@ -128,6 +128,18 @@ TEST_F(CalendarPanelTest, AnEntryWithoutKindOrNameStillLeavesTheMonthShown)
     EXPECT_TRUE(captions(items).contains(QStringLiteral("Market")));
 }
 
+// A click on a day of the month takes the focus into the panel, so the window's print
+// commands act on the calendar.
+TEST_F(CalendarPanelTest, AClickOnADayOfTheMonthTakesTheFocus)
+{
+    CalendarList* panel = openPanel(QString());
+    refreshOn(panel, QDate(2026, 3, 20));
+    MonthView* month = panel->monthView();
+    QApplication::setActiveWindow(month->window());
+    QTest::mouseClick(month, Qt::LeftButton, {}, month->rect().center());
+    EXPECT_TRUE(month->hasFocus());
+}
+
 // A day shows a column per kind, each kind's entries in half hours from nine, coloured by the
 // scheme of its kind.
 TEST_F(CalendarPanelTest, ADayShowsAColumnPerKindInHalfHoursFromNine)

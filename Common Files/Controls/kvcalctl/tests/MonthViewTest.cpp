@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QDragMoveEvent>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -532,18 +531,4 @@ TEST(MonthView, AMonthOfAHundredThousandEntriesRefreshesInLinearTime)
     moveTo(view, ninth->Item(1)->Rect().toQRect().center());
     ASSERT_EQ(hovered.size(), 1);
     EXPECT_EQ(hovered.at(0).at(1).value<DayItem*>(), ninth->Item(1));
-}
-
-// A click on a day takes the focus, so the window's commands act on the panel showing it.
-TEST(MonthView, AClickOnADayTakesTheFocus)
-{
-    QWidget window;
-    QLineEdit elsewhere(&window);
-    MonthView view(&window);
-    view.setGeometry(0, 30, 420, 300);
-    window.show();
-    elsewhere.setFocus();
-    QApplication::setActiveWindow(&window);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 150));
-    EXPECT_TRUE(view.hasFocus());
 }
