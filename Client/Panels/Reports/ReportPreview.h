@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE void Resize() override;
 
     Reports::ReportViewer* viewer() const { return m_viewer; }
+    // The timer that empties the viewer after the panel was left.
+    QTimer* emptyTimer() const { return m_emptyTimer; }
     // The stored report shown, nullptr when the pages came from none.
     TW3Lib::Report* report() const { return m_report.get(); }
 

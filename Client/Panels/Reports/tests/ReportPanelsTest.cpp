@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 
@@ -309,7 +310,8 @@ TEST_F(ReportPanelsTest, LeavingThePreviewStoresTheThumbnailAndEmptiesIt)
     showReport(1);
     preview->hide();
     preview->show();
-    QTest::qWait(200);
+    // Showing stops the emptying that leaving started, so nothing can take the pages.
+    EXPECT_FALSE(preview->emptyTimer()->isActive());
     EXPECT_EQ(preview->viewer()->pages()->Count(), 2);
 }
 
