@@ -416,7 +416,7 @@ qint32 RecipeImport::Parse(const QString& sContents)
     emit ImportStart();
     // Copied text keeps the line ends of where it came from; the layouts read a file's.
     const QString text = ImportText::lines(sContents);
-    const QString format = GetParseType(text);
+    const QString format = TextRecipeReader::detectFormat(text);
     const qint32 result = format.isEmpty() ? 0 : TextRecipeReader::extract(format, text, true);
     emit ImportEnd(!format.isEmpty() && result >= 0);
     return result;
