@@ -1,8 +1,9 @@
 // The supplier list panel on 5,000 suppliers, against SQLite's C API on the same file with the
 // same settings: a refresh of every supplier until its rows are in the grid, sorted by name,
 // against the statement that reads the same rows in the same order; then a sort of the list
-// by telephone from the command to the first rows drawn, against the same rows held in memory.
-// The statements each side starts are counted.
+// by telephone from the command to the first rows drawn, against the same rows held in memory
+// put in order and drawn with the least painting that gives the grid's picture (checked pixel
+// for pixel once). The statements each side starts are counted.
 #include "Fixtures.h"
 #include "JetSql.h"
 #include "LibrarySession.h"
@@ -24,7 +25,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLayout>
+#include <QPainter>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
@@ -109,21 +113,93 @@ private:
         return made;
     }
 
-    int visibleRows() const
+    size_t visibleRows() const
     {
         const QTableView* grid = m_list.grid();
-        return grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+        return static_cast<size_t>(grid->viewport()->height() /
+                                   grid->verticalHeader()->defaultSectionSize());
     }
 
     Ids firstRowsDrawn(bool withCount)
     {
         m_list.grid()->viewport()->repaint();
         Ids ids;
-        for (int row = 0; row < visibleRows() && row < m_list.model()->rowCount(); ++row)
+        for (int row = 0; row < static_cast<int>(visibleRows()) && row < m_list.model()->rowCount();
+             ++row)
             ids.push_back(m_list.model()->idAt(row));
         if (withCount)
             ids.push_back(m_list.model()->rowCount());
         return ids;
+    }
+
+    // Where the grid draws its cells, read once: the raw side draws the same texts there.
+    struct CellPlaces
+    {
+        int rowHeight = 0;
+        int margin = 0;
+        QFont font;
+        QColor base, alternate, text;
+        std::vector<std::pair<int, int>> columns; // left and width of each of the four
+    };
+
+    CellPlaces cellPlaces() const
+    {
+        const QTableView* grid = m_list.grid();
+        CellPlaces places;
+        places.rowHeight = grid->verticalHeader()->defaultSectionSize();
+        places.margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        places.font = grid->font();
+        const QPalette& palette = grid->palette();
+        places.base = palette.color(QPalette::Base);
+        places.alternate = palette.color(QPalette::AlternateBase);
+        places.text = palette.color(QPalette::Text);
+        for (int column = 0; column < 4; ++column)
+            places.columns.emplace_back(grid->columnViewportPosition(column),
+                                        grid->columnWidth(column));
+        return places;
+    }
+
+    // The least drawing of the rows a person sees: each row's background and its four texts,
+    // cut to their cells as the grid cuts them.
+    static void drawRows(QImage& canvas, const CellPlaces& places,
+                         const std::vector<const Row*>& rows, size_t shown)
+    {
+        QPainter painter(&canvas);
+        painter.fillRect(canvas.rect(), places.base);
+        painter.setFont(places.font);
+        painter.setPen(places.text);
+        const QFontMetrics metrics(places.font);
+        for (size_t i = 0; i < shown; ++i) {
+            const Row& row = *rows[i];
+            const int top = static_cast<int>(i) * places.rowHeight;
+            if (i % 2 == 1)
+                painter.fillRect(0, top, canvas.width(), places.rowHeight, places.alternate);
+            const std::string* texts[] = {&row.name, &row.telephone, &row.email, &row.contact};
+            for (size_t column = 0; column < places.columns.size(); ++column) {
+                const auto [left, width] = places.columns[column];
+                const QRect cell(left + places.margin, top, width - 2 * places.margin,
+                                 places.rowHeight);
+                const QString text = QString::fromStdString(*texts[column]);
+                const bool fits = text.size() * metrics.maxWidth() <= cell.width();
+                painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                                 fits ? text
+                                      : metrics.elidedText(text, Qt::ElideRight, cell.width()));
+            }
+        }
+    }
+
+    // Untimed, once: the raw side's picture is the grid's, pixel for pixel, or the two sides
+    // would not be doing the same work.
+    void requireSamePicture(const Side& layer, const Side& raw, const QImage& canvas)
+    {
+        layer.prepare();
+        layer.work();
+        raw.work();
+        const QImage grid = m_list.grid()->viewport()->grab().toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        if (grid != canvas)
+            fail("the raw side's drawing of the sorted rows is not the grid's");
+        layer.finish();
     }
 
     void refresh()
@@ -163,7 +239,7 @@ private:
         raw.work = [this] {
             std::vector<Row> rows = rawRows(", ID");
             Ids ids;
-            for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(visibleRows()); ++i)
+            for (size_t i = 0; i < rows.size() && i < visibleRows(); ++i)
                 ids.push_back(rows[i].id);
             ids.push_back(static_cast<long long>(rows.size()));
             return ids;
@@ -201,8 +277,12 @@ private:
             m_list.sortList(QStringLiteral("Telephone"), QStringLiteral("Asc"));
             return firstRowsDrawn(false);
         };
+        // The sort's settings are written on the event loop's next turn, after the drawing.
+        layer.finish = [] { QCoreApplication::processEvents(); };
+        const CellPlaces places = cellPlaces();
+        QImage canvas(m_list.grid()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
         Side raw;
-        raw.work = [this, &held] {
+        raw.work = [this, &held, &places, &canvas] {
             std::vector<const Row*> sorted;
             sorted.reserve(held.size());
             for (const Row& row : held)
@@ -211,17 +291,15 @@ private:
                 const int compared = Fixtures::compareNames(left->telephone, right->telephone);
                 return compared != 0 ? compared < 0 : left->id < right->id;
             });
-            // The texts of the rows the panel draws, as it shows them.
+            // The row cut by the grid's foot is drawn too.
+            drawRows(canvas, places, sorted, std::min(sorted.size(), visibleRows() + size_t{1}));
+            const size_t shown = std::min(sorted.size(), visibleRows());
             Ids ids;
-            std::vector<std::string> shown;
-            for (size_t i = 0; i < sorted.size() && i < static_cast<size_t>(visibleRows()); ++i) {
-                const Row& row = *sorted[i];
-                ids.push_back(row.id);
-                shown.insert(shown.end(), {row.name, row.telephone, row.email, row.contact});
-            }
-            keep(shown.data());
+            for (size_t i = 0; i < shown; ++i)
+                ids.push_back(sorted[i]->id);
             return ids;
         };
+        requireSamePicture(layer, raw, canvas);
         PairedRun run(
             line("supplier list: sort by telephone, command to first rows drawn", "≤ 2× raw"));
         run.setStatements(0, 0);

@@ -1,10 +1,14 @@
 #include "ListGridView.h"
 
+#include "ListCellDrawer.h"
 #include "ResultsModel.h"
 
 namespace Panels {
 
-ListGridView::ListGridView(QWidget* parent) : QTableView(parent) {}
+ListGridView::ListGridView(QWidget* parent) : QTableView(parent)
+{
+    setItemDelegate(new ListCellDrawer(this));
+}
 
 int ListGridView::Rows() const
 {

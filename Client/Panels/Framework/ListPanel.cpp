@@ -100,6 +100,11 @@ ListPanel::ListPanel(LibraryContext& library, Declaration declaration, QWidget* 
       m_sortBy(m_declaration.defaultSortBy)
 {
     setObjectName(m_declaration.name);
+    // Posted events, the paint among them, go before a timer of no delay.
+    m_listSettingsDue = new QTimer(this);
+    m_listSettingsDue->setSingleShot(true);
+    m_listSettingsDue->setInterval(0);
+    connect(m_listSettingsDue, &QTimer::timeout, this, &ListPanel::saveListSettings);
     m_viewLine->setObjectName(QStringLiteral("lnkView"));
     m_grid->setObjectName(QStringLiteral("grdList"));
     m_quickFind->setObjectName(QStringLiteral("fnd") + m_declaration.name);
@@ -254,7 +259,11 @@ void ListPanel::saveSettings()
     saveListSettings();
 }
 
-ListPanel::~ListPanel() = default;
+ListPanel::~ListPanel()
+{
+    if (m_listSettingsDue->isActive())
+        saveListSettings();
+}
 
 void ListPanel::buildGrid()
 {
@@ -641,7 +650,7 @@ void ListPanel::sortList(const QString& by, const QString& order)
     m_sortBy = by;
     m_sortOrder = order;
     rearrange();
-    saveListSettings();
+    saveListSettingsSoon();
 }
 
 void ListPanel::findRows(const QString& lookFor, int column)
@@ -822,8 +831,14 @@ void ListPanel::loadListSettings()
     m_applyingWidths = false;
 }
 
+void ListPanel::saveListSettingsSoon()
+{
+    m_listSettingsDue->start();
+}
+
 void ListPanel::saveListSettings()
 {
+    m_listSettingsDue->stop();
     const QString key = listKey();
     writeSetting(key, kSortBy, m_sortBy);
     writeSetting(key, kSortOrder, m_sortOrder);

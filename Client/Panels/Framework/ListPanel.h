@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QTabWidget;
 class QTableView;
+class QTimer;
 class ScrollBox;
 class vbalExplorerBarCtl;
 namespace kvcmctl1 {
@@ -291,6 +292,9 @@ protected:
     // Keeps and reads the list settings (sort, quick find, widths) under listKey().
     void loadListSettings();
     void saveListSettings();
+    // A sort writes its settings once the rows it ordered are drawn: the hive is written whole
+    // and synced, which the command need not wait for. Written at the latest when the panel goes.
+    void saveListSettingsSoon();
     // One value under listKey(); a value is written only when it changed.
     QString readListSetting(const QString& name) const;
     void writeListSetting(const QString& name, const QString& value) const;
@@ -365,6 +369,7 @@ private:
     int m_lookIn = -1;
     bool m_quickFindShown = false;
     bool m_applyingWidths = false;
+    QTimer* m_listSettingsDue = nullptr;
     int m_savedSearchEntries = 0;
     // The row chosen last, by id: a reset of the rows (a change in the Results) loses the
     // grid's selection, which comes back to this id when it is shown again.

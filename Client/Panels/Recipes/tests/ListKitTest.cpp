@@ -380,6 +380,32 @@ TEST_F(ListKitTest, CommandsFixedFiltersAndSavedQueriesByNameRunFromTheDeclarati
     EXPECT_EQ(sorted, (QStringList{"Recipe 0", "Recipe 1", "Recipe 5", "Recipe 6"}));
 }
 
+// A sort's settings are written after the sorted rows are drawn, or when the list goes: the
+// next list opens in that order either way.
+TEST_F(ListKitTest, TheNextListOpensInTheOrderOfTheLastSort)
+{
+    storeTen();
+    KitList* first = makeKit();
+    first->Refresh();
+    click(*first, "popKitListSort_Rating");
+    click(*first, "popKitListSort_Desc");
+    QCoreApplication::processEvents();
+    KitList* second = makeKit();
+    second->Refresh();
+    EXPECT_EQ(second->sortBy(), QStringLiteral("Rating"));
+    EXPECT_EQ(second->sortOrder(), QStringLiteral("Desc"));
+    EXPECT_EQ(kitNames(*second).first(), QStringLiteral("Recipe 4"));
+
+    // Sorted and gone before the event loop turns.
+    click(*second, "popKitListSort_Recipe");
+    click(*second, "popKitListSort_Asc");
+    m_kits.clear();
+    KitList* third = makeKit();
+    third->Refresh();
+    EXPECT_EQ(third->sortBy(), QStringLiteral("Recipe"));
+    EXPECT_EQ(third->sortOrder(), QStringLiteral("Asc"));
+}
+
 TEST_F(ListKitTest, DeclaredColumnKindsShowTheirValues)
 {
     store(kSamples);
