@@ -157,7 +157,7 @@ TEST(ShippedPages, theHelpContentsShowThisEditionsBlocks)
     EXPECT_TRUE(shown.contains(QLatin1String("Pantrio Help")));
     EXPECT_TRUE(shown.contains(QLatin1String("This edition")));
     EXPECT_FALSE(shown.contains(QLatin1String("The help pane:")));
-    for (const char* topic : {"1100.htm", "1200.htm", "1300.htm"})
+    for (const char* topic : {"1100.htm", "1200.htm", "1400.htm"})
         EXPECT_TRUE(QFile::exists(sourceFolder("Data/Help/PT20US/") + QLatin1String(topic)));
     view.show();
     EXPECT_TRUE(
