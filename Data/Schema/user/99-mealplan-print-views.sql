@@ -53,11 +53,11 @@ CREATE VIEW template_calendar_mealplans AS
     LEFT JOIN mealplans m ON c.parent_table = 'mealplans' AND m.id = c.parent_id;
 INSERT INTO reports (id, name, description, filename, "sql", orderby, system_yn, "type",
                      category_type)
-    VALUES (18, 'Meal Plans of the Month', 'The meal plans planned in the month shown',
+    VALUES (18, 'Calendar of the Month', 'The meal plans and notes of the month shown',
             'rptMealPlansMonth.xml', 'SELECT * FROM template_calendar_mealplans',
             'ItemDate, MealPlanName', 1, 1, 0);
 INSERT INTO reports (id, name, description, filename, "sql", orderby, system_yn, "type",
                      category_type)
-    VALUES (19, 'Meal Plans of the Week', 'The meal plans planned in the week shown',
+    VALUES (19, 'Calendar of the Week', 'The meal plans and notes of the week shown',
             'rptMealPlansWeek.xml', 'SELECT * FROM template_calendar_mealplans',
             'ItemDate, MealPlanName', 1, 1, 0);
