@@ -699,7 +699,7 @@ TEST_F(DeadEndCensus, EveryItemOfTheHelpPanesSidePanesDoesWhatItSays)
         return [this, name] { return helpPane()->findChild<QWidget*>(QLatin1String(name)); };
     };
     QList<Item> items = areaItems(QStringLiteral("Favourites pane"),
-                                  fromTitleMenu("Favourite Recipes"), pane("pnlFavorites"));
+                                  fromTitleMenu("Favorite Recipes"), pane("pnlFavorites"));
     items << areaItems(QStringLiteral("To-do pane"), fromTitleMenu("To-Do List"),
                        pane("pnlTodoPanel"));
     census(items);

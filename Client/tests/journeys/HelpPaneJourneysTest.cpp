@@ -62,7 +62,7 @@ TEST_F(HelpPaneJourneys, FavouriteMealPlansOpenFromTheHelpPane)
     writePlan(QStringLiteral("Friday supper"), today.addDays(2), true);
     writePlan(QStringLiteral("Weekday dinner"), today.addDays(3), false);
 
-    chooseFromHelpTitle(QStringLiteral("Favourite Meal Plans"));
+    chooseFromHelpTitle(QStringLiteral("Favorite Meal Plans"));
     ASSERT_TRUE(waitFor([this] { return favouritesShown().size() == 2; }))
         << OnScreen::describe(helpPane()).toStdString();
     EXPECT_EQ(favouritesShown(),
@@ -246,7 +246,7 @@ TEST_F(HelpPaneJourneys, AFavouriteRecipeIsAddedFromTheHelpPaneToTheMealPlanShow
     ASSERT_TRUE(click("Main Course"));
     ASSERT_TRUE(click("(empty)", planLines()));
 
-    chooseFromHelpTitle(QStringLiteral("Favourite Recipes"));
+    chooseFromHelpTitle(QStringLiteral("Favorite Recipes"));
     ASSERT_TRUE(waitFor([this] { return favouritesShown() == QStringList{"Crumble"}; }))
         << OnScreen::describe(helpPane()).toStdString();
     const OnScreen::Spot row = OnScreen::find("Crumble", favouritesGrid());

@@ -23,7 +23,7 @@ protected:
     void previewCommonReport(const QString& report)
     {
         ASSERT_TRUE(choose({"View", "Reports"}));
-        ASSERT_TRUE(waitForText("Favourite Meal Plans", OnScreen::first<QListWidget>()))
+        ASSERT_TRUE(waitForText("Favorite Meal Plans", OnScreen::first<QListWidget>()))
             << OnScreen::describe().toStdString();
         ASSERT_TRUE(click("Common", OnScreen::first<vbalExplorerBarCtl>()));
         ASSERT_TRUE(waitForText("Catalogues")) << OnScreen::describe().toStdString();

@@ -32,7 +32,7 @@ TEST_F(ReportJourneys, TheCommonReportsAreListedByGroup)
 {
     ASSERT_TRUE(startProgram());
     ASSERT_TRUE(choose({"View", "Reports"}));
-    ASSERT_TRUE(waitForText("Favourite Meal Plans", reportRows()))
+    ASSERT_TRUE(waitForText("Favorite Meal Plans", reportRows()))
         << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Common", tasks()));
     ASSERT_TRUE(waitForText("Catalogues")) << OnScreen::describe().toStdString();
@@ -55,10 +55,10 @@ TEST_F(ReportJourneys, AFavouritePlanShowsOnItsReportAndExports)
     ASSERT_NO_FATAL_FAILURE(writePlan(plan, day, true));
 
     ASSERT_TRUE(choose({"View", "Reports"}));
-    ASSERT_TRUE(waitForText("Favourite Meal Plans", reportRows()))
+    ASSERT_TRUE(waitForText("Favorite Meal Plans", reportRows()))
         << OnScreen::describe().toStdString();
     picture(QStringLiteral("report_list"));
-    ASSERT_TRUE(click("Favourite Meal Plans", reportRows()));
+    ASSERT_TRUE(click("Favorite Meal Plans", reportRows()));
     ASSERT_TRUE(click("Go To"));
     ASSERT_TRUE(waitForText(plan)) << OnScreen::describe().toStdString();
     const QString shownDay = QLocale().toString(day, QLocale::ShortFormat);
@@ -82,13 +82,13 @@ TEST_F(ReportJourneys, AFavouritePlanShowsOnItsReportAndExports)
     EXPECT_TRUE(text.contains(shownDay + QLatin1Char(';') + plan)) << text.toStdString();
 
     ASSERT_TRUE(click("Done", tasks()));
-    ASSERT_TRUE(waitForText("Favourite Meal Plans", reportRows()))
+    ASSERT_TRUE(waitForText("Favorite Meal Plans", reportRows()))
         << OnScreen::describe().toStdString();
     // Listed again, the report shows the picture of its preview.
     ASSERT_TRUE(click("Favorites", tasks()));
     ASSERT_TRUE(waitFor([] { return OnScreen::first<QMenu>() != nullptr; }));
     ASSERT_TRUE(click("Favorites", OnScreen::first<QMenu>()));
-    ASSERT_TRUE(waitForText("Favourite Meal Plans", reportRows()));
+    ASSERT_TRUE(waitForText("Favorite Meal Plans", reportRows()));
     picture(QStringLiteral("report_list_thumbnails"));
 }
 

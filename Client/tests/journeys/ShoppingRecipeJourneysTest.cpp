@@ -37,7 +37,7 @@ TEST_F(ShoppingRecipeJourneys, ARecipeFoundBringsItsIngredientsOntoTheList)
         << OnScreen::describe().toStdString();
     // The status bar names what was added: recipes found, not favourites.
     EXPECT_TRUE(waitForText("Recipes added.")) << OnScreen::describe().toStdString();
-    EXPECT_FALSE(OnScreen::find("Favourite recipes added.").isValid());
+    EXPECT_FALSE(OnScreen::find("Favorite recipes added.").isValid());
     picture(QStringLiteral("shopping_recipe_lines"));
 
     ASSERT_TRUE(click("Recipes", OnScreen::first<vbalExplorerBarCtl>()));

@@ -12,7 +12,7 @@ void addPaneSelector(ControlGallery& gallery)
 {
     QWidget* section = gallery.addSection(QStringLiteral("kvpnlsel"));
     auto* list = new QListWidget(section);
-    list->addItems({QStringLiteral("Favourites"), QStringLiteral("Recipe capture"),
+    list->addItems({QStringLiteral("Favorites"), QStringLiteral("Recipe capture"),
                     QStringLiteral("Generic list"), QStringLiteral("Nutrition information"),
                     QStringLiteral("Cooking planner")});
     gallery.place(section, QStringLiteral("list under the pane selectors"), list,

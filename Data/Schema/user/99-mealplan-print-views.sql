@@ -34,7 +34,7 @@ CREATE VIEW template_mealplans_calendar AS
     FROM mealplans m
     JOIN calendar c ON c.parent_table = 'mealplans' AND c.parent_id = m.id AND c.deleted_yn = 0;
 INSERT INTO reports (id, name, description, filename, "sql", system_yn, "type", category_type)
-    VALUES (27, 'Favourite Meal Plans', 'The favourite meal plans with their planned days',
+    VALUES (27, 'Favorite Meal Plans', 'The favorite meal plans with their planned days',
             'rptMealPlansList.xml',
             'SELECT * FROM template_mealplans_calendar ORDER BY ItemDate, MealPlanName', 1, 1, 0);
 

@@ -413,7 +413,7 @@ TEST_F(CalendarDialogsTest, AFavouriteRecipeBecomesAnEntryOnTheDateBoxDay)
         panel->FavoritesAddEnded(kind);
     }
     EXPECT_EQ(stats,
-              (std::vector<QString>{"Adding favourite recipes...", "Favourite recipes added."}));
+              (std::vector<QString>{"Adding favorite recipes...", "Favorite recipes added."}));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM calendar WHERE name = 'Stew' AND "
                                    "parent_table = 'recipes' AND parent_id = ? AND "
                                    "date(date) = '2026-05-20' AND notes = 'Slow'"),

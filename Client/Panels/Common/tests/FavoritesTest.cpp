@@ -234,7 +234,7 @@ TEST_F(FavoritesPane, aPanelThatTakesNoFavouritesIsToldSoAndADoubleClickOpensThe
     press(pane, QStringLiteral("popFavoritesRecipes_AddAll"));
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages().first().text,
-              QStringLiteral("The panel shown takes no favourites."));
+              QStringLiteral("The panel shown takes no favorites."));
 
     QSignalSpy tasks(help, &HelpView::Task);
     pane->grid()->setSelectedRow(3);

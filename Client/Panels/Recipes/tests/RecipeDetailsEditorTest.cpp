@@ -618,7 +618,7 @@ TEST_F(RecipeEditorTest, FieldsSayWhatTheyHoldAndPriceIsMoneyOutsideTheBox)
     QSignalSpy status(panel, &Panels::PanelControl::Stat);
     form.txtName->setText(QStringLiteral("Cocoa"));
     form.chkFavorite->setChecked(true);
-    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Cocoa is one of your favourites."));
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Cocoa is one of your favorites."));
     form.txtWebsite->setText(QStringLiteral("not an address"));
     EXPECT_FALSE(form.cmdSite->Enabled());
     form.txtWebsite->setText(QStringLiteral("https://example.org"));

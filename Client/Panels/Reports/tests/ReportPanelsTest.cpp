@@ -150,7 +150,7 @@ TEST_F(ReportPanelsTest, AGroupListsItsFamilysReportsOnly)
         {TW3Lib::twReportDrinks, "Cook's", {QStringLiteral("Cook's pick")}},
         {TW3Lib::twReportFavorite,
          "Favorites",
-         {QStringLiteral("Favourite Meal Plans"), QStringLiteral("Pantry")}},
+         {QStringLiteral("Favorite Meal Plans"), QStringLiteral("Pantry")}},
     };
     for (const auto& row : cases) {
         list->ShowReports(row.family, QString::fromUtf8(row.header));

@@ -405,7 +405,7 @@ TEST_F(ShoppingDetailsTest, FavouriteIngredientsAddedFromOutsideBecomeLines)
     EXPECT_EQ(shownLines(editor), QStringList({QStringLiteral("Cream"), QStringLiteral("Eggs")}));
     EXPECT_TRUE(editor->hasChanged());
     ASSERT_GE(status.count(), 2);
-    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Favourite ingredients added."));
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Favorite ingredients added."));
 }
 
 // The ingredient grid holds its sixteen columns, the hidden ones naming their figures; the
