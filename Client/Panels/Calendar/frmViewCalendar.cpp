@@ -3,11 +3,13 @@
 #include "CalendarEntryKinds.h"
 #include "DesignedControls.h"
 #include "Dialog.h"
+#include "EntryGridLook.h"
 #include "FlatButton.h"
 #include "LibraryContext.h"
 #include "LifeGuard.h"
 #include "Parameters.h"
 #include "RecordMode.h"
+#include "RowValues.h"
 #include "VbControls.h"
 #include "basCalendar.h"
 #include "basMenu.h"
@@ -38,9 +40,6 @@ namespace {
 constexpr qint32 kEntriesHelpContext = 0;
 constexpr qint32 kEntriesWorkspace = static_cast<qint32>(0x8000000C);
 constexpr qint32 kEntriesButtonText = static_cast<qint32>(0x80000012);
-constexpr qint32 kEntriesWindowText = static_cast<qint32>(0x80000008);
-constexpr qint32 kEntriesHighlight = 13038591; // RGB(255,243,198) as BGR
-constexpr qint32 kEntriesAlternate = 15726583; // RGB(247,247,239) as BGR
 constexpr int kEntriesRightButton = 2;
 constexpr int kNewMenuRise = 102;
 constexpr int kEditMenuRise = 51;
@@ -61,17 +60,6 @@ QString entryTimeText(const QVariant& time)
             shown = TW3Lib::basServer::toDateTime(time).time();
     }
     return shown.isValid() ? QLocale::system().toString(shown, QLocale::ShortFormat) : QString();
-}
-
-// A column's text or number; Null reads as empty or 0.
-QString entriesText(const QVariant& value)
-{
-    return Vb::isNull(value) ? QString() : Vb::CStr(value);
-}
-
-qint32 entriesNumber(const QVariant& value)
-{
-    return Vb::isNull(value) ? 0 : Vb::CLng(value);
 }
 
 } // namespace
@@ -102,17 +90,7 @@ frmViewCalendar::frmViewCalendar(QWidget* parent)
     VbControls::setTag(cancelButton(), QStringLiteral("3005"));
     cancelButton()->setGeometry(454, 282, 77, 21);
     fixSize(540, 311);
-    m_grdList->setHighlightBackColor(kEntriesHighlight);
-    m_grdList->setHighlightForeColor(kEntriesWindowText);
-    m_grdList->setAlternateRowBackColor(kEntriesAlternate);
-    m_grdList->setGridLines(true);
-    m_grdList->setVerticalGridLines(false);
-    m_grdList->setHeaderHeight(18);
-    m_grdList->setRowMode(true);
-    m_grdList->setHeaderFlat(true);
-    m_grdList->setHeaderButtons(false);
-    m_grdList->setDrawFocusRectangle(false);
-    m_grdList->setDefaultRowHeight(17);
+    applyEntryGridLook(m_grdList);
     connect(m_grdList, &vbalGrid::SelectionChange, this, [this](int row, int) { selectRow(row); });
     connect(m_grdList, &vbalGrid::ColumnWidthChanging, this,
             [](int, int*, bool* cancel) { *cancel = true; });
@@ -237,13 +215,13 @@ void frmViewCalendar::ListCalendar()
         m_grdList->Clear();
         for (TW3Lib::ResultRow row = TW3Lib::ResultRow::first(m_moCalendar->Results()); row;
              row = TW3Lib::ResultRow::next(m_moCalendar->Results()))
-            addRow(entriesText(row.valueOrNull(QStringLiteral("parent_table"))),
-                   entriesNumber(row.valueOrNull(QStringLiteral("parent_id"))),
+            addRow(RowValues::text(row.valueOrNull(QStringLiteral("parent_table"))),
+                   RowValues::number(row.valueOrNull(QStringLiteral("parent_id"))),
                    Vb::CLng(row.value(QStringLiteral("ID"))),
-                   entriesText(row.valueOrNull(QStringLiteral("Name"))),
+                   RowValues::text(row.valueOrNull(QStringLiteral("Name"))),
                    row.valueOrNull(QStringLiteral("Date")), row.valueOrNull(QStringLiteral("Time")),
-                   entriesText(row.valueOrNull(QStringLiteral("Notes"))),
-                   entriesNumber(row.valueOrNull(QStringLiteral("completed_yn"))) != 0);
+                   RowValues::text(row.valueOrNull(QStringLiteral("Notes"))),
+                   RowValues::number(row.valueOrNull(QStringLiteral("completed_yn"))) != 0);
     });
     m_grdList->setRedraw(true);
     UpdateCommands();

@@ -1,11 +1,13 @@
 #include "frmViewReminder.h"
 
 #include "DesignedControls.h"
+#include "EntryGridLook.h"
 #include "FlatButton.h"
 #include "LibraryContext.h"
 #include "LifeGuard.h"
 #include "Parameters.h"
 #include "RecordMode.h"
+#include "RowValues.h"
 #include "VbControls.h"
 #include "basCalendar.h"
 #include "frmAddCalendar.h"
@@ -29,9 +31,6 @@ using Panels::DesignedControls::place;
 
 namespace {
 
-constexpr qint32 kRemindersHighlight = 13038591; // RGB(255,243,198) as BGR
-constexpr qint32 kRemindersAlternate = 15726583; // RGB(247,247,239) as BGR
-constexpr qint32 kRemindersWindowText = static_cast<qint32>(0x80000008);
 constexpr int kMinutesPerHour = 60;
 constexpr int kMinutesPerDay = 1440;
 constexpr int kMinutesPerWeek = 10080;
@@ -76,17 +75,6 @@ QString spanText(const Panels::PanelServices& services, qint64 minutes)
     return services.text(17046, halfEven(minutes / double(kMinutesPerWeek)));
 }
 
-// A column's text or number; Null reads as empty or 0.
-QString reminderText(const QVariant& value)
-{
-    return Vb::isNull(value) ? QString() : Vb::CStr(value);
-}
-
-qint32 reminderNumber(const QVariant& value)
-{
-    return Vb::isNull(value) ? 0 : Vb::CLng(value);
-}
-
 } // namespace
 
 namespace pnlCalendar {
@@ -118,17 +106,7 @@ frmViewReminder::frmViewReminder(QWidget* parent)
     fixSize(440, 296);
     // The one window of the library in the task bar: it comes up while the cook is elsewhere.
     setWindowFlag(Qt::Window, true);
-    m_grdList->setHighlightBackColor(kRemindersHighlight);
-    m_grdList->setHighlightForeColor(kRemindersWindowText);
-    m_grdList->setAlternateRowBackColor(kRemindersAlternate);
-    m_grdList->setGridLines(true);
-    m_grdList->setVerticalGridLines(false);
-    m_grdList->setHeaderHeight(18);
-    m_grdList->setRowMode(true);
-    m_grdList->setHeaderFlat(true);
-    m_grdList->setHeaderButtons(false);
-    m_grdList->setDrawFocusRectangle(false);
-    m_grdList->setDefaultRowHeight(17);
+    applyEntryGridLook(m_grdList);
     m_grdList->AddColumn(QStringLiteral("Subject"), services().text(21255), 0, -1, 250);
     m_grdList->AddColumn(QStringLiteral("Due"), services().text(17039), 0, -1, 170);
     m_grdList->AddColumn(QStringLiteral("Parent"), QString(), 0, -1, -1, false);
@@ -201,7 +179,7 @@ void frmViewReminder::FillReminderList(QObject* reminders)
          row = TW3Lib::ResultRow::next(results)) {
         const int line = m_grdList->AddRow();
         m_grdList->setCellText(line, QStringLiteral("Subject"),
-                               reminderText(row.valueOrNull(QStringLiteral("Name"))));
+                               RowValues::text(row.valueOrNull(QStringLiteral("Name"))));
         m_grdList->setCellItemData(line, QStringLiteral("Subject"),
                                    Vb::CLng(row.value(QStringLiteral("ID"))));
         const QDateTime due =
@@ -209,9 +187,9 @@ void frmViewReminder::FillReminderList(QObject* reminders)
         m_grdList->setCellText(line, QStringLiteral("Due"),
                                due.isValid() ? dueText(services(), due, now) : QString());
         m_grdList->setCellText(line, QStringLiteral("Parent"),
-                               reminderText(row.valueOrNull(QStringLiteral("parent_table"))));
+                               RowValues::text(row.valueOrNull(QStringLiteral("parent_table"))));
         m_grdList->setCellItemData(line, QStringLiteral("Parent"),
-                                   reminderNumber(row.valueOrNull(QStringLiteral("parent_id"))));
+                                   RowValues::number(row.valueOrNull(QStringLiteral("parent_id"))));
     }
     m_grdList->setRedraw(true);
 }

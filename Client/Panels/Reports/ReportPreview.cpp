@@ -3,7 +3,6 @@
 #include "LibraryContext.h"
 #include "ReportExport.h"
 #include "ReportFavorite.h"
-#include "basMenu.h"
 #include "basReports.h"
 
 #include <Application.h>
@@ -12,14 +11,8 @@
 #include <CommandBarButtons.h>
 #include <Component.h>
 #include <Dialogs.h>
-#include <ExplorerBar.h>
-#include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
-#include <Helper.h>
 #include <Hyperlink.h>
 #include <LifeGuard.h>
-#include <Neobar.h>
 #include <Paths.h>
 #include <Report.h>
 #include <ReportPages.h>
@@ -27,28 +20,17 @@
 #include <Swallowed.h>
 #include <twEnums.h>
 #include <vbalCommandBar.h>
-#include <vbalExplorerBarCtl.h>
 
 #include <QDir>
-#include <QFrame>
-#include <QHash>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QTimer>
 
 PANTRIO_COMPONENT("pnlReports.ReportPreview", ReportPreview);
 
 namespace {
 
-const QString kPreviewControl = QStringLiteral("ReportPreview");
-constexpr int kPreviewDesignWidth = 714;
-constexpr int kPreviewDesignHeight = 470;
 constexpr qint32 kPreviewTitleText = 15031;
-constexpr qint32 kPreviewHelpContext = 2200;
-constexpr qint32 kPreviewDoneColour = 11886889;
 constexpr qint32 kExportFailedText = 15026;
 constexpr int kPreviewViewerGap = 6;
-constexpr int kPreviewPopupDrop = 18;
 // A hidden preview lets go of its pages after this long.
 constexpr int kEmptyViewerDelay = 100;
 // The documents folder of GetSpecialFolder.
@@ -56,29 +38,6 @@ constexpr int kDocumentsFolder = 5;
 
 // The viewer's own print, copy and page tools give way to the panel's task pane.
 constexpr int kHiddenViewerTools[] = {1, 2, 4, 5, 6, 7};
-
-// Where each print and send button of the panel's menus prints the object shown.
-const QHash<QString, int>& printTargets()
-{
-    static const QHash<QString, int> targets = {
-        {QStringLiteral("popPrintTo_Printer"), TW3Lib::twPrintToPrinter},
-        {QStringLiteral("popPrintTo_File"), TW3Lib::twPrintToFile},
-        {QStringLiteral("popSendTo_Recipient"), TW3Lib::twPrintToMailRecipient},
-        // The template preview adds it to the send menu both previews share.
-        {QStringLiteral("popSendTo_RecipientText"), TW3Lib::twPrintToMailRecipientText},
-        {QStringLiteral("popSendTo_Fax"), TW3Lib::twPrintToFax},
-        {QStringLiteral("popSendTo_Desktop"), TW3Lib::twPrintToDesktop},
-    };
-    return targets;
-}
-
-// The task items and the popup each opens; the others act at once.
-struct PreviewTask
-{
-    const char* key;
-    qint32 caption;
-    const char* popup;
-};
 
 constexpr PreviewTask kPreviewTasks[] = {
     {"itmPrintTo", 15029, "popPrintTo"},   {"itmSendTo", 15030, "popSendTo"},
@@ -88,12 +47,10 @@ constexpr PreviewTask kPreviewTasks[] = {
 
 } // namespace
 
-ReportPreview::ReportPreview(QWidget* parent) : PanelControl(basReports::Library(), parent)
+ReportPreview::ReportPreview(QWidget* parent)
+    : PreviewPanel(QStringLiteral("ReportPreview"), kPreviewTasks, "print the previewed object",
+                   parent)
 {
-    setObjectName(kPreviewControl);
-    resize(kPreviewDesignWidth, kPreviewDesignHeight);
-    m_chrome = Panels::DetailsChrome::build(this, kPreviewTitleText, kPreviewTitleText,
-                                            kPreviewDesignHeight, kPreviewDesignHeight);
     m_pbxReport = new QWidget(this);
     m_pbxReport->setObjectName(QStringLiteral("pbxReport"));
     m_viewer = new Reports::ReportViewer(m_pbxReport);
@@ -104,8 +61,6 @@ ReportPreview::ReportPreview(QWidget* parent) : PanelControl(basReports::Library
     m_emptyTimer->setSingleShot(true);
     m_emptyTimer->setInterval(kEmptyViewerDelay);
     connect(m_emptyTimer, &QTimer::timeout, this, &ReportPreview::emptyViewer);
-    connect(m_chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this, &ReportPreview::taskClicked);
-    setUnansweredFormsCancel(true);
 }
 
 ReportPreview::~ReportPreview()
@@ -113,29 +68,10 @@ ReportPreview::~ReportPreview()
     Dispose();
 }
 
-QString ReportPreview::text(qint32 id) const
-{
-    Resource::Helper* helper = library().helper();
-    return helper ? helper->Translate(id) : QString();
-}
-
-std::array<qint32, 3> ReportPreview::defaultScheme() const
-{
-    return {13543060, 15656927, 9916710};
-}
-
 void ReportPreview::createContent()
 {
-    if (!library().helper() || !library().application())
-        throw std::runtime_error("the panel has no server or texts");
-    library().helper()->TranslateForm(this);
-    Redraw();
-    buildTaskPane();
-    const Panels::PanelServices host = services();
-    Panels::basMenu::LoadMenuFile(library(), kPreviewControl, host.hostMenu(), host.hostIcons(),
-                                  true);
+    PreviewPanel::createContent();
     enableExportButtons();
-    arrange();
 }
 
 // Fax has no sender on this system; an export whose filter is missing stays off.
@@ -160,24 +96,8 @@ void ReportPreview::disposeContent()
     m_emptyTimer->stop();
     m_viewer->pages()->RemoveAll();
     m_viewer->pages()->Commit();
-    m_activeObject.clear();
     m_report.reset();
-}
-
-void ReportPreview::buildTaskPane()
-{
-    vbalExplorerBarCtl* pane = m_chrome.expTasks;
-    pane->setRedraw(false);
-    pane->Bars()->Clear();
-    ExplorerBar* bar = pane->Bars()->Add(QStringLiteral("barCommon"), text(4327));
-    bar->setIsSpecial(false);
-    bar->setState(ExplorerBar::Expanded);
-    for (const PreviewTask& task : kPreviewTasks)
-        bar->Items()->Add(QString::fromLatin1(task.key), text(task.caption), -1, QString(),
-                          ExplorerBarItem::Link, -1, false);
-    bar->Items()->Add(QStringLiteral("itmDone"), text(9217), -1, QString(), ExplorerBarItem::Link,
-                      kPreviewDoneColour, true);
-    pane->setRedraw(true);
+    PreviewPanel::disposeContent();
 }
 
 void ReportPreview::Refresh(Parameters* parameters)
@@ -188,10 +108,7 @@ void ReportPreview::Refresh(Parameters* parameters)
     qint32 reportId = 0;
     if (parameters) {
         document = parameters->valueOr(QStringLiteral("Document")).toString();
-        if (parameters->contains(QStringLiteral("Object")))
-            m_activeObject = parameters->valueOr(QStringLiteral("Object")).value<QObject*>();
-        if (parameters->contains(QStringLiteral("Previous")))
-            m_previous = parameters->valueOr(QStringLiteral("Previous")).toString();
+        keepObjectAndPrevious(parameters);
         reportId = parameters->valueOr(QStringLiteral("ReportID")).toInt();
     }
     m_report.reset();
@@ -209,37 +126,17 @@ void ReportPreview::Refresh(Parameters* parameters)
 void ReportPreview::showTitle()
 {
     const QString title = m_report ? m_report->Name() : text(kPreviewTitleText);
-    m_chrome.lnkTitle->setText(title);
+    chrome().lnkTitle->setText(title);
 }
 
 void ReportPreview::ButtonClick(CommandBarButton* button)
 {
-    if (!button)
-        return;
-    if (const ReportExport::Format* format = ReportExport::formatOf(button->Key())) {
+    if (const ReportExport::Format* format =
+            button ? ReportExport::formatOf(button->Key()) : nullptr) {
         exportPages(*format);
         return;
     }
-    const auto target = printTargets().constFind(button->Key());
-    if (target == printTargets().constEnd()) {
-        PanelControl::ButtonClick(button);
-        return;
-    }
-    if (TW3Lib::Application* application = library().application())
-        application->PlaySound(TW3Lib::twSoundClickMenu);
-    printActiveObject(target.value());
-}
-
-// The print asks for a file or a recipient and shows its progress: the panel may go
-// meanwhile, and it touches nothing of its own afterwards.
-void ReportPreview::printActiveObject(int target)
-{
-    QPointer<QObject> shown = m_activeObject;
-    Platform::guardCommand(
-        "print the previewed object", "the preview stays as it was", [shown, target] {
-            if (shown)
-                Platform::Component::call(shown.data(), QStringLiteral("PrintTo"), {target});
-        });
+    PreviewPanel::ButtonClick(button);
 }
 
 void ReportPreview::exportPages(const ReportExport::Format& format)
@@ -264,8 +161,9 @@ void ReportPreview::exportPages(const ReportExport::Format& format)
 QString ReportPreview::askExportPath(const ReportExport::Format& format)
 {
     QVariant name;
-    if (m_activeObject && Platform::Component::hasProperty(m_activeObject, QStringLiteral("Name")))
-        name = Platform::Component::property(m_activeObject, QStringLiteral("Name"));
+    QObject* shown = ActiveObject();
+    if (shown && Platform::Component::hasProperty(shown, QStringLiteral("Name")))
+        name = Platform::Component::property(shown, QStringLiteral("Name"));
     const QString extension = QString::fromLatin1(format.extension);
     kvcmnfnc::Cmn cmn;
     kvcmnfnc::Dialogs dialogs;
@@ -281,33 +179,12 @@ QString ReportPreview::askExportPath(const ReportExport::Format& format)
     return path.trimmed();
 }
 
-void ReportPreview::taskClicked(ExplorerBarItem* item)
+void ReportPreview::taskChosen(const QString& key)
 {
-    if (!item)
-        return;
-    if (TW3Lib::Application* application = library().application())
-        application->PlaySound(TW3Lib::twSoundClickTask);
-    const QString key = item->Key();
-    for (const PreviewTask& task : kPreviewTasks) {
-        if (task.popup && key == QLatin1String(task.key))
-            showTaskMenu(item, QString::fromLatin1(task.popup));
-    }
     if (key == QLatin1String("itmFavorites"))
         addReportToFavorites();
     else if (key == QLatin1String("itmLibrary"))
         showReportLibrary();
-    else if (key == QLatin1String("itmDone"))
-        goBack();
-}
-
-// Beside the clicked item, at the task pane's right edge.
-void ReportPreview::showTaskMenu(ExplorerBarItem* item, const QString& menu)
-{
-    vbalExplorerBarCtl* pane = m_chrome.expTasks;
-    ExplorerBar* bar = pane->Bars()->Item(QStringLiteral("barCommon"));
-    Panels::basMenu::ShowPopupAt(
-        this, services().hostMenu(), pane->width(),
-        pane->y() + (bar ? bar->Top() : 0) + item->Top() + kPreviewPopupDrop, menu);
 }
 
 // The favourite dialog edits the name and description; the report is saved as a favourite.
@@ -351,37 +228,8 @@ void ReportPreview::emptyViewer()
     m_viewer->pages()->Commit();
 }
 
-void ReportPreview::goBack()
-{
-    if (m_previous.isEmpty())
-        emit Done();
-    else
-        emit Back(m_previous);
-}
-
-void ReportPreview::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        goBack();
-        return;
-    }
-    PanelControl::keyPressEvent(event);
-}
-
-void ReportPreview::Resize()
-{
-    PanelControl::Resize();
-    arrange();
-}
-
-void ReportPreview::resizeEvent(QResizeEvent* event)
-{
-    PanelControl::resizeEvent(event);
-    arrange();
-}
-
 void ReportPreview::arrange()
 {
-    m_pbxReport->setGeometry(m_chrome.arrange(this, kPreviewViewerGap));
+    m_pbxReport->setGeometry(chrome().arrange(this, kPreviewViewerGap));
     m_viewer->setGeometry(m_pbxReport->rect());
 }

@@ -3,8 +3,7 @@
 // answer is stored.
 #include "CabinetEntryStrip.h"
 #include "CabinetList.h"
-#include "Dialog.h"
-#include "LibraryPanelFixture.h"
+#include "EntryStripFixture.h"
 #include "ResultsModel.h"
 #include "SortedComboBox.h"
 #include "UnitsForm.h"
@@ -15,7 +14,6 @@
 #include <Ingredient.h>
 #include <TypeAheadCombo.h>
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,39 +23,10 @@
 
 namespace {
 
-class CabinetEntryStripTest : public LibraryPanelTest<pnlCabinet::Dialog>
+class CabinetEntryStripTest : public EntryStripTest<CabinetList>
 {
 protected:
-    CabinetEntryStripTest() : LibraryPanelTest(QSize(760, 720)) {}
-
-    void SetUp() override
-    {
-        LibraryPanelTest::SetUp();
-        const qint32 spoon =
-            count(QStringLiteral("SELECT id FROM units WHERE plural = 'tablespoons'"));
-        // Stock is entered in one of the ingredient's measures.
-        for (const char* name : {"Butter", "Flour"}) {
-            const qint32 id =
-                insert(QStringLiteral("INSERT INTO ingredients (name, \"type\") VALUES (?, 2)"),
-                       QStringLiteral("ingredients"), {QLatin1String(name)});
-            execute(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "
-                                   "actualunit_id, weight) VALUES (?, ?, ?, 1)"),
-                    {id, spoon, spoon});
-        }
-    }
-
-    CabinetList* showListWithForm()
-    {
-        m_host.show();
-        auto* list = makePanel<CabinetList>("CabinetList");
-        list->show();
-        list->Refresh(nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([list] { return list->listWhole(); }));
-        QTest::mouseClick(list->formCheck(), Qt::LeftButton, {},
-                          QPoint(8, list->formCheck()->height() / 2));
-        EXPECT_TRUE(list->entryStrip()->isVisible());
-        return list;
-    }
+    CabinetEntryStripTest() : EntryStripTest(QSize(760, 720), "CabinetList") {}
 
     // Types the ingredient and the amount into the strip opened by New; returns the ingredient.
     qint32 enterStock(CabinetList* list, const QString& name, const char* amount, double unitCost)

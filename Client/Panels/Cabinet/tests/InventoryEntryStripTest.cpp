@@ -2,9 +2,8 @@
 // levels in place under the list, through the inventory dialog's own checks, and store them on
 // the ingredient.
 #include "InventoryEntryStrip.h"
-#include "Dialog.h"
+#include "EntryStripFixture.h"
 #include "InventoryList.h"
-#include "LibraryPanelFixture.h"
 #include "ResultsModel.h"
 #include "SortedComboBox.h"
 #include "frmAddInventory.h"
@@ -12,45 +11,16 @@
 #include <FlatButton.h>
 #include <TypeAheadCombo.h>
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
 
-class InventoryEntryStripTest : public LibraryPanelTest<pnlCabinet::Dialog>
+class InventoryEntryStripTest : public EntryStripTest<InventoryList>
 {
 protected:
-    InventoryEntryStripTest() : LibraryPanelTest(QSize(760, 600)) {}
-
-    void SetUp() override
-    {
-        LibraryPanelTest::SetUp();
-        m_spoon = count(QStringLiteral("SELECT id FROM units WHERE plural = 'tablespoons'"));
-        // Levels are given in one of the ingredient's measures.
-        for (const char* name : {"Butter", "Flour"}) {
-            const qint32 id =
-                insert(QStringLiteral("INSERT INTO ingredients (name, \"type\") VALUES (?, 2)"),
-                       QStringLiteral("ingredients"), {QLatin1String(name)});
-            execute(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "
-                                   "actualunit_id, weight) VALUES (?, ?, ?, 1)"),
-                    {id, m_spoon, m_spoon});
-        }
-    }
-
-    InventoryList* showListWithForm()
-    {
-        m_host.show();
-        auto* list = makePanel<InventoryList>("InventoryList");
-        list->show();
-        list->Refresh(nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([list] { return list->listWhole(); }));
-        QTest::mouseClick(list->formCheck(), Qt::LeftButton, {},
-                          QPoint(8, list->formCheck()->height() / 2));
-        EXPECT_TRUE(list->entryStrip()->isVisible());
-        return list;
-    }
+    InventoryEntryStripTest() : EntryStripTest(QSize(760, 600), "InventoryList") {}
 
     static void typeLevel(QLineEdit* quantity, SortedComboBox* units, const char* level)
     {
@@ -85,8 +55,6 @@ protected:
                      {QLatin1String(name), QLatin1String(minimum), QLatin1String(reorder), m_spoon,
                       m_spoon});
     }
-
-    qint32 m_spoon = 0;
 };
 
 // Levels typed in the strip are stored on the ingredient, its row joins the list, and the
