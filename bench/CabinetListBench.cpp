@@ -2,8 +2,8 @@
 // same settings: a refresh of the pantry until its first rows are drawn, against the statement
 // that gives the same first rows, with the statements each side starts.
 #include "LibrarySession.h"
-#include "LocalTimeZone.h"
 #include "PairedRun.h"
+#include "PanelOpening.h"
 #include "RawDatabase.h"
 #include "StatementCounter.h"
 
@@ -15,7 +15,6 @@
 #include <ResultsModel.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QTableView>
 #include <cstdio>
@@ -24,7 +23,6 @@
 namespace Bench {
 namespace {
 
-const QString kAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
 constexpr int kStockRows = 50000;
 
 class CabinetListRun
@@ -35,15 +33,7 @@ public:
         stockThePantry();
         std::printf("Pantry list against raw SQLite, %d stock rows (settings: %s)\n", kStockRows,
                     m_raw.settings().c_str());
-        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-        m_list.setEdition(4);
-        m_list.setServer(&m_session.application());
-        m_list.setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
-        m_list.setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
-        m_list.setAppKey(kAppKey);
-        m_list.resize(1000, 700);
-        m_list.CreatePanel();
-        m_list.show();
+        openPanel(m_list, m_session);
         m_list.Resize();
         QCoreApplication::processEvents();
     }
@@ -141,10 +131,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The layer reads local times as the program does; the panel draws without a display.
-    Platform::pinLocalTimeZone();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::preparePanelProcess();
     QApplication application(argc, argv);
     Bench::CabinetListRun().run();
     return 0;

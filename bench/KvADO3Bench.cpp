@@ -253,13 +253,7 @@ private:
     {
         Side layer;
         layer.work = [this] {
-            Ids ids;
-            KvADO::Recordset* rows = m_layer.OpenRecordset(QString::fromLatin1(kWalkStatement), {});
-            if (!rows)
-                Bench::fail("the layer cannot open the recordset");
-            KvADO::Fields* fields = rows->Fields();
-            for (; !rows->isEOF(); rows->MoveNext()) {
-                const qint64 id = fields->Item(1)->Value().toLongLong();
+            return walkRecordset(kWalkStatement, [](KvADO::Fields* fields) {
                 const QString name = fields->Item(2)->Value().toString();
                 const qint64 category = fields->Item(3)->Value().toLongLong();
                 const QDateTime created = fields->Item(4)->Value().toDateTime();
@@ -268,28 +262,51 @@ private:
                 keep(&created);
                 keep(&category);
                 keep(&serves);
-                ids.push_back(id);
-            }
-            m_layer.CloseRecordset(rows);
-            return ids;
+            });
         };
         Side raw;
         raw.work = [this] {
-            Ids ids;
-            RawDatabase::Statement statement(*m_raw, kWalkStatement);
-            RawRow row;
-            while (statement.step()) {
-                row.id = sqlite3_column_int64(statement.get(), 0);
-                row.name = statement.text(1);
-                row.category = sqlite3_column_int64(statement.get(), 2);
-                row.created = statement.text(3);
-                row.serves = sqlite3_column_double(statement.get(), 4);
-                keep(&row);
-                ids.push_back(row.id);
-            }
-            return ids;
+            return walkStatement<RawRow>(
+                kWalkStatement, [](const RawDatabase::Statement& statement, RawRow& row) {
+                    row.id = sqlite3_column_int64(statement.get(), 0);
+                    row.name = statement.text(1);
+                    row.category = sqlite3_column_int64(statement.get(), 2);
+                    row.created = statement.text(3);
+                    row.serves = sqlite3_column_double(statement.get(), 4);
+                });
         };
         measure(line("open a recordset, walk 5 fields", "≤ 2× raw"), layer, raw);
+    }
+
+    // The layer's walk of a recordset: every row's id, the other fields read by `readFields`.
+    template <typename ReadFields> Ids walkRecordset(const char* statement, ReadFields readFields)
+    {
+        Ids ids;
+        KvADO::Recordset* rows = m_layer.OpenRecordset(QString::fromLatin1(statement), {});
+        if (!rows)
+            Bench::fail("the layer cannot open the recordset");
+        KvADO::Fields* fields = rows->Fields();
+        for (; !rows->isEOF(); rows->MoveNext()) {
+            const qint64 id = fields->Item(1)->Value().toLongLong();
+            readFields(fields);
+            ids.push_back(id);
+        }
+        m_layer.CloseRecordset(rows);
+        return ids;
+    }
+
+    // The same walk through the C API: each row kept as `readRow` fills it, with its id.
+    template <typename Row, typename ReadRow> Ids walkStatement(const char* sql, ReadRow readRow)
+    {
+        Ids ids;
+        RawDatabase::Statement statement(*m_raw, sql);
+        Row row;
+        while (statement.step()) {
+            readRow(statement, row);
+            keep(&row);
+            ids.push_back(row.id);
+        }
+        return ids;
     }
 
     void insertThroughRecordset()
@@ -297,29 +314,37 @@ private:
         const WrittenRows values(kWrittenRows, m_categories);
         Side layer;
         layer.work = [this, &values] {
-            Ids ids;
-            KvADO::Recordset* rows = openWritable(
-                QStringLiteral("SELECT id, name, category_id, create_date, serves FROM recipes "
-                               "WHERE id = -1"),
-                {});
-            KvADO::Fields* fields = rows->Fields();
-            for (int i = 0; i < kWrittenRows; ++i) {
-                rows->AddNew();
-                fields->Item(2)->setValue(values.layerNames.at(i));
-                fields->Item(3)->setValue(values.categories[i]);
-                fields->Item(4)->setValue(values.dates.at(i));
-                fields->Item(5)->setValue(values.serves[i]);
-                rows->Update();
-                ids.push_back(fields->Item(1)->Value().toLongLong());
-            }
-            commitAndClose(rows);
-            return ids;
+            return addNewRows(QStringLiteral("SELECT id, name, category_id, create_date, serves "
+                                             "FROM recipes WHERE id = -1"),
+                              [&values](KvADO::Fields* fields, int i) {
+                                  fields->Item(2)->setValue(values.layerNames.at(i));
+                                  fields->Item(3)->setValue(values.categories[i]);
+                                  fields->Item(4)->setValue(values.dates.at(i));
+                                  fields->Item(5)->setValue(values.serves[i]);
+                              });
         };
         layer.finish = undoInserts();
         Side raw;
         raw.work = [this, &values] { return rawInsert(values); };
         raw.finish = undoInserts();
         measure(line("insert 10,000 rows through Recordset.AddNew/Update", "≤ 2× raw"), layer, raw);
+    }
+
+    // The layer's inserts through a recordset of no rows: 10,000 rows added, each row's fields
+    // after the id set by `setFields`, in one transaction; the new ids.
+    template <typename SetFields> Ids addNewRows(const QString& statement, SetFields setFields)
+    {
+        Ids ids;
+        KvADO::Recordset* rows = openWritable(statement, {});
+        KvADO::Fields* fields = rows->Fields();
+        for (int i = 0; i < kWrittenRows; ++i) {
+            rows->AddNew();
+            setFields(fields, i);
+            rows->Update();
+            ids.push_back(fields->Item(1)->Value().toLongLong());
+        }
+        commitAndClose(rows);
+        return ids;
     }
 
     // A recordset that writes through, with the transaction its writes run in begun.
@@ -375,46 +400,62 @@ private:
         const QDateTime modified(QDate(2025, 2, 3), QTime(4, 5, 6));
         Side layer;
         layer.work = [this, lastUpdated, modified] {
-            Ids ids;
-            KvADO::Recordset* rows = openWritable(
+            return editWalkedRows(
                 QStringLiteral("SELECT id, serves, modify_date FROM recipes WHERE id <= ?"),
-                {lastUpdated});
-            KvADO::Fields* fields = rows->Fields();
-            for (; !rows->isEOF(); rows->MoveNext()) {
-                fields->Item(2)->setValue(fields->Item(2)->Value().toDouble() + 1);
-                fields->Item(3)->setValue(modified);
-                rows->Update();
-                ids.push_back(fields->Item(1)->Value().toLongLong());
-            }
-            commitAndClose(rows);
-            return ids;
+                lastUpdated, modified);
         };
         Side raw;
         raw.work = [this, lastUpdated] {
-            Ids ids;
-            std::vector<double> serves;
-            m_raw->exec("BEGIN");
-            RawDatabase::Statement select(
-                *m_raw, "SELECT id, serves, modify_date FROM recipes WHERE id <= ?");
-            sqlite3_bind_int64(select.get(), 1, lastUpdated);
-            while (select.step()) {
-                ids.push_back(sqlite3_column_int64(select.get(), 0));
-                serves.push_back(sqlite3_column_double(select.get(), 1));
-            }
-            RawDatabase::Statement update(
-                *m_raw, "UPDATE recipes SET serves = ?, modify_date = ? WHERE id = ?");
-            for (size_t i = 0; i < ids.size(); ++i) {
-                sqlite3_bind_double(update.get(), 1, serves[i] + 1);
-                sqlite3_bind_text(update.get(), 2, "2025-02-03 04:05:06", -1, SQLITE_STATIC);
-                sqlite3_bind_int64(update.get(), 3, ids[i]);
-                update.run();
-            }
-            m_raw->exec("COMMIT");
-            return ids;
+            return rawEditWalkedRows("SELECT id, serves, modify_date FROM recipes WHERE id <= ?",
+                                     "UPDATE recipes SET serves = ?, modify_date = ? WHERE id = ?",
+                                     lastUpdated, "2025-02-03 04:05:06");
         };
         measure(line("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
                      updatedCount()),
                 layer, raw);
+    }
+
+    // The layer's edits during a walk of the rows up to `lastUpdated` (id, a number, a second
+    // column), in one transaction: the number one up, the second column set to `edited`.
+    template <typename Value>
+    Ids editWalkedRows(const QString& statement, qint64 lastUpdated, const Value& edited)
+    {
+        Ids ids;
+        KvADO::Recordset* rows = openWritable(statement, {lastUpdated});
+        KvADO::Fields* fields = rows->Fields();
+        for (; !rows->isEOF(); rows->MoveNext()) {
+            fields->Item(2)->setValue(fields->Item(2)->Value().toDouble() + 1);
+            fields->Item(3)->setValue(edited);
+            rows->Update();
+            ids.push_back(fields->Item(1)->Value().toLongLong());
+        }
+        commitAndClose(rows);
+        return ids;
+    }
+
+    // The same edits through the C API: the rows read by `select`, then each written by
+    // `update` (the number, the text, the id) in the same transaction.
+    Ids rawEditWalkedRows(const char* select, const char* update, qint64 lastUpdated,
+                          const char* edited)
+    {
+        Ids ids;
+        std::vector<double> numbers;
+        m_raw->exec("BEGIN");
+        RawDatabase::Statement selected(*m_raw, select);
+        sqlite3_bind_int64(selected.get(), 1, lastUpdated);
+        while (selected.step()) {
+            ids.push_back(sqlite3_column_int64(selected.get(), 0));
+            numbers.push_back(sqlite3_column_double(selected.get(), 1));
+        }
+        RawDatabase::Statement updating(*m_raw, update);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            sqlite3_bind_double(updating.get(), 1, numbers[i] + 1);
+            sqlite3_bind_text(updating.get(), 2, edited, -1, SQLITE_STATIC);
+            sqlite3_bind_int64(updating.get(), 3, ids[i]);
+            updating.run();
+        }
+        m_raw->exec("COMMIT");
+        return ids;
     }
 
     // Ids of stored rows in a mixed order, the same for both sides.
@@ -563,14 +604,7 @@ private:
     {
         Side layer;
         layer.work = [this] {
-            Ids ids;
-            KvADO::Recordset* rows =
-                m_layer.OpenRecordset(QString::fromLatin1(kLeanWalkStatement), {});
-            if (!rows)
-                Bench::fail("the layer cannot open the recordset");
-            KvADO::Fields* fields = rows->Fields();
-            for (; !rows->isEOF(); rows->MoveNext()) {
-                const qint64 id = fields->Item(1)->Value().toLongLong();
+            return walkRecordset(kLeanWalkStatement, [](KvADO::Fields* fields) {
                 const QString name = fields->Item(2)->Value().toString();
                 const double quantity = fields->Item(3)->Value().toDouble();
                 const qint64 count = fields->Item(4)->Value().toLongLong();
@@ -579,26 +613,18 @@ private:
                 keep(&quantity);
                 keep(&count);
                 keep(&note);
-                ids.push_back(id);
-            }
-            m_layer.CloseRecordset(rows);
-            return ids;
+            });
         };
         Side raw;
         raw.work = [this] {
-            Ids ids;
-            RawDatabase::Statement statement(*m_raw, kLeanWalkStatement);
-            RawLeanRow row;
-            while (statement.step()) {
-                row.id = sqlite3_column_int64(statement.get(), 0);
-                row.name = statement.text(1);
-                row.quantity = sqlite3_column_double(statement.get(), 2);
-                row.count = sqlite3_column_int64(statement.get(), 3);
-                row.note = statement.text(4);
-                keep(&row);
-                ids.push_back(row.id);
-            }
-            return ids;
+            return walkStatement<RawLeanRow>(
+                kLeanWalkStatement, [](const RawDatabase::Statement& statement, RawLeanRow& row) {
+                    row.id = sqlite3_column_int64(statement.get(), 0);
+                    row.name = statement.text(1);
+                    row.quantity = sqlite3_column_double(statement.get(), 2);
+                    row.count = sqlite3_column_int64(statement.get(), 3);
+                    row.note = statement.text(4);
+                });
         };
         measure(leanLine("open a recordset, walk 5 fields", "≤ 2× raw", kWrittenRows), layer, raw);
     }
@@ -608,22 +634,14 @@ private:
         const WrittenRows values(kWrittenRows, m_categories);
         Side layer;
         layer.work = [this, &values] {
-            Ids ids;
-            KvADO::Recordset* rows = openWritable(
+            return addNewRows(
                 QStringLiteral("SELECT id, name, qty, count, note FROM bench_lean WHERE id = -1"),
-                {});
-            KvADO::Fields* fields = rows->Fields();
-            for (int i = 0; i < kWrittenRows; ++i) {
-                rows->AddNew();
-                fields->Item(2)->setValue(values.layerNames.at(i));
-                fields->Item(3)->setValue(values.quantities[i]);
-                fields->Item(4)->setValue(values.serves[i]);
-                fields->Item(5)->setValue(values.layerNotes.at(i));
-                rows->Update();
-                ids.push_back(fields->Item(1)->Value().toLongLong());
-            }
-            commitAndClose(rows);
-            return ids;
+                [&values](KvADO::Fields* fields, int i) {
+                    fields->Item(2)->setValue(values.layerNames.at(i));
+                    fields->Item(3)->setValue(values.quantities[i]);
+                    fields->Item(4)->setValue(values.serves[i]);
+                    fields->Item(5)->setValue(values.layerNotes.at(i));
+                });
         };
         layer.finish = undoLeanInserts();
         Side raw;
@@ -657,43 +675,15 @@ private:
         const qint64 lastUpdated = m_leanIds[updatedCount() - 1];
         Side layer;
         layer.work = [this, lastUpdated] {
-            Ids ids;
-            KvADO::Recordset* rows =
-                openWritable(QStringLiteral("SELECT id, qty, note FROM bench_lean WHERE id <= ?"),
-                             {lastUpdated});
-            KvADO::Fields* fields = rows->Fields();
-            const QString edited = QStringLiteral("edited");
-            for (; !rows->isEOF(); rows->MoveNext()) {
-                fields->Item(2)->setValue(fields->Item(2)->Value().toDouble() + 1);
-                fields->Item(3)->setValue(edited);
-                rows->Update();
-                ids.push_back(fields->Item(1)->Value().toLongLong());
-            }
-            commitAndClose(rows);
-            return ids;
+            return editWalkedRows(
+                QStringLiteral("SELECT id, qty, note FROM bench_lean WHERE id <= ?"), lastUpdated,
+                QStringLiteral("edited"));
         };
         Side raw;
         raw.work = [this, lastUpdated] {
-            Ids ids;
-            std::vector<double> quantities;
-            m_raw->exec("BEGIN");
-            RawDatabase::Statement select(*m_raw,
-                                          "SELECT id, qty, note FROM bench_lean WHERE id <= ?");
-            sqlite3_bind_int64(select.get(), 1, lastUpdated);
-            while (select.step()) {
-                ids.push_back(sqlite3_column_int64(select.get(), 0));
-                quantities.push_back(sqlite3_column_double(select.get(), 1));
-            }
-            RawDatabase::Statement update(*m_raw,
-                                          "UPDATE bench_lean SET qty = ?, note = ? WHERE id = ?");
-            for (size_t i = 0; i < ids.size(); ++i) {
-                sqlite3_bind_double(update.get(), 1, quantities[i] + 1);
-                sqlite3_bind_text(update.get(), 2, "edited", -1, SQLITE_STATIC);
-                sqlite3_bind_int64(update.get(), 3, ids[i]);
-                update.run();
-            }
-            m_raw->exec("COMMIT");
-            return ids;
+            return rawEditWalkedRows("SELECT id, qty, note FROM bench_lean WHERE id <= ?",
+                                     "UPDATE bench_lean SET qty = ?, note = ? WHERE id = ?",
+                                     lastUpdated, "edited");
         };
         measure(leanLine("update 10,000 rows through a connected recordset walk", "≤ 2× raw",
                          updatedCount()),

@@ -8,8 +8,8 @@
 #include "Fixtures.h"
 #include "JetSql.h"
 #include "LibrarySession.h"
-#include "LocalTimeZone.h"
 #include "PairedRun.h"
+#include "PanelOpening.h"
 #include "RawDatabase.h"
 
 #include <Application.h>
@@ -21,10 +21,8 @@
 #include <basRecipes.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QLayout>
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
@@ -35,8 +33,6 @@
 
 namespace Bench {
 namespace {
-
-const QString kAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
 
 // A row of the list as a raw caller keeps it.
 struct Row
@@ -64,20 +60,7 @@ public:
     {
         std::printf("Recipe list against raw SQLite, %s recipes (settings: %s)\n",
                     m_session.size().c_str(), m_raw.settings().c_str());
-        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-        m_list.setEdition(4);
-        m_list.setServer(&m_session.application());
-        m_list.setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
-        m_list.setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
-        m_list.setAppKey(kAppKey);
-        m_list.resize(1000, 700);
-        m_list.CreatePanel();
-        m_list.show();
-        // The grid gets its size before the first refresh is timed: the panel places its
-        // controls itself by its size.
-        m_list.Resize();
-        if (QLayout* area = m_list.listArea()->layout())
-            area->activate();
+        openListPanel(m_list, m_session);
         QCoreApplication::processEvents();
         Resource::Helper* helper = basRecipes::Library().helper();
         if (!helper)
@@ -308,10 +291,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The layer reads local times as the program does; the panel draws without a display.
-    Platform::pinLocalTimeZone();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::preparePanelProcess();
     QApplication application(argc, argv);
     Bench::RecipeListRun(Bench::LibrarySession::recipeCount(argc, argv)).runAll();
     return 0;

@@ -7,8 +7,8 @@
 #include "Fixtures.h"
 #include "JetSql.h"
 #include "LibrarySession.h"
-#include "LocalTimeZone.h"
 #include "PairedRun.h"
+#include "PanelOpening.h"
 #include "RawDatabase.h"
 #include "StatementCounter.h"
 
@@ -23,10 +23,8 @@
 #include <basSuppliers.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QImage>
-#include <QLayout>
 #include <QPainter>
 #include <QStyle>
 #include <QTableView>
@@ -39,7 +37,6 @@
 namespace Bench {
 namespace {
 
-const QString kAppKey = QStringLiteral("Software\\Pantrio\\Pantrio\\4.0");
 constexpr int kSuppliers = 5000;
 
 struct Row
@@ -56,18 +53,7 @@ public:
         addSuppliers();
         std::printf("Supplier list against raw SQLite, %d suppliers (settings: %s)\n", kSuppliers,
                     m_raw.settings().c_str());
-        const QString program = qEnvironmentVariable("PANTRIO_PROGRAM_DIR");
-        m_list.setEdition(4);
-        m_list.setServer(&m_session.application());
-        m_list.setLanguageFile(QDir(program).filePath(QStringLiteral("PantrioUS.dll")));
-        m_list.setResourceFile(QDir(program).filePath(QStringLiteral("GUIRes.dll")));
-        m_list.setAppKey(kAppKey);
-        m_list.resize(1000, 700);
-        m_list.CreatePanel();
-        m_list.show();
-        m_list.Resize();
-        if (QLayout* area = m_list.listArea()->layout())
-            area->activate();
+        openListPanel(m_list, m_session);
         QCoreApplication::processEvents();
         Resource::Helper* helper = basSuppliers::Library().helper();
         if (!helper)
@@ -317,9 +303,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    Platform::pinLocalTimeZone();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::preparePanelProcess();
     QApplication application(argc, argv);
     Bench::SupplierListRun().runAll();
     return 0;
