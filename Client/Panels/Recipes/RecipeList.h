@@ -53,8 +53,6 @@ public:
     void AddPreviewIngredientToCabinet();
     void AddPreviewIngredientToSupplier();
 
-    // The view shown ("Recipes", "Details", "Nutrition").
-    QString show() const { return view(); }
     bool ratingFilter() const { return m_ratingFilter; }
     TW3Lib::Recipe* selectedRecipe() const;
     QTableWidget* previewIngredients() const { return m_grdIngredients; }

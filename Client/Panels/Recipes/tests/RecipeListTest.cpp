@@ -236,7 +236,7 @@ TEST_F(RecipeListTest, MenuCommandsSortSwitchViewsAndRunASavedSearchByItsId)
     EXPECT_EQ(names(*list).first(), QStringLiteral("Lentil soup"));
 
     click("popRecipeListView_Recipes");
-    EXPECT_EQ(list->show(), QStringLiteral("Recipes"));
+    EXPECT_EQ(list->view(), QStringLiteral("Recipes"));
     EXPECT_TRUE(list->grid()->isColumnHidden(list->model()->columnOf(QStringLiteral("Category"))));
     EXPECT_FALSE(list->grid()->isColumnHidden(list->model()->columnOf(QStringLiteral("Creation"))));
     EXPECT_TRUE(list->viewLine()->Text().contains(QStringLiteral("Recipes (Recipe, descending)")));
@@ -507,7 +507,7 @@ TEST_F(RecipeListTest, SettingsComeBackInANewListAndBlankValuesKeepTheDefaults)
     RecipeList* again = makeList();
     EXPECT_FALSE(again->detailsBox()->isChecked());
     EXPECT_TRUE(again->detailsTabs()->isHidden());
-    EXPECT_EQ(again->show(), QStringLiteral("Nutrition"));
+    EXPECT_EQ(again->view(), QStringLiteral("Nutrition"));
 
     const QString key = QStringLiteral("%1\\Panels\\Recipes\\RecipeList").arg(kAppKey);
     const struct
@@ -535,7 +535,7 @@ TEST_F(RecipeListTest, SettingsComeBackInANewListAndBlankValuesKeepTheDefaults)
         RecipeList* list = makeList();
         EXPECT_EQ(list->filter(), QLatin1String(c.expectedFilter)) << c.filter;
         EXPECT_EQ(list->filterTag(), QStringLiteral("Kept tag"));
-        EXPECT_EQ(list->show(), QStringLiteral("Details"));
+        EXPECT_EQ(list->view(), QStringLiteral("Details"));
         EXPECT_EQ(list->ratingFilter(), c.ratingOn) << c.rating;
         EXPECT_EQ(list->detailsBox()->isChecked(), c.detailsShown) << c.rating;
     }
