@@ -5,21 +5,14 @@
 
 #include <Application.h>
 #include <Category.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <Component.h>
 #include <DistributionList.h>
-#include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
 #include <FlatButton.h>
-#include <FlatControl.h>
 #include <Helper.h>
 #include <Hyperlink.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
-#include <Options.h>
 #include <Parameters.h>
 #include <Swallowed.h>
 #include <TypeAheadCombo.h>
@@ -27,18 +20,12 @@
 #include <basMenu.h>
 #include <basPanels.h>
 #include <twEnums.h>
-#include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QCheckBox>
-#include <QEvent>
-#include <QHash>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 #include <functional>
 
 PANTRIO_COMPONENT("pnlCommon.DistributionListDetails", DistributionListDetails);

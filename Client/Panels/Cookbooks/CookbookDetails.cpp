@@ -10,10 +10,7 @@
 #include <Component.h>
 #include <Cookbook.h>
 #include <DateBox.h>
-#include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
 #include <FlatButton.h>
 #include <Helper.h>
 #include <Hyperlink.h>
@@ -35,12 +32,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 

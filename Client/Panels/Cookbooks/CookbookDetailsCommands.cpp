@@ -12,10 +12,7 @@
 #include <LifeGuard.h>
 #include <Parameters.h>
 #include <RecordMode.h>
-#include <ShellOpen.h>
-#include <ShoppingList.h>
 #include <Swallowed.h>
-#include <TemplateChooser.h>
 #include <Variant.h>
 #include <basPanels.h>
 #include <twEnums.h>
@@ -25,8 +22,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
-#include <QUrl>
-#include <memory>
 
 using Platform::MessageAnswer;
 using Platform::MessageRequest;

@@ -458,15 +458,15 @@ bool RecordDetails::validateTypedCategory()
 
 void RecordDetails::selectTextOnFocus(const QList<QWidget*>& boxes)
 {
-    for (QWidget* box : boxes)
+    for (QWidget* box : boxes) {
         box->installEventFilter(this);
-    m_selectOnFocus += boxes;
+        m_selectOnFocus.append(box);
+    }
 }
 
 bool RecordDetails::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn &&
-        m_selectOnFocus.contains(static_cast<QWidget*>(watched))) {
+    if (event->type() == QEvent::FocusIn && m_selectOnFocus.contains(watched)) {
         // After the click that gave the focus has placed the cursor.
         QPointer<QObject> box(watched);
         QTimer::singleShot(0, this, [box] {

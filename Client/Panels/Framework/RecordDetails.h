@@ -224,7 +224,7 @@ private:
     TypeAheadCombo* m_categoryBox = nullptr;
     kvcmctl1::FlatButton* m_removeCategory = nullptr;
     qint32 m_categoryKind = 0;
-    QList<QWidget*> m_selectOnFocus;
+    QList<QObject*> m_selectOnFocus;
     QString m_templateFolder;
     std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
 };

@@ -5,22 +5,14 @@
 
 #include <Application.h>
 #include <Category.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <Component.h>
-#include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
 #include <FlatButton.h>
-#include <FlatControl.h>
 #include <Helper.h>
 #include <Hyperlink.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
-#include <Options.h>
 #include <Parameters.h>
-#include <Results.h>
 #include <Swallowed.h>
 #include <Technique.h>
 #include <TechniqueItems.h>
@@ -29,16 +21,12 @@
 #include <basMenu.h>
 #include <basPanels.h>
 #include <twEnums.h>
-#include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QComboBox>
-#include <QEvent>
-#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <functional>
 
 PANTRIO_COMPONENT("pnlMealPlans.TechniqueDetails", TechniqueDetails);

@@ -6,19 +6,11 @@
 #include <DetailsFields.h>
 #include <RecordDetails.h>
 
-#include <QPointer>
-#include <memory>
-#include <vector>
-
 class ExplorerBarItem;
 class TechniqueSteps;
-namespace kvcmctl1 {
-class FlatControl;
-}
 namespace TW3Lib {
-class Results;
 class Technique;
-} // namespace TW3Lib
+}
 
 // The technique editor: one technique's steps (a grid with its commands) on one pane, and its
 // category, effort, time, source, web site, print template and notes on the other, the name

@@ -2,26 +2,11 @@
 // category typed in the category box (new, delete and save as are the kit's).
 #include "TechniqueDetails.h"
 
-#include "TemplateChooser.h"
 #include "basMealPlans.h"
 
-#include <Application.h>
-#include <Category.h>
-#include <FlatButton.h>
 #include <LibraryContext.h>
-#include <LifeGuard.h>
-#include <Parameters.h>
-#include <RecordMode.h>
-#include <ShellOpen.h>
 #include <Swallowed.h>
 #include <Technique.h>
-#include <TypeAheadCombo.h>
-#include <Variant.h>
-#include <basPanels.h>
-#include <twEnums.h>
-
-#include <QLineEdit>
-#include <QUrl>
 
 using Platform::MessageAnswer;
 using Platform::MessageRequest;

@@ -8,17 +8,12 @@
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <Component.h>
-#include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
 #include <FlatButton.h>
-#include <FlatControl.h>
 #include <Helper.h>
 #include <Hyperlink.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
-#include <Options.h>
 #include <Parameters.h>
 #include <Supplier.h>
 #include <Swallowed.h>
@@ -34,12 +29,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 #include <functional>
 
 PANTRIO_COMPONENT("pnlSuppliers.SupplierDetails", SupplierDetails);

@@ -6,14 +6,8 @@
 #include <DetailsFields.h>
 #include <RecordDetails.h>
 
-#include <memory>
-#include <vector>
-
 class ExplorerBarItem;
 class SupplierLines;
-namespace kvcmctl1 {
-class FlatControl;
-}
 namespace TW3Lib {
 class Supplier;
 }

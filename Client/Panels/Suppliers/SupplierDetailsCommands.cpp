@@ -13,21 +13,14 @@
 #include <LifeGuard.h>
 #include <Parameters.h>
 #include <RecordMode.h>
-#include <ShellOpen.h>
-#include <ShoppingList.h>
 #include <Supplier.h>
 #include <SupplierIngredients.h>
 #include <Swallowed.h>
-#include <TemplateChooser.h>
-#include <TypeAheadCombo.h>
 #include <Variant.h>
 #include <basPanels.h>
 #include <twEnums.h>
 #include <vbalGrid.h>
 
-#include <QLineEdit>
-#include <QPointer>
-#include <QUrl>
 #include <memory>
 
 using Platform::MessageAnswer;
