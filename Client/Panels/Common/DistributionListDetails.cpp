@@ -92,13 +92,7 @@ DistributionList* DistributionListDetails::distributionList() const
 void DistributionListDetails::declareFields()
 {
     DistributionListDetailsForm& f = m_form;
-    m_fields.add(
-        f.txtName,
-        [this](DistributionList& list) {
-            m_form.txtName->setText(list.Name());
-            m_form.chrome.lnkTitle->setText(list.Name());
-        },
-        [this](DistributionList& list) { list.setName(m_form.txtName->text().trimmed()); });
+    declareNameField(m_fields, f.txtName, m_form.chrome.lnkTitle);
     m_fields.flag(f.chkFavorite, &DistributionList::IsFavorite, &DistributionList::setIsFavorite);
     m_fields.notes(f.txtNotes, &DistributionList::Notes, &DistributionList::setNotes);
     m_fields.choice(

@@ -100,13 +100,7 @@ Cookbook* CookbookDetails::cookbook() const
 void CookbookDetails::declareFields()
 {
     CookbookDetailsForm& f = m_form;
-    m_fields.add(
-        f.txtName,
-        [this](Cookbook& record) {
-            m_form.txtName->setText(record.Name());
-            m_form.chrome.lnkTitle->setText(record.Name());
-        },
-        [this](Cookbook& record) { record.setName(m_form.txtName->text().trimmed()); });
+    declareNameField(m_fields, f.txtName, m_form.chrome.lnkTitle);
     m_fields.text(f.txtPublisher, &Cookbook::Publisher, &Cookbook::setPublisher);
     m_fields.add(
         f.dbxPublished,

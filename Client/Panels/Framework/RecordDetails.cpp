@@ -186,6 +186,17 @@ void RecordDetails::showSavedName(kvcmctl1::Hyperlink* title)
     title->setText(record()->Name());
 }
 
+void RecordDetails::showName(QLineEdit* box, kvcmctl1::Hyperlink* title, const QString& name)
+{
+    box->setText(name);
+    title->setText(name);
+}
+
+QString RecordDetails::typedName(const QLineEdit* box)
+{
+    return box->text().trimmed();
+}
+
 // ---- Printing, the template and the web site -------------------------------------------------
 
 // A failed save prints nothing: the print would not show what the panel shows.

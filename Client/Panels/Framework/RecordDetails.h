@@ -127,6 +127,11 @@ protected:
         std::function<void()> saved;
     };
     template <class Record> qint32 saveFields(bool stay, const FieldSave<Record>& save);
+    // The record's name in the field table: shown in `box` and on the title link, written back
+    // without surrounding blanks.
+    template <class Record>
+    void declareNameField(DetailsFields<Record>& fields, QLineEdit* box,
+                          kvcmctl1::Hyperlink* title);
 
     // Saves first (a failed save prints nothing) and hands back the bound record to print with
     // the template of `templateBox`, given it by `useTemplate`; without one the user is asked
@@ -214,6 +219,8 @@ protected:
 private:
     bool validateTypedCategory();
     void showSavedName(kvcmctl1::Hyperlink* title);
+    static void showName(QLineEdit* box, kvcmctl1::Hyperlink* title, const QString& name);
+    static QString typedName(const QLineEdit* box);
 
     RecordEditing m_editing;
     QPointer<QObject> m_record;
@@ -247,6 +254,15 @@ template <class Record> qint32 RecordDetails::saveFields(bool stay, const FieldS
     };
     steps.notSaved = -100002; // the record's "update failed or error"
     return saveEdits(stay, steps);
+}
+
+template <class Record>
+void RecordDetails::declareNameField(DetailsFields<Record>& fields, QLineEdit* box,
+                                     kvcmctl1::Hyperlink* title)
+{
+    fields.add(
+        box, [box, title](Record& record) { showName(box, title, record.Name()); },
+        [box](Record& record) { record.setName(typedName(box)); });
 }
 
 } // namespace Panels

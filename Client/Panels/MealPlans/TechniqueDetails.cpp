@@ -95,13 +95,7 @@ Technique* TechniqueDetails::technique() const
 void TechniqueDetails::declareFields()
 {
     TechniqueDetailsForm& f = m_form;
-    m_fields.add(
-        f.txtName,
-        [this](Technique& record) {
-            m_form.txtName->setText(record.Name());
-            m_form.chrome.lnkTitle->setText(record.Name());
-        },
-        [this](Technique& record) { record.setName(m_form.txtName->text().trimmed()); });
+    declareNameField(m_fields, f.txtName, m_form.chrome.lnkTitle);
     m_fields.entry(f.cboEffort, &Technique::Effort, &Technique::setEffort);
     // A blank time is 0; one that is no whole number of 16 bits is not saved.
     m_fields.add(

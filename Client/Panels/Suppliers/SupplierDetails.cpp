@@ -120,13 +120,7 @@ Supplier* SupplierDetails::supplier() const
 void SupplierDetails::declareFields()
 {
     SupplierDetailsForm& f = m_form;
-    m_fields.add(
-        f.txtName,
-        [this](Supplier& record) {
-            m_form.txtName->setText(record.Name());
-            m_form.chrome.lnkTitle->setText(record.Name());
-        },
-        [this](Supplier& record) { record.setName(m_form.txtName->text().trimmed()); });
+    declareNameField(m_fields, f.txtName, m_form.chrome.lnkTitle);
     m_fields.flag(f.chkDistributor, &Supplier::IsDistributor, &Supplier::setIsDistributor);
     m_fields.flag(f.chkManufacturer, &Supplier::IsManufacturer, &Supplier::setIsManufacturer);
     m_fields.flag(f.chkFavorite, &Supplier::IsFavorite, &Supplier::setIsFavorite);
