@@ -5,21 +5,14 @@
 
 #include <Application.h>
 #include <Category.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <Component.h>
 #include <DistributionList.h>
-#include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
 #include <FlatButton.h>
-#include <FlatControl.h>
 #include <Helper.h>
 #include <Hyperlink.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
-#include <Options.h>
 #include <Parameters.h>
 #include <Swallowed.h>
 #include <TypeAheadCombo.h>
@@ -27,18 +20,12 @@
 #include <basMenu.h>
 #include <basPanels.h>
 #include <twEnums.h>
-#include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QCheckBox>
-#include <QEvent>
-#include <QHash>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 #include <functional>
 
 PANTRIO_COMPONENT("pnlCommon.DistributionListDetails", DistributionListDetails);
@@ -53,14 +40,7 @@ const QString kCommonLibraryName = QStringLiteral("pnlCommon");
 constexpr qint32 kListCategoryKind = 13;
 constexpr qint32 kListMembersHelp = 1302;
 constexpr qint32 kListGeneralHelp = 1301;
-constexpr qint32 kListTaskColour = 11886889;
-constexpr qint32 kListNotSaved = -100002;
 constexpr qint32 kListFavourites = 154;
-
-void showListStep(const char* what, const std::function<void()>& step)
-{
-    Platform::guardLoadStep(what, "each step of showing a list goes on after a failure", step);
-}
 
 Panels::RecordEditing distributionListEditing()
 {
@@ -112,13 +92,7 @@ DistributionList* DistributionListDetails::distributionList() const
 void DistributionListDetails::declareFields()
 {
     DistributionListDetailsForm& f = m_form;
-    m_fields.add(
-        f.txtName,
-        [this](DistributionList& list) {
-            m_form.txtName->setText(list.Name());
-            m_form.chrome.lnkTitle->setText(list.Name());
-        },
-        [this](DistributionList& list) { list.setName(m_form.txtName->text().trimmed()); });
+    declareNameField(m_fields, f.txtName, m_form.chrome.lnkTitle);
     m_fields.flag(f.chkFavorite, &DistributionList::IsFavorite, &DistributionList::setIsFavorite);
     m_fields.notes(f.txtNotes, &DistributionList::Notes, &DistributionList::setNotes);
     m_fields.choice(
@@ -135,22 +109,14 @@ void DistributionListDetails::declareFields()
 
 void DistributionListDetails::connectControls()
 {
-    m_form.txtName->installEventFilter(this);
-    m_form.txtNotes->installEventFilter(this);
-    m_form.cboCategories->installEventFilter(this);
+    selectTextOnFocus({m_form.txtName, m_form.txtNotes});
+    attachCategoryBox(m_form.cboCategories, m_form.cmdRemoveCategory, kListCategoryKind);
     connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this,
             [this] { SaveDistributionList(false); });
     connect(m_form.chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this,
             &DistributionListDetails::taskItemClicked);
     connect(m_form.chrome.lnkTitle, &kvcmctl1::Hyperlink::Click, this,
             &DistributionListDetails::showTitleMenu);
-    connect(m_form.cboCategories, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_form.cmdRemoveCategory->setEnabledProperty(index >= 0); });
-    connect(m_form.cmdRemoveCategory, &kvcmctl1::FlatButton::Click, this, [this] {
-        m_form.cboCategories->setCurrentIndex(-1);
-        m_form.cboCategories->setEditText(QString());
-        m_form.cmdRemoveCategory->setEnabledProperty(false);
-    });
 }
 
 void DistributionListDetails::createContent()
@@ -171,27 +137,13 @@ void DistributionListDetails::createContent()
 
 void DistributionListDetails::buildTaskPane()
 {
-    vbalExplorerBarCtl* pane = m_form.chrome.expTasks;
-    Resource::Helper* helper = library().helper();
-    pane->setRedraw(false);
-    pane->Bars()->Clear();
-    ExplorerBar* common = pane->Bars()->Add(QStringLiteral("barCommon"), helper->Translate(4327));
-    common->Items()
-        ->Add(QStringLiteral("itmDetails"), helper->Translate(9219), -1, QString(),
-              ExplorerBarItem::Link, kListTaskColour, true)
-        ->setTag(QStringLiteral("General"));
-    common->Items()->Add(QStringLiteral("itmDelete"), helper->Translate(5517), -1, QString(),
-                         ExplorerBarItem::Link, kListTaskColour, true);
-    ExplorerBar* other =
-        pane->Bars()->Add(common, QStringLiteral("barOther"), helper->Translate(4328));
-    other->Items()->Add(QStringLiteral("itmList"), helper->Translate(5525), -1, QString(),
-                        ExplorerBarItem::Link, kListTaskColour, true);
-    pane->setRedraw(true);
+    m_form.chrome.fillTaskPane(library().helper(),
+                               {{"itmDetails", 9219, "General"}, {"itmDelete", 5517}},
+                               {{"itmList", 5525}});
 }
 
 void DistributionListDetails::disposeContent()
 {
-    m_flatCombos.clear();
     m_members->clearCurrent();
     releaseRecord();
 }
@@ -202,65 +154,42 @@ void DistributionListDetails::Refresh(Parameters* parameters)
 {
     keepControls();
     const Platform::LifeGuard guard(this);
-    showListStep("list tool",
-                 [this] { emit Tool(kCommonLibraryName + QStringLiteral(".DistributionLists")); });
+    showStep("list tool",
+             [this] { emit Tool(kCommonLibraryName + QStringLiteral(".DistributionLists")); });
     if (!guard.alive())
         return;
     if (section() != QLatin1String("Members"))
         ShowSection(QStringLiteral("Members"));
     else if (!guard.yield())
         return;
-    showListStep("categories", [this] { fillCategories(); });
-    auto* given =
-        parameters && parameters->Count() > 0 &&
-                parameters->Item(1).Name() == QLatin1String("DistributionList")
-            ? qobject_cast<DistributionList*>(parameters->Item(1).Value().value<QObject*>())
-            : nullptr;
-    if (given) {
-        showListStep("the list", [&] {
-            if (distributionList() && distributionList()->ID() != given->ID())
-                Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
-            bind(given, false);
+    showStep("categories", [this] { fillCategoryBox(); });
+    if (auto* given = qobject_cast<DistributionList*>(givenRecord(parameters))) {
+        showStep("the list", [&] {
+            bindGiven(given);
             showList(*given);
         });
     } else {
-        showListStep("a new list", [this] { startNewList(); });
+        showStep("a new list", [this] { startNewList(); });
     }
     if (!guard.alive())
         return;
-    showListStep("list results", [&] { takeResults(parameters); });
+    showStep("list results", [&] { takeResults(parameters); });
     m_form.txtName->setFocus();
     EnableCommands();
     Panels::basPanels::ResetDataChanged(VbControls::controls(this));
     resetChanged();
 }
 
-void DistributionListDetails::fillCategories()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    const QSignalBlocker quiet(m_form.cboCategories);
-    fillLookup(m_form.cboCategories, application->Categories(),
-               QStringLiteral("type = %1").arg(kListCategoryKind));
-    m_form.cboCategories->setCurrentIndex(-1);
-}
-
 void DistributionListDetails::showList(DistributionList& shown)
 {
     m_fields.fill(shown);
-    m_form.cmdRemoveCategory->setEnabledProperty(m_form.cboCategories->currentIndex() >= 0);
+    showCategoryRemovable();
     m_members->FillMembers();
 }
 
 void DistributionListDetails::startNewList()
 {
-    Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
-    TW3Lib::Application* application = library().application();
-    auto* made = application ? qobject_cast<DistributionList*>(
-                                   application->CreateItem(TW3Lib::twItemType::DistributionList))
-                             : nullptr;
-    bind(made, true);
+    bindNewRecord();
     m_form.chrome.lnkTitle->setText(services().text(5507));
     m_members->FillMembers();
 }
@@ -269,21 +198,10 @@ void DistributionListDetails::startNewList()
 
 qint32 DistributionListDetails::SaveDistributionList(bool stayOpen)
 {
-    Panels::DetailsPanel::SaveSteps steps;
-    steps.bound = [this] { return distributionList() != nullptr; };
-    steps.showAgain = [this] { showList(*distributionList()); };
-    steps.check = [this] { return m_fields.check(); };
-    steps.store = [this] {
-        m_fields.write(*distributionList());
-        return distributionList()->Save();
-    };
-    steps.refused = [this](qint32 status) { showSaveRefusal(status); };
-    steps.saved = [this] {
-        m_form.chrome.lnkTitle->setText(distributionList()->Name());
-        EnableCommands();
-    };
-    steps.notSaved = kListNotSaved;
-    return saveEdits(stayOpen, steps);
+    return saveFields<DistributionList>(
+        stayOpen, {&m_fields, [this](DistributionList& shown) { showList(shown); },
+                   [this](qint32 status) { showSaveRefusal(status); }, m_form.chrome.lnkTitle,
+                   [this] { EnableCommands(); }});
 }
 
 void DistributionListDetails::showSaveRefusal(qint32 status)
@@ -300,20 +218,6 @@ void DistributionListDetails::PrintTo(QObject** printObject)
         *printObject = nullptr;
 }
 
-bool DistributionListDetails::validateCategory()
-{
-    TypeAheadCombo* box = m_form.cboCategories;
-    const QString typed = box->currentText().trimmed();
-    if (typed.isEmpty() || box->shownIndex() >= 0)
-        return true;
-    const int exact = box->findText(typed, Qt::MatchFixedString);
-    if (exact >= 0) {
-        box->setCurrentIndex(exact);
-        return true;
-    }
-    return addTypedCategory(box, typed, kListCategoryKind, m_form.cmdRemoveCategory);
-}
-
 // ---- Sections and the task pane -------------------------------------------------------------
 
 void DistributionListDetails::ShowSection(const QString& tag)
@@ -324,7 +228,7 @@ void DistributionListDetails::ShowSection(const QString& tag)
 
 void DistributionListDetails::sectionChanging(const QString& shown)
 {
-    ExplorerBarItem* item = taskItem("barCommon", "itmDetails");
+    ExplorerBarItem* item = m_form.chrome.taskItem("barCommon", "itmDetails");
     if (!item)
         return;
     const bool general = shown == QLatin1String("General");
@@ -332,33 +236,13 @@ void DistributionListDetails::sectionChanging(const QString& shown)
     item->setTag(general ? QStringLiteral("Members") : QStringLiteral("General"));
 }
 
-ExplorerBarItem* DistributionListDetails::taskItem(const char* bar, const char* key) const
-{
-    ExplorerBar* found = m_form.chrome.expTasks->Bars()->Item(QLatin1String(bar));
-    return found ? found->Items()->Item(QLatin1String(key)) : nullptr;
-}
-
 void DistributionListDetails::taskItemClicked(ExplorerBarItem* item)
 {
-    if (!item)
-        return;
-    using Run = std::function<void(DistributionListDetails&, ExplorerBarItem&)>;
-    static const QHash<QString, Run> items{
-        {QStringLiteral("itmDetails"),
-         [](DistributionListDetails& panel, ExplorerBarItem& clicked) {
-             panel.ShowSection(clicked.Tag());
-         }},
-        {QStringLiteral("itmDelete"),
-         [](DistributionListDetails& panel, auto&) { panel.DeleteRecord(); }},
-        {QStringLiteral("itmList"), [](DistributionListDetails& panel, auto&) {
-             emit panel.Task(QStringLiteral("TaskDistributionLists"), nullptr);
-         }}};
-    Platform::guardCommand("distribution list task", "the panel stays as it was", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickTask);
-        if (const auto found = items.constFind(item->Key()); found != items.constEnd())
-            found.value()(*this, *item);
-    });
+    runTaskItem("distribution list task", item,
+                {{"itmDetails", [this](ExplorerBarItem& clicked) { ShowSection(clicked.Tag()); }},
+                 {"itmDelete", [this](auto&) { DeleteRecord(); }},
+                 {"itmList",
+                  [this](auto&) { emit Task(QStringLiteral("TaskDistributionLists"), nullptr); }}});
 }
 
 void DistributionListDetails::EnableCommands()
@@ -368,7 +252,7 @@ void DistributionListDetails::EnableCommands()
 
 void DistributionListDetails::enableListCommands()
 {
-    if (ExplorerBarItem* remove = taskItem("barCommon", "itmDelete"))
+    if (ExplorerBarItem* remove = m_form.chrome.taskItem("barCommon", "itmDelete"))
         remove->setEnabled(distributionList() && distributionList()->ID() > 0);
 }
 
@@ -382,8 +266,7 @@ void DistributionListDetails::declareCommands(Panels::ListCommands& commands)
 {
     commands.add(QStringLiteral("popDistributionListTitle_GoTo"),
                  [this] { emit Task(QStringLiteral("TaskDistributionLists"), nullptr); });
-    commands.add(QStringLiteral("popDistributionListTitle_Add"), [this] { NewRecord(); });
-    commands.add(QStringLiteral("popDistributionListTitle_Delete"), [this] { DeleteRecord(); });
+    declareTitleCommands(commands, QStringLiteral("popDistributionListTitle"), false);
     m_members->declareCommands(commands);
 }
 
@@ -392,22 +275,7 @@ void DistributionListDetails::declareCommands(Panels::ListCommands& commands)
 void DistributionListDetails::showEvent(QShowEvent* event)
 {
     DetailsPanel::showEvent(event);
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield())
-        return;
-    emit Help(library().helpFile, kListMembersHelp, nullptr, kCommonLibraryName);
-    if (!guard.alive())
-        return;
-    Platform::guardLoadStep("flat combos", "the combos keep their own look", [this] {
-        TW3Lib::Application* application = library().application();
-        if (!application || !application->Options()->PerformanceFlatCombos())
-            return;
-        m_flatCombos.clear();
-        auto decoration = std::make_unique<kvcmctl1::FlatControl>();
-        decoration->Attach(m_form.cboCategories, false, false, QString(), QString());
-        m_flatCombos.push_back(std::move(decoration));
-    });
-    m_form.txtName->setFocus();
+    settleShown(kListMembersHelp, kCommonLibraryName, {m_form.cboCategories});
 }
 
 QWidget* DistributionListDetails::firstControl() const
@@ -415,34 +283,8 @@ QWidget* DistributionListDetails::firstControl() const
     return m_form.txtName;
 }
 
-bool DistributionListDetails::eventFilter(QObject* watched, QEvent* event)
+void DistributionListDetails::arrangeForSize()
 {
-    if (event->type() == QEvent::FocusIn &&
-        (watched == m_form.txtName || watched == m_form.txtNotes)) {
-        // After the click that gave the focus has placed the cursor.
-        QPointer<QObject> box(watched);
-        QTimer::singleShot(0, this, [box] {
-            if (box)
-                Panels::basPanels::SelectText(box);
-        });
-    } else if (watched == m_form.cboCategories &&
-               categoryBoxLeft(event, m_form.cboCategories,
-                               [this] { return validateCategory(); })) {
-        return true;
-    }
-    return DetailsPanel::eventFilter(watched, event);
-}
-
-void DistributionListDetails::Resize()
-{
-    DetailsPanel::Resize();
-    m_form.arrange(width(), height());
-    m_members->arrangeColumns();
-}
-
-void DistributionListDetails::resizeEvent(QResizeEvent* event)
-{
-    DetailsPanel::resizeEvent(event);
     m_form.arrange(width(), height());
     m_members->arrangeColumns();
 }

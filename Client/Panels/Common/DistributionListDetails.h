@@ -6,14 +6,8 @@
 #include <DetailsFields.h>
 #include <RecordDetails.h>
 
-#include <memory>
-#include <vector>
-
 class DistributionListMembersGrid;
 class ExplorerBarItem;
-namespace kvcmctl1 {
-class FlatControl;
-}
 namespace TW3Lib {
 class DistributionList;
 }
@@ -42,7 +36,6 @@ public:
     // Binds the list of a first parameter named "DistributionList"; anything else starts a new
     // list.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void Resize() override;
 
     // 0 when saved or unchanged, else the status shown. Without `stayOpen` a save raises Done.
     qint32 SaveDistributionList(bool stayOpen);
@@ -62,8 +55,7 @@ protected:
     void sectionChanging(const QString& section) override;
     void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void arrangeForSize() override;
 
 private:
     Panels::PanelControl& panel() override { return *this; }
@@ -75,17 +67,11 @@ private:
     void buildTaskPane();
     void taskItemClicked(ExplorerBarItem* item);
     void showTitleMenu();
-    void fillCategories();
     void showList(TW3Lib::DistributionList& list);
     void startNewList();
     void showSaveRefusal(qint32 status);
-    // An unknown name typed in the category box becomes a new distribution list category
-    // through the category dialog; false keeps the focus in the box.
-    bool validateCategory();
-    ExplorerBarItem* taskItem(const char* bar, const char* key) const;
 
     DistributionListDetailsForm m_form;
     DistributionListMembersGrid* m_members;
     Panels::DetailsFields<TW3Lib::DistributionList> m_fields;
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
 };

@@ -10,10 +10,7 @@
 #include <Component.h>
 #include <Cookbook.h>
 #include <DateBox.h>
-#include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
 #include <FlatButton.h>
 #include <Helper.h>
 #include <Hyperlink.h>
@@ -35,12 +32,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -54,12 +48,6 @@ const QString kCookbookDetailsName = QStringLiteral("CookbookDetails");
 const QString kCookbooksLibraryName = QStringLiteral("pnlCookbooks");
 constexpr qint32 kGeneralHelp = 2061;
 constexpr qint32 kChaptersHelp = 2062;
-constexpr qint32 kTaskColour = 11886889;
-
-void showCookbookStep(const char* what, const std::function<void()>& step)
-{
-    Platform::guardLoadStep(what, "each step of showing a cookbook goes on after a failure", step);
-}
 
 Panels::RecordEditing cookbookEditing()
 {
@@ -112,13 +100,7 @@ Cookbook* CookbookDetails::cookbook() const
 void CookbookDetails::declareFields()
 {
     CookbookDetailsForm& f = m_form;
-    m_fields.add(
-        f.txtName,
-        [this](Cookbook& record) {
-            m_form.txtName->setText(record.Name());
-            m_form.chrome.lnkTitle->setText(record.Name());
-        },
-        [this](Cookbook& record) { record.setName(m_form.txtName->text().trimmed()); });
+    declareNameField(m_fields, f.txtName, m_form.chrome.lnkTitle);
     m_fields.text(f.txtPublisher, &Cookbook::Publisher, &Cookbook::setPublisher);
     m_fields.add(
         f.dbxPublished,
@@ -140,8 +122,7 @@ void CookbookDetails::declareFields()
 
 void CookbookDetails::connectControls()
 {
-    for (QWidget* box : m_form.selectOnFocus())
-        box->installEventFilter(this);
+    selectTextOnFocus(m_form.selectOnFocus());
     m_form.tvwChapters->installEventFilter(this);
     connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { SaveCookbook(false); });
     connect(m_form.chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this,
@@ -151,10 +132,7 @@ void CookbookDetails::connectControls()
     connect(m_form.cmdTemplate, &kvcmctl1::FlatButton::Click, this,
             &CookbookDetails::chooseTemplate);
     connect(m_form.cmdPicture, &kvcmctl1::FlatButton::Click, this, &CookbookDetails::choosePicture);
-    connect(m_form.cmdSite, &kvcmctl1::FlatButton::Click, this, &CookbookDetails::openWebSite);
-    connect(m_form.txtSite, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_form.cmdSite->setEnabledProperty(Panels::basPanels::IsURL(text.trimmed()));
-    });
+    connectWebSite(m_form.txtSite, m_form.cmdSite);
     connect(m_form.txtName, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (QTreeWidgetItem* root = m_form.tvwChapters->topLevelItem(0))
             root->setText(0, text.trimmed().isEmpty() ? services().text(9514) : text.trimmed());
@@ -194,8 +172,7 @@ void CookbookDetails::createContent()
     const Panels::PanelServices host = services();
     Panels::basMenu::LoadMenuFile(library(), kCookbookDetailsName, host.hostMenu(),
                                   host.hostIcons(), false);
-    if (TW3Lib::Application* application = library().application())
-        m_templateFolder = application->Options()->TemplateFolder(TW3Lib::twItemType::Cookbook);
+    readTemplateFolder();
     Platform::Registry::read(Platform::Registry::CurrentUser,
                              appKey() + QStringLiteral("\\Options"),
                              QStringLiteral("PictureFolder"), m_pictureFolder);
@@ -204,30 +181,16 @@ void CookbookDetails::createContent()
 
 void CookbookDetails::buildTaskPane()
 {
-    vbalExplorerBarCtl* pane = m_form.chrome.expTasks;
-    Resource::Helper* helper = library().helper();
-    pane->setRedraw(false);
-    pane->Bars()->Clear();
-    ExplorerBar* common = pane->Bars()->Add(QStringLiteral("barCommon"), helper->Translate(4327));
-    const auto add = [helper](ExplorerBar* bar, const char* key, qint32 text) {
-        return bar->Items()->Add(QLatin1String(key), helper->Translate(text), -1, QString(),
-                                 ExplorerBarItem::Link, kTaskColour, true);
-    };
-    add(common, "itmDetails", 9219)->setTag(QStringLiteral("General"));
-    add(common, "itmShopList", 8118);
-    add(common, "itmDelete", 9526);
-    ExplorerBar* other =
-        pane->Bars()->Add(common, QStringLiteral("barOther"), helper->Translate(4328));
-    add(other, "itmCookbookList", 9542);
-    pane->setRedraw(true);
+    m_form.chrome.fillTaskPane(
+        library().helper(),
+        {{"itmDetails", 9219, "General"}, {"itmShopList", 8118}, {"itmDelete", 9526}},
+        {{"itmCookbookList", 9542}});
 }
 
 void CookbookDetails::disposeContent()
 {
-    Platform::guardCommand("keeping the cookbook folders", "the folders are not kept", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->Options()->setTemplateFolder(TW3Lib::twItemType::Cookbook,
-                                                      m_templateFolder);
+    keepTemplateFolder("keeping the cookbook template folder");
+    Platform::guardCommand("keeping the cookbook picture folder", "the folder is not kept", [&] {
         if (!appKey().isEmpty())
             Platform::Registry::write(Platform::Registry::CurrentUser,
                                       appKey() + QStringLiteral("\\Options"),
@@ -242,30 +205,23 @@ void CookbookDetails::Refresh(Parameters* parameters)
 {
     keepControls();
     const Platform::LifeGuard guard(this);
-    showCookbookStep("list tool", [this] {
-        emit Tool(kCookbooksLibraryName + QStringLiteral(".CookbookList"));
-    });
+    showStep("list tool",
+             [this] { emit Tool(kCookbooksLibraryName + QStringLiteral(".CookbookList")); });
     if (!guard.alive())
         return;
     // A refresh from the host replaces what is shown without asking.
     if (record() && hasChanged())
         qInfo("the cookbook editor shows another cookbook; unsaved edits are dropped");
-    auto* given = parameters && parameters->Count() > 0 &&
-                          parameters->Item(1).Name() == QLatin1String("Cookbook")
-                      ? qobject_cast<Cookbook*>(parameters->Item(1).Value().value<QObject*>())
-                      : nullptr;
-    if (given) {
-        showCookbookStep("the cookbook", [&] {
-            if (cookbook() && cookbook()->ID() != given->ID())
-                Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
-            bind(given, false);
+    if (auto* given = qobject_cast<Cookbook*>(givenRecord(parameters))) {
+        showStep("the cookbook", [&] {
+            bindGiven(given);
             showCookbook(*given);
         });
     } else {
-        showCookbookStep("a new cookbook", [this] { startNewCookbook(); });
+        showStep("a new cookbook", [this] { startNewCookbook(); });
     }
-    showCookbookStep("list results", [&] { takeResults(parameters); });
-    showCookbookStep("item view", [this] { m_items->ApplyItemView(CookbookItemList::AllItems); });
+    showStep("list results", [&] { takeResults(parameters); });
+    showStep("item view", [this] { m_items->ApplyItemView(CookbookItemList::AllItems); });
     if (section() != QLatin1String("Chapters"))
         ShowSection(QStringLiteral("Chapters"));
     m_form.txtName->setFocus();
@@ -284,13 +240,8 @@ void CookbookDetails::showCookbook(Cookbook& shown)
 
 void CookbookDetails::startNewCookbook()
 {
-    Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
+    bindNewRecord();
     m_form.dbxPublished->setValue(Vb::empty());
-    TW3Lib::Application* application = library().application();
-    auto* made =
-        application ? qobject_cast<Cookbook*>(application->CreateItem(TW3Lib::twItemType::Cookbook))
-                    : nullptr;
-    bind(made, true);
     m_form.chrome.lnkTitle->setText(services().text(9512));
     m_form.cboRating->setCurrentIndex(0);
     m_tree->fill();
@@ -314,7 +265,7 @@ void CookbookDetails::ShowSection(const QString& tag)
 
 void CookbookDetails::sectionChanging(const QString& shown)
 {
-    ExplorerBarItem* item = taskItem("barCommon", "itmDetails");
+    ExplorerBarItem* item = m_form.chrome.taskItem("barCommon", "itmDetails");
     if (!item)
         return;
     const bool general = shown == QLatin1String("General");
@@ -322,34 +273,14 @@ void CookbookDetails::sectionChanging(const QString& shown)
     item->setTag(general ? QStringLiteral("Chapters") : QStringLiteral("General"));
 }
 
-ExplorerBarItem* CookbookDetails::taskItem(const char* bar, const char* key) const
-{
-    ExplorerBar* found = m_form.chrome.expTasks->Bars()->Item(QLatin1String(bar));
-    return found ? found->Items()->Item(QLatin1String(key)) : nullptr;
-}
-
 void CookbookDetails::taskItemClicked(ExplorerBarItem* item)
 {
-    if (!item)
-        return;
-    using Run = std::function<void(CookbookDetails&, ExplorerBarItem&)>;
-    static const QHash<QString, Run> items{
-        {QStringLiteral("itmDetails"),
-         [](CookbookDetails& panel, ExplorerBarItem& clicked) {
-             panel.ShowSection(clicked.Tag());
-         }},
-        {QStringLiteral("itmShopList"),
-         [](CookbookDetails& panel, auto&) { panel.CreateCookbookShoppingList(); }},
-        {QStringLiteral("itmDelete"), [](CookbookDetails& panel, auto&) { panel.DeleteRecord(); }},
-        {QStringLiteral("itmCookbookList"), [](CookbookDetails& panel, auto&) {
-             panel.leaveFor(QStringLiteral("TaskCookbookList"));
-         }}};
-    Platform::guardCommand("cookbook task", "the panel stays as it was", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickTask);
-        if (const auto found = items.constFind(item->Key()); found != items.constEnd())
-            found.value()(*this, *item);
-    });
+    runTaskItem(
+        "cookbook task", item,
+        {{"itmDetails", [this](ExplorerBarItem& clicked) { ShowSection(clicked.Tag()); }},
+         {"itmShopList", [this](auto&) { CreateCookbookShoppingList(); }},
+         {"itmDelete", [this](auto&) { DeleteRecord(); }},
+         {"itmCookbookList", [this](auto&) { leaveFor(QStringLiteral("TaskCookbookList")); }}});
 }
 
 void CookbookDetails::leaveFor(const QString& task, Parameters* bag)
@@ -363,7 +294,7 @@ void CookbookDetails::leaveFor(const QString& task, Parameters* bag)
 void CookbookDetails::EnableCommands()
 {
     const bool stored = cookbook() && cookbook()->ID() > 0;
-    if (ExplorerBarItem* remove = taskItem("barCommon", "itmDelete"))
+    if (ExplorerBarItem* remove = m_form.chrome.taskItem("barCommon", "itmDelete"))
         remove->setEnabled(stored);
     const bool inChapter = m_items->chapter() != nullptr;
     const bool chosenRow = m_form.grdItems->SelectedRow() > 0;
@@ -421,9 +352,7 @@ void CookbookDetails::declareCommands(Panels::ListCommands& commands)
 {
     commands.add(QStringLiteral("popCookbookTitle_List"),
                  [this] { leaveFor(QStringLiteral("TaskCookbookList")); });
-    commands.add(QStringLiteral("popCookbookTitle_SaveAs"), [this] { SaveRecordAs(); });
-    commands.add(QStringLiteral("popCookbookTitle_Add"), [this] { NewRecord(); });
-    commands.add(QStringLiteral("popCookbookTitle_Delete"), [this] { DeleteRecord(); });
+    declareTitleCommands(commands, QStringLiteral("popCookbookTitle"));
     for (const bool insert : {false, true}) {
         const QString menu =
             insert ? QStringLiteral("popCookbookInsert_") : QStringLiteral("popCookbookAdd_");
@@ -446,13 +375,7 @@ void CookbookDetails::declareCommands(Panels::ListCommands& commands)
 void CookbookDetails::showEvent(QShowEvent* event)
 {
     DetailsPanel::showEvent(event);
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield())
-        return;
-    emit Help(library().helpFile, kChaptersHelp, nullptr, kCookbooksLibraryName);
-    if (!guard.alive())
-        return;
-    m_form.txtName->setFocus();
+    settleShown(kChaptersHelp, kCookbooksLibraryName, {});
 }
 
 QWidget* CookbookDetails::firstControl() const
@@ -471,24 +394,11 @@ bool CookbookDetails::eventFilter(QObject* watched, QEvent* event)
                 m_form.tvwChapters->editItem(node);
             return true;
         }
-    } else if (event->type() == QEvent::FocusIn && watched != m_form.tvwChapters) {
-        QPointer<QObject> box(watched);
-        QTimer::singleShot(0, this, [box] {
-            if (box)
-                Panels::basPanels::SelectText(box);
-        });
     }
-    return DetailsPanel::eventFilter(watched, event);
+    return RecordDetails::eventFilter(watched, event);
 }
 
-void CookbookDetails::Resize()
+void CookbookDetails::arrangeForSize()
 {
-    DetailsPanel::Resize();
-    m_form.arrange(width(), height());
-}
-
-void CookbookDetails::resizeEvent(QResizeEvent* event)
-{
-    DetailsPanel::resizeEvent(event);
     m_form.arrange(width(), height());
 }

@@ -34,7 +34,6 @@ public:
     // Binds the cookbook of a first parameter named "Cookbook"; anything else starts a new
     // cookbook. Never asks about unsaved changes.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void Resize() override;
     // Saves first (a failed save prints nothing) and hands back the cookbook to print.
     Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
     // Favourites dropped from the favourites pane: recipes, meal plans and wines are taken.
@@ -62,7 +61,7 @@ protected:
     void sectionChanging(const QString& section) override;
     void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void arrangeForSize() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,14 +91,11 @@ private:
 
     void chooseTemplate();
     void choosePicture();
-    void openWebSite();
-    ExplorerBarItem* taskItem(const char* bar, const char* key) const;
 
     CookbookDetailsForm m_form;
     CookbookChapterTree* m_tree;
     CookbookItemList* m_items;
     Panels::DetailsFields<TW3Lib::Cookbook> m_fields;
-    QString m_templateFolder;
     QString m_pictureFolder;
     QList<qint32> m_droppedIds;
     int m_droppedKind = 0;

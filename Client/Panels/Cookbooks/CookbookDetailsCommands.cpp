@@ -12,10 +12,7 @@
 #include <LifeGuard.h>
 #include <Parameters.h>
 #include <RecordMode.h>
-#include <ShellOpen.h>
-#include <ShoppingList.h>
 #include <Swallowed.h>
-#include <TemplateChooser.h>
 #include <Variant.h>
 #include <basPanels.h>
 #include <twEnums.h>
@@ -25,8 +22,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
-#include <QUrl>
-#include <memory>
 
 using Platform::MessageAnswer;
 using Platform::MessageRequest;
@@ -34,7 +29,6 @@ using TW3Lib::Cookbook;
 
 namespace {
 
-constexpr qint32 kCookbookNotSaved = -100002;
 constexpr qint32 kCookbookNoName = -1030;
 // The favourites pane's kinds of item (twObjectClass).
 constexpr int kFavouriteRecipe = 14;
@@ -71,21 +65,9 @@ qint32 presentTextOf(int kind)
 
 qint32 CookbookDetails::SaveCookbook(bool stay)
 {
-    Panels::DetailsPanel::SaveSteps steps;
-    steps.bound = [this] { return cookbook() != nullptr; };
-    steps.showAgain = [this] { showCookbook(*cookbook()); };
-    steps.check = [this] { return m_fields.check(); };
-    steps.store = [this] {
-        m_fields.write(*cookbook());
-        return cookbook()->Save();
-    };
-    steps.refused = [this](qint32 status) { showSaveRefusal(status); };
-    steps.saved = [this] {
-        m_form.chrome.lnkTitle->setText(cookbook()->Name());
-        EnableCommands();
-    };
-    steps.notSaved = kCookbookNotSaved;
-    return saveEdits(stay, steps);
+    return saveFields<Cookbook>(stay, {&m_fields, [this](Cookbook& shown) { showCookbook(shown); },
+                                       [this](qint32 status) { showSaveRefusal(status); },
+                                       m_form.chrome.lnkTitle, [this] { EnableCommands(); }});
 }
 
 void CookbookDetails::showSaveRefusal(qint32 status)
@@ -95,66 +77,21 @@ void CookbookDetails::showSaveRefusal(qint32 status)
                                                                  : MessageRequest::Icon::Warning);
 }
 
-// A failed save prints nothing: the print would not show what the panel shows.
 QObject* CookbookDetails::PrintTo(const QVariant&)
 {
-    QObject* printed = nullptr;
-    Platform::guardCommand("printing the cookbook", "nothing is printed", [&] {
-        const Platform::LifeGuard guard(this);
-        if (m_form.txtTemplate->text().trimmed().isEmpty()) {
-            if (services().ask(7289, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-                !guard.alive())
-                return;
-            chooseTemplate();
-            if (!guard.alive())
-                return;
-        }
-        const QString chosen = m_form.txtTemplate->text().trimmed();
-        if (chosen.isEmpty()) {
-            services().tell(7105, MessageRequest::Icon::Information);
-            return;
-        }
-        if (SaveCookbook(true) != 0 || !guard.alive() || !cookbook())
-            return;
-        cookbook()->setTemplate(chosen);
-        printed = cookbook();
-        emit Info(Panels::twPrinted);
-    });
-    return printed;
+    return printBound(
+        "printing the cookbook", m_form.txtTemplate, [this] { chooseTemplate(); },
+        [this](const QString& chosen) { cookbook()->setTemplate(chosen); });
 }
 
 void CookbookDetails::CreateCookbookShoppingList()
 {
-    const Platform::LifeGuard guard(this);
-    if (!cookbook() || cookbook()->ID() <= 0) {
-        services().tell(9578, MessageRequest::Icon::Information);
-        return;
-    }
-    if (hasChanged()) {
-        if (services().ask(7296, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-            !guard.alive())
-            return;
-        if (SaveCookbook(true) != 0 || !guard.alive())
-            return;
-    }
-    if (!cookbook() || cookbook()->TotalItems() == 0) {
-        services().tell(9577, MessageRequest::Icon::Information);
-        return;
-    }
-    Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("DefaultName"), cookbook()->Name());
-    const QPointer<Cookbook> shown(cookbook());
-    if (!raiseForm(QStringLiteral("FormCreateShoppingList")) || !guard.alive() || !shown)
-        return;
-    const Panels::basPanels::BusyPointer busy;
-    std::unique_ptr<TW3Lib::ShoppingList> list(shown->CreateShoppingList(
-        Vb::CStr(bag->valueOr(QStringLiteral("Name"))), bag->valueOr(QStringLiteral("Date"))));
-    if (!guard.alive())
-        return;
-    if (!list)
-        services().tell(8133, MessageRequest::Icon::Warning);
-    else
-        emit Stat(services().text(8132), 0);
+    createShoppingList(
+        {9578, 7296, 9577,
+         [](TW3Lib::MainRecord& shown) { return static_cast<Cookbook&>(shown).TotalItems() > 0; },
+         [](TW3Lib::MainRecord& shown, const QString& name, const QVariant& date) {
+             return static_cast<Cookbook&>(shown).CreateShoppingList(name, date);
+         }});
 }
 
 // ---- Adding items -----------------------------------------------------------------------------
@@ -258,13 +195,8 @@ void CookbookDetails::FavoritesAddEnded(int ItemType)
 
 void CookbookDetails::chooseTemplate()
 {
-    Platform::guardCommand("choosing a cookbook template", "the template stays as it was", [&] {
-        const Panels::TemplateChooser chooser{services().text(11082),
-                                              QStringLiteral("Microsoft Word Templates (*.dot)"),
-                                              QStringLiteral("*.dot")};
-        if (chooser.choose(this, m_form.txtTemplate, m_templateFolder))
-            setIsChanged(true);
-    });
+    if (chooseWordTemplate("choosing a cookbook template", m_form.txtTemplate))
+        setIsChanged(true);
 }
 
 void CookbookDetails::choosePicture()
@@ -288,10 +220,4 @@ void CookbookDetails::choosePicture()
         m_pictureFolder = QFileInfo(chosen).absolutePath();
         setIsChanged(true);
     });
-}
-
-// Only web and mail addresses are opened.
-void CookbookDetails::openWebSite()
-{
-    kvcmnfnc::ShellOpen::openAddress(QUrl(m_form.txtSite->text().trimmed()));
 }

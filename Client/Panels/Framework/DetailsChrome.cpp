@@ -2,6 +2,11 @@
 
 #include "DesignedControls.h"
 
+#include <ExplorerBar.h>
+#include <ExplorerBarItem.h>
+#include <ExplorerBarItems.h>
+#include <ExplorerBars.h>
+#include <Helper.h>
 #include <Hyperlink.h>
 #include <Neobar.h>
 #include <vbalExplorerBarCtl.h>
@@ -13,6 +18,26 @@
 namespace Panels {
 
 using DesignedControls::place;
+
+namespace {
+
+constexpr qint32 kChromeTaskColour = 11886889;
+constexpr qint32 kChromeCommonTasks = 4327;
+constexpr qint32 kChromeOtherPlaces = 4328;
+
+void addTaskPaneItems(ExplorerBar* bar, Resource::Helper* helper,
+                      std::initializer_list<DetailsChrome::TaskPaneItem> items)
+{
+    for (const DetailsChrome::TaskPaneItem& item : items) {
+        ExplorerBarItem* added =
+            bar->Items()->Add(QLatin1String(item.key), helper->Translate(item.text), -1, QString(),
+                              ExplorerBarItem::Link, kChromeTaskColour, true);
+        if (item.tag)
+            added->setTag(QLatin1String(item.tag));
+    }
+}
+
+} // namespace
 
 DetailsChrome DetailsChrome::build(QWidget* panel, qint32 titleText, qint32 linkText,
                                    int taskPaneHeight, int dividerHeight)
@@ -52,6 +77,27 @@ QRect DetailsChrome::arrange(const QWidget* panel, int gap) const
     const int left = taskWidth + linTask->width() + gap;
     const int top = lnkTitle->y() + lnkTitle->height() + gap;
     return QRect(left, top, qMax(0, panel->width() - left - gap), qMax(0, height - top - gap));
+}
+
+void DetailsChrome::fillTaskPane(Resource::Helper* helper,
+                                 std::initializer_list<TaskPaneItem> common,
+                                 std::initializer_list<TaskPaneItem> other) const
+{
+    expTasks->setRedraw(false);
+    expTasks->Bars()->Clear();
+    ExplorerBar* commonBar =
+        expTasks->Bars()->Add(QStringLiteral("barCommon"), helper->Translate(kChromeCommonTasks));
+    addTaskPaneItems(commonBar, helper, common);
+    ExplorerBar* otherBar = expTasks->Bars()->Add(commonBar, QStringLiteral("barOther"),
+                                                  helper->Translate(kChromeOtherPlaces));
+    addTaskPaneItems(otherBar, helper, other);
+    expTasks->setRedraw(true);
+}
+
+ExplorerBarItem* DetailsChrome::taskItem(const char* bar, const char* key) const
+{
+    ExplorerBar* found = expTasks->Bars()->Item(QLatin1String(bar));
+    return found ? found->Items()->Item(QLatin1String(key)) : nullptr;
 }
 
 } // namespace Panels

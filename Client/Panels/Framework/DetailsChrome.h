@@ -2,7 +2,9 @@
 
 #include <QRect>
 #include <QtGlobal>
+#include <initializer_list>
 
+class ExplorerBarItem;
 class Neobar;
 class QFrame;
 class QLabel;
@@ -10,6 +12,9 @@ class QWidget;
 class vbalExplorerBarCtl;
 namespace kvcmctl1 {
 class Hyperlink;
+}
+namespace Resource {
+class Helper;
 }
 
 namespace Panels {
@@ -32,6 +37,21 @@ struct DetailsChrome
     // Stretches the task pane and the divider down the panel's whole height and gives back
     // the room right of the divider and under the title link, `gap` pixels in from each side.
     QRect arrange(const QWidget* panel, int gap) const;
+
+    // An item of the task pane: its key, its text id and the tag it starts with (none for
+    // nullptr).
+    struct TaskPaneItem
+    {
+        const char* key;
+        qint32 text;
+        const char* tag = nullptr;
+    };
+    // The task pane anew: the common tasks ("barCommon") over the other places ("barOther"),
+    // each item a link in the task colour.
+    void fillTaskPane(Resource::Helper* helper, std::initializer_list<TaskPaneItem> common,
+                      std::initializer_list<TaskPaneItem> other) const;
+    // The task pane's item `key` of its bar `bar`; none while either is missing.
+    ExplorerBarItem* taskItem(const char* bar, const char* key) const;
 };
 
 } // namespace Panels

@@ -2,6 +2,7 @@
 
 #include "CrashReport.h"
 #include "LibraryContext.h"
+#include "LifeGuard.h"
 #include "Parameters.h"
 #include "Swallowed.h"
 #include "basPanels.h"
@@ -66,10 +67,26 @@ void PanelControl::CreatePanel()
 
 void PanelControl::ButtonClick(CommandBarButton*) {}
 
+bool PanelControl::raiseHelpWhenShown(qint32 topic, const QString& libraryName)
+{
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield())
+        return false;
+    emit Help(library().helpFile, topic, nullptr, libraryName);
+    return guard.alive();
+}
+
 void PanelControl::Resize()
 {
     if (QWidget* area = parentWidget())
         resize(area->size());
+    arrangeForSize();
+}
+
+void PanelControl::resizeEvent(QResizeEvent* event)
+{
+    PanelBinding::resizeEvent(event);
+    arrangeForSize();
 }
 
 void PanelControl::Redraw()

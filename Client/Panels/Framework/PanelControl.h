@@ -66,6 +66,9 @@ public:
     // bag, holding its results, is still there. A host that leaves the cancel flag as it found
     // it (no dialog for the name) answers, unless the panel counts that as cancelled.
     bool raiseForm(const QString& formName, const QVariant& recordMode = QVariant());
+    // Once the show has settled (a turn of the event loop), the help pane shows `topic` of
+    // `libraryName`; false when the panel went meanwhile.
+    bool raiseHelpWhenShown(qint32 topic, const QString& libraryName);
 
 Q_SIGNALS:
     void Task(const QString& TaskName, ::Parameters* Parameters);
@@ -89,6 +92,9 @@ protected:
     virtual void disposeContent() {}
     // The default colours of ApplyColorScheme for this panel.
     virtual std::array<qint32, 3> defaultScheme() const;
+    // Lays the controls out for the panel's size: after Resize and on every resize.
+    virtual void arrangeForSize() {}
+    void resizeEvent(QResizeEvent* event) override;
     void setUnansweredFormsCancel(bool cancel) { m_unansweredFormsCancel = cancel; }
 
 private:

@@ -5,22 +5,14 @@
 
 #include <Application.h>
 #include <Category.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <Component.h>
-#include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
 #include <FlatButton.h>
-#include <FlatControl.h>
 #include <Helper.h>
 #include <Hyperlink.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
-#include <Options.h>
 #include <Parameters.h>
-#include <Results.h>
 #include <Swallowed.h>
 #include <Technique.h>
 #include <TechniqueItems.h>
@@ -29,16 +21,12 @@
 #include <basMenu.h>
 #include <basPanels.h>
 #include <twEnums.h>
-#include <vbalCommandBar.h>
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
 #include <QComboBox>
-#include <QEvent>
-#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <functional>
 
 PANTRIO_COMPONENT("pnlMealPlans.TechniqueDetails", TechniqueDetails);
@@ -52,13 +40,6 @@ const QString kMealPlansLibraryName = QStringLiteral("pnlMealPlans");
 constexpr qint32 kTechniqueCategories = 10;
 constexpr qint32 kTechniqueStepsHelp = 2055;
 constexpr qint32 kTechniqueGeneralHelp = 2054;
-constexpr qint32 kTechniqueTaskColour = 11886889;
-
-// The focus goes to another control of the panel (not to a window or menu in front).
-void showTechniqueStep(const char* what, const std::function<void()>& step)
-{
-    Platform::guardLoadStep(what, "each step of showing a technique goes on after a failure", step);
-}
 
 Panels::RecordEditing techniqueEditing()
 {
@@ -114,13 +95,7 @@ Technique* TechniqueDetails::technique() const
 void TechniqueDetails::declareFields()
 {
     TechniqueDetailsForm& f = m_form;
-    m_fields.add(
-        f.txtName,
-        [this](Technique& record) {
-            m_form.txtName->setText(record.Name());
-            m_form.chrome.lnkTitle->setText(record.Name());
-        },
-        [this](Technique& record) { record.setName(m_form.txtName->text().trimmed()); });
+    declareNameField(m_fields, f.txtName, m_form.chrome.lnkTitle);
     m_fields.entry(f.cboEffort, &Technique::Effort, &Technique::setEffort);
     // A blank time is 0; one that is no whole number of 16 bits is not saved.
     m_fields.add(
@@ -157,9 +132,8 @@ void TechniqueDetails::declareFields()
 
 void TechniqueDetails::connectControls()
 {
-    for (QWidget* box : m_form.selectOnFocus())
-        box->installEventFilter(this);
-    m_form.cboCategories->installEventFilter(this);
+    selectTextOnFocus(m_form.selectOnFocus());
+    attachCategoryBox(m_form.cboCategories, m_form.cmdRemoveCategory, kTechniqueCategories);
     connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { SaveTechnique(false); });
     connect(m_form.chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this,
             &TechniqueDetails::taskItemClicked);
@@ -167,17 +141,7 @@ void TechniqueDetails::connectControls()
             &TechniqueDetails::showTitleMenu);
     connect(m_form.cmdTemplate, &kvcmctl1::FlatButton::Click, this,
             &TechniqueDetails::chooseTemplate);
-    connect(m_form.cmdSite, &kvcmctl1::FlatButton::Click, this, &TechniqueDetails::openWebSite);
-    connect(m_form.txtSite, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_form.cmdSite->setEnabledProperty(Panels::basPanels::IsURL(text.trimmed()));
-    });
-    connect(m_form.cboCategories, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_form.cmdRemoveCategory->setEnabledProperty(index >= 0); });
-    connect(m_form.cmdRemoveCategory, &kvcmctl1::FlatButton::Click, this, [this] {
-        m_form.cboCategories->setCurrentIndex(-1);
-        m_form.cboCategories->setEditText(QString());
-        m_form.cmdRemoveCategory->setEnabledProperty(false);
-    });
+    connectWebSite(m_form.txtSite, m_form.cmdSite);
 }
 
 void TechniqueDetails::createContent()
@@ -195,40 +159,20 @@ void TechniqueDetails::createContent()
     const Panels::PanelServices host = services();
     Panels::basMenu::LoadMenuFile(library(), kTechniqueDetailsName, host.hostMenu(),
                                   host.hostIcons(), false);
-    if (TW3Lib::Application* application = library().application())
-        m_templateFolder = application->Options()->TemplateFolder(TW3Lib::twItemType::Technique);
+    readTemplateFolder();
     m_form.arrange(width(), height());
 }
 
 void TechniqueDetails::buildTaskPane()
 {
-    vbalExplorerBarCtl* pane = m_form.chrome.expTasks;
-    Resource::Helper* helper = library().helper();
-    pane->setRedraw(false);
-    pane->Bars()->Clear();
-    ExplorerBar* common = pane->Bars()->Add(QStringLiteral("barCommon"), helper->Translate(4327));
-    common->Items()
-        ->Add(QStringLiteral("itmDetails"), helper->Translate(9218), -1, QString(),
-              ExplorerBarItem::Link, kTechniqueTaskColour, true)
-        ->setTag(QStringLiteral("General"));
-    common->Items()->Add(QStringLiteral("itmDelete"), helper->Translate(9415), -1, QString(),
-                         ExplorerBarItem::Link, kTechniqueTaskColour, true);
-    ExplorerBar* other =
-        pane->Bars()->Add(common, QStringLiteral("barOther"), helper->Translate(4328));
-    other->Items()->Add(QStringLiteral("itmTechniques"), helper->Translate(9404), -1, QString(),
-                        ExplorerBarItem::Link, kTechniqueTaskColour, true);
-    pane->setRedraw(true);
+    m_form.chrome.fillTaskPane(library().helper(),
+                               {{"itmDetails", 9218, "General"}, {"itmDelete", 9415}},
+                               {{"itmTechniques", 9404}});
 }
 
-// The template folder chosen last is kept for the next time.
 void TechniqueDetails::disposeContent()
 {
-    Platform::guardCommand("keeping the technique template folder", "the folder is not kept", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->Options()->setTemplateFolder(TW3Lib::twItemType::Technique,
-                                                      m_templateFolder);
-    });
-    m_flatCombos.clear();
+    keepTemplateFolder("keeping the technique template folder");
     releaseRecord();
 }
 
@@ -238,34 +182,23 @@ void TechniqueDetails::Refresh(Parameters* parameters)
 {
     keepControls();
     const Platform::LifeGuard guard(this);
-    showTechniqueStep("list tool", [this] {
-        emit Tool(kMealPlansLibraryName + QStringLiteral(".TechniqueList"));
-    });
+    showStep("list tool",
+             [this] { emit Tool(kMealPlansLibraryName + QStringLiteral(".TechniqueList")); });
     if (section() != QLatin1String("Text"))
         ShowSection(QStringLiteral("Text"));
     else if (!guard.yield())
         return;
-    showTechniqueStep("template folder", [this] {
-        if (TW3Lib::Application* application = library().application())
-            m_templateFolder =
-                application->Options()->TemplateFolder(TW3Lib::twItemType::Technique);
-    });
-    showTechniqueStep("categories", [this] { fillCategories(); });
-    auto* given = parameters && parameters->Count() > 0 &&
-                          parameters->Item(1).Name() == QLatin1String("Technique")
-                      ? qobject_cast<Technique*>(parameters->Item(1).Value().value<QObject*>())
-                      : nullptr;
-    if (given) {
-        showTechniqueStep("the technique", [&] {
-            if (technique() && technique()->ID() != given->ID())
-                Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
-            bind(given, false);
+    showStep("template folder", [this] { readTemplateFolder(); });
+    showStep("categories", [this] { fillCategoryBox(); });
+    if (auto* given = qobject_cast<Technique*>(givenRecord(parameters))) {
+        showStep("the technique", [&] {
+            bindGiven(given);
             showTechnique(*given);
         });
     } else {
-        showTechniqueStep("a new technique", [this] { startNewTechnique(); });
+        showStep("a new technique", [this] { startNewTechnique(); });
     }
-    showTechniqueStep("list results", [&] { takeResults(parameters); });
+    showStep("list results", [&] { takeResults(parameters); });
     m_form.txtName->setFocus();
     m_steps->clearCurrent();
     EnableCommands();
@@ -274,22 +207,11 @@ void TechniqueDetails::Refresh(Parameters* parameters)
     emit Stat(QString(), -1);
 }
 
-void TechniqueDetails::fillCategories()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    const QSignalBlocker quiet(m_form.cboCategories);
-    fillLookup(m_form.cboCategories, application->Categories(),
-               QStringLiteral("type = %1").arg(kTechniqueCategories));
-    m_form.cboCategories->setCurrentIndex(-1);
-}
-
 // A technique with steps opens on its steps, one without on its general pane.
 void TechniqueDetails::showTechnique(Technique& shown)
 {
     m_fields.fill(shown);
-    m_form.cmdRemoveCategory->setEnabledProperty(m_form.cboCategories->currentIndex() >= 0);
+    showCategoryRemovable();
     m_steps->fill();
     TW3Lib::TechniqueItems* steps = shown.Items();
     ShowSection(steps && steps->Count() > 0 ? QStringLiteral("Text") : QStringLiteral("General"));
@@ -297,13 +219,7 @@ void TechniqueDetails::showTechnique(Technique& shown)
 
 void TechniqueDetails::startNewTechnique()
 {
-    Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
-    TW3Lib::Application* application = library().application();
-    auto* made =
-        application
-            ? qobject_cast<Technique*>(application->CreateItem(TW3Lib::twItemType::Technique))
-            : nullptr;
-    bind(made, true);
+    bindNewRecord();
     m_form.chrome.lnkTitle->setText(services().text(9414));
     m_form.cboEffort->setCurrentIndex(0);
     m_form.txtTime->setText(QStringLiteral("0"));
@@ -323,7 +239,7 @@ void TechniqueDetails::ShowSection(const QString& tag)
 
 void TechniqueDetails::sectionChanging(const QString& shown)
 {
-    ExplorerBarItem* item = taskItem("barCommon", "itmDetails");
+    ExplorerBarItem* item = m_form.chrome.taskItem("barCommon", "itmDetails");
     if (!item)
         return;
     const bool general = shown == QLatin1String("General");
@@ -331,38 +247,19 @@ void TechniqueDetails::sectionChanging(const QString& shown)
     item->setTag(general ? QStringLiteral("Text") : QStringLiteral("General"));
 }
 
-ExplorerBarItem* TechniqueDetails::taskItem(const char* bar, const char* key) const
-{
-    ExplorerBar* found = m_form.chrome.expTasks->Bars()->Item(QLatin1String(bar));
-    return found ? found->Items()->Item(QLatin1String(key)) : nullptr;
-}
-
 void TechniqueDetails::taskItemClicked(ExplorerBarItem* item)
 {
-    if (!item)
-        return;
-    using Run = std::function<void(TechniqueDetails&, ExplorerBarItem&)>;
-    static const QHash<QString, Run> items{
-        {QStringLiteral("itmDetails"),
-         [](TechniqueDetails& panel, ExplorerBarItem& clicked) {
-             panel.ShowSection(clicked.Tag());
-         }},
-        {QStringLiteral("itmDelete"), [](TechniqueDetails& panel, auto&) { panel.DeleteRecord(); }},
-        {QStringLiteral("itmTechniques"), [](TechniqueDetails& panel, auto&) {
-             emit panel.Task(QStringLiteral("TaskTechniqueList"), nullptr);
-         }}};
-    Platform::guardCommand("technique task", "the panel stays as it was", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickTask);
-        if (const auto found = items.constFind(item->Key()); found != items.constEnd())
-            found.value()(*this, *item);
-    });
+    runTaskItem("technique task", item,
+                {{"itmDetails", [this](ExplorerBarItem& clicked) { ShowSection(clicked.Tag()); }},
+                 {"itmDelete", [this](auto&) { DeleteRecord(); }},
+                 {"itmTechniques",
+                  [this](auto&) { emit Task(QStringLiteral("TaskTechniqueList"), nullptr); }}});
 }
 
 void TechniqueDetails::EnableCommands()
 {
     const bool stored = technique() && technique()->ID() > 0;
-    if (ExplorerBarItem* remove = taskItem("barCommon", "itmDelete"))
+    if (ExplorerBarItem* remove = m_form.chrome.taskItem("barCommon", "itmDelete"))
         remove->setEnabled(stored);
     m_steps->EnableCommands();
 }
@@ -377,9 +274,7 @@ void TechniqueDetails::declareCommands(Panels::ListCommands& commands)
 {
     commands.add(QStringLiteral("popTechniqueTitle_GoTo"),
                  [this] { emit Task(QStringLiteral("TaskTechniqueList"), nullptr); });
-    commands.add(QStringLiteral("popTechniqueTitle_SaveAs"), [this] { SaveRecordAs(); });
-    commands.add(QStringLiteral("popTechniqueTitle_Add"), [this] { NewRecord(); });
-    commands.add(QStringLiteral("popTechniqueTitle_Delete"), [this] { DeleteRecord(); });
+    declareTitleCommands(commands, QStringLiteral("popTechniqueTitle"));
     m_steps->declareCommands(commands);
 }
 
@@ -388,28 +283,8 @@ void TechniqueDetails::declareCommands(Panels::ListCommands& commands)
 void TechniqueDetails::showEvent(QShowEvent* event)
 {
     DetailsPanel::showEvent(event);
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield())
-        return;
-    emit Help(library().helpFile, kTechniqueStepsHelp, nullptr, kMealPlansLibraryName);
-    if (!guard.alive())
-        return;
-    Platform::guardLoadStep("flat combos", "the combos keep their own look", [this] {
-        TW3Lib::Application* application = library().application();
-        if (application && application->Options()->PerformanceFlatCombos())
-            attachFlatCombos();
-    });
-    m_form.txtName->setFocus();
-}
-
-void TechniqueDetails::attachFlatCombos()
-{
-    m_flatCombos.clear();
-    for (QComboBox* combo : {static_cast<QComboBox*>(m_form.cboCategories), m_form.cboEffort}) {
-        auto decoration = std::make_unique<kvcmctl1::FlatControl>();
-        decoration->Attach(combo, false, false, QString(), QString());
-        m_flatCombos.push_back(std::move(decoration));
-    }
+    settleShown(kTechniqueStepsHelp, kMealPlansLibraryName,
+                {m_form.cboCategories, m_form.cboEffort});
 }
 
 QWidget* TechniqueDetails::firstControl() const
@@ -417,31 +292,7 @@ QWidget* TechniqueDetails::firstControl() const
     return m_form.txtName;
 }
 
-bool TechniqueDetails::eventFilter(QObject* watched, QEvent* event)
+void TechniqueDetails::arrangeForSize()
 {
-    if (event->type() == QEvent::FocusIn && watched != m_form.cboCategories) {
-        // After the click that gave the focus has placed the cursor.
-        QPointer<QObject> box(watched);
-        QTimer::singleShot(0, this, [box] {
-            if (box)
-                Panels::basPanels::SelectText(box);
-        });
-    } else if (watched == m_form.cboCategories &&
-               categoryBoxLeft(event, m_form.cboCategories,
-                               [this] { return validateCategory(); })) {
-        return true;
-    }
-    return DetailsPanel::eventFilter(watched, event);
-}
-
-void TechniqueDetails::Resize()
-{
-    DetailsPanel::Resize();
-    m_form.arrange(width(), height());
-}
-
-void TechniqueDetails::resizeEvent(QResizeEvent* event)
-{
-    DetailsPanel::resizeEvent(event);
     m_form.arrange(width(), height());
 }

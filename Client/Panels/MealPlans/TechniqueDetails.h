@@ -6,19 +6,11 @@
 #include <DetailsFields.h>
 #include <RecordDetails.h>
 
-#include <QPointer>
-#include <memory>
-#include <vector>
-
 class ExplorerBarItem;
 class TechniqueSteps;
-namespace kvcmctl1 {
-class FlatControl;
-}
 namespace TW3Lib {
-class Results;
 class Technique;
-} // namespace TW3Lib
+}
 
 // The technique editor: one technique's steps (a grid with its commands) on one pane, and its
 // category, effort, time, source, web site, print template and notes on the other, the name
@@ -39,7 +31,6 @@ public:
     // Binds the technique of a first parameter named "Technique"; anything else starts a new
     // technique.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void Resize() override;
     // Saves first (a failed save prints nothing) and hands back the technique to print.
     Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
 
@@ -61,8 +52,7 @@ protected:
     void sectionChanging(const QString& section) override;
     void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void arrangeForSize() override;
 
 private:
     Panels::PanelControl& panel() override { return *this; }
@@ -73,23 +63,14 @@ private:
     void buildTaskPane();
     void taskItemClicked(ExplorerBarItem* item);
     void showTitleMenu();
-    void attachFlatCombos();
 
-    void fillCategories();
     void showTechnique(TW3Lib::Technique& technique);
     void startNewTechnique();
     void showSaveRefusal(qint32 status);
 
     void chooseTemplate();
-    void openWebSite();
-    // An unknown name typed in the category box becomes a new technique category through the
-    // category dialog; false keeps the focus in the box.
-    bool validateCategory();
-    ExplorerBarItem* taskItem(const char* bar, const char* key) const;
 
     TechniqueDetailsForm m_form;
     TechniqueSteps* m_steps;
     Panels::DetailsFields<TW3Lib::Technique> m_fields;
-    QString m_templateFolder;
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
 };

@@ -8,17 +8,12 @@
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <Component.h>
-#include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
-#include <ExplorerBarItems.h>
-#include <ExplorerBars.h>
 #include <FlatButton.h>
-#include <FlatControl.h>
 #include <Helper.h>
 #include <Hyperlink.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
-#include <Options.h>
 #include <Parameters.h>
 #include <Supplier.h>
 #include <Swallowed.h>
@@ -34,12 +29,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 #include <functional>
 
 PANTRIO_COMPONENT("pnlSuppliers.SupplierDetails", SupplierDetails);
@@ -54,12 +46,6 @@ constexpr qint32 kSupplierCategories = 6;
 constexpr qint32 kGeneralHelp = 1065;
 constexpr qint32 kIngredientsHelp = 1066;
 constexpr qint32 kAislesHelp = 1070;
-constexpr qint32 kTaskColour = 11886889;
-
-void showSupplierStep(const char* what, const std::function<void()>& step)
-{
-    Platform::guardLoadStep(what, "each step of showing a supplier goes on after a failure", step);
-}
 
 Panels::RecordEditing supplierEditing()
 {
@@ -134,13 +120,7 @@ Supplier* SupplierDetails::supplier() const
 void SupplierDetails::declareFields()
 {
     SupplierDetailsForm& f = m_form;
-    m_fields.add(
-        f.txtName,
-        [this](Supplier& record) {
-            m_form.txtName->setText(record.Name());
-            m_form.chrome.lnkTitle->setText(record.Name());
-        },
-        [this](Supplier& record) { record.setName(m_form.txtName->text().trimmed()); });
+    declareNameField(m_fields, f.txtName, m_form.chrome.lnkTitle);
     m_fields.flag(f.chkDistributor, &Supplier::IsDistributor, &Supplier::setIsDistributor);
     m_fields.flag(f.chkManufacturer, &Supplier::IsManufacturer, &Supplier::setIsManufacturer);
     m_fields.flag(f.chkFavorite, &Supplier::IsFavorite, &Supplier::setIsFavorite);
@@ -220,9 +200,10 @@ void SupplierDetails::declareWineryFields()
 
 void SupplierDetails::connectControls()
 {
-    for (QWidget* box : m_form.selectOnFocus())
-        box->installEventFilter(this);
-    m_form.cboCategories->installEventFilter(this);
+    selectTextOnFocus(m_form.selectOnFocus());
+    attachCategoryBox(m_form.cboCategories, m_form.cmdRemoveCategory, kSupplierCategories);
+    connect(m_form.cmdRemoveCategory, &kvcmctl1::FlatButton::Click, this,
+            [this] { setIsChanged(true); });
     connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { SaveSupplier(false); });
     connect(m_form.chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this,
             &SupplierDetails::taskItemClicked);
@@ -230,18 +211,7 @@ void SupplierDetails::connectControls()
             &SupplierDetails::showTitleMenu);
     connect(m_form.cmdTemplate, &kvcmctl1::FlatButton::Click, this,
             &SupplierDetails::chooseTemplate);
-    connect(m_form.cmdSite, &kvcmctl1::FlatButton::Click, this, &SupplierDetails::openWebSite);
-    connect(m_form.txtSite, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_form.cmdSite->setEnabledProperty(Panels::basPanels::IsURL(text.trimmed()));
-    });
-    connect(m_form.cboCategories, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_form.cmdRemoveCategory->setEnabledProperty(index >= 0); });
-    connect(m_form.cmdRemoveCategory, &kvcmctl1::FlatButton::Click, this, [this] {
-        m_form.cboCategories->setCurrentIndex(-1);
-        m_form.cboCategories->setEditText(QString());
-        m_form.cmdRemoveCategory->setEnabledProperty(false);
-        setIsChanged(true);
-    });
+    connectWebSite(m_form.txtSite, m_form.cmdSite);
     const QList<QPair<kvcmctl1::FlatButton*, std::function<void()>>> buttons{
         {m_form.cmdAdd, [this] { m_lines->AddIngredient(); }},
         {m_form.cmdEdit, [this] { m_lines->EditIngredient(); }},
@@ -270,43 +240,25 @@ void SupplierDetails::createContent()
     const Panels::PanelServices host = services();
     Panels::basMenu::LoadMenuFile(library(), kSupplierDetailsName, host.hostMenu(),
                                   host.hostIcons(), false);
-    if (TW3Lib::Application* application = library().application())
-        m_templateFolder = application->Options()->TemplateFolder(TW3Lib::twItemType::Supplier);
+    readTemplateFolder();
     m_form.arrange(width(), height());
 }
 
 void SupplierDetails::buildTaskPane()
 {
-    vbalExplorerBarCtl* pane = m_form.chrome.expTasks;
-    Resource::Helper* helper = library().helper();
-    pane->setRedraw(false);
-    pane->Bars()->Clear();
-    const auto add = [helper](ExplorerBar* bar, const char* key, qint32 text) {
-        return bar->Items()->Add(QLatin1String(key), helper->Translate(text), -1, QString(),
-                                 ExplorerBarItem::Link, kTaskColour, true);
-    };
-    ExplorerBar* common = pane->Bars()->Add(QStringLiteral("barCommon"), helper->Translate(4327));
-    add(common, "itmDetails", 11076)->setTag(QStringLiteral("General"));
-    add(common, "itmAisles", 11072)->setTag(QStringLiteral("Aisles"));
-    add(common, "itmVintner", 11105)->setTag(QStringLiteral("Vintner"));
-    add(common, "itmCoupons", 11084);
-    add(common, "itmDelete", 11011);
-    ExplorerBar* other =
-        pane->Bars()->Add(common, QStringLiteral("barOther"), helper->Translate(4328));
-    add(other, "itmShopList", 8118);
-    add(other, "itmDistributors", 11045);
-    add(other, "itmManufacturers", 11046);
-    pane->setRedraw(true);
+    m_form.chrome.fillTaskPane(
+        library().helper(),
+        {{"itmDetails", 11076, "General"},
+         {"itmAisles", 11072, "Aisles"},
+         {"itmVintner", 11105, "Vintner"},
+         {"itmCoupons", 11084},
+         {"itmDelete", 11011}},
+        {{"itmShopList", 8118}, {"itmDistributors", 11045}, {"itmManufacturers", 11046}});
 }
 
 void SupplierDetails::disposeContent()
 {
-    Platform::guardCommand("keeping the supplier template folder", "the folder is not kept", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->Options()->setTemplateFolder(TW3Lib::twItemType::Supplier,
-                                                      m_templateFolder);
-    });
-    m_flatCombos.clear();
+    keepTemplateFolder("keeping the supplier template folder");
     releaseRecord();
 }
 
@@ -316,9 +268,8 @@ void SupplierDetails::Refresh(Parameters* parameters)
 {
     keepControls();
     const Platform::LifeGuard guard(this);
-    showSupplierStep("list tool", [this] {
-        emit Tool(kSuppliersLibraryName + QStringLiteral(".SupplierList"));
-    });
+    showStep("list tool",
+             [this] { emit Tool(kSuppliersLibraryName + QStringLiteral(".SupplierList")); });
     if (!guard.alive())
         return;
     // A refresh from the host replaces what is shown without asking.
@@ -327,16 +278,11 @@ void SupplierDetails::Refresh(Parameters* parameters)
     // The wine producer's page is shown only from its task item.
     if (section() == QLatin1String("Vintner"))
         ShowSection(QStringLiteral("General"));
-    showSupplierStep("categories", [this] { fillCategories(); });
+    showStep("categories", [this] { fillCategoryBox(); });
     const bool named = parameters && parameters->Count() > 0;
-    auto* given = named && parameters->Item(1).Name() == QLatin1String("Supplier")
-                      ? qobject_cast<Supplier*>(parameters->Item(1).Value().value<QObject*>())
-                      : nullptr;
-    if (given) {
-        showSupplierStep("the supplier", [&] {
-            if (supplier() && supplier()->ID() != given->ID())
-                Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
-            bind(given, false);
+    if (auto* given = qobject_cast<Supplier*>(givenRecord(parameters))) {
+        showStep("the supplier", [&] {
+            bindGiven(given);
             showSupplier(*given);
         });
     } else {
@@ -345,9 +291,9 @@ void SupplierDetails::Refresh(Parameters* parameters)
             if (named)
                 type = Vb::CLng(parameters->valueOr(QStringLiteral("Type"), 0));
         });
-        showSupplierStep("a new supplier", [this, type] { startNewSupplier(type); });
+        showStep("a new supplier", [this, type] { startNewSupplier(type); });
     }
-    showSupplierStep("list results", [&] { takeResults(parameters); });
+    showStep("list results", [&] { takeResults(parameters); });
     m_form.txtName->setFocus();
     EnableCommands();
     Panels::basPanels::ResetDataChanged(VbControls::controls(this));
@@ -355,32 +301,16 @@ void SupplierDetails::Refresh(Parameters* parameters)
     emit Stat(QString(), -1);
 }
 
-void SupplierDetails::fillCategories()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application)
-        return;
-    const QSignalBlocker quiet(m_form.cboCategories);
-    fillLookup(m_form.cboCategories, application->Categories(),
-               QStringLiteral("type = %1").arg(kSupplierCategories));
-    m_form.cboCategories->setCurrentIndex(-1);
-}
-
 void SupplierDetails::showSupplier(Supplier& shown)
 {
     m_fields.fill(shown);
-    m_form.cmdRemoveCategory->setEnabledProperty(m_form.cboCategories->currentIndex() >= 0);
+    showCategoryRemovable();
     m_lines->fill();
 }
 
 void SupplierDetails::startNewSupplier(int type)
 {
-    Panels::basPanels::ClearPanelControls(VbControls::controls(this), true);
-    TW3Lib::Application* application = library().application();
-    auto* made =
-        application ? qobject_cast<Supplier*>(application->CreateItem(TW3Lib::twItemType::Supplier))
-                    : nullptr;
-    bind(made, true);
+    bindNewRecord();
     const qint32 title = type == 2 ? 11041 : type == 3 ? 11043 : 11021;
     m_form.chrome.lnkTitle->setText(services().text(title));
     m_form.chkDistributor->setChecked(type == 2);
@@ -403,8 +333,8 @@ void SupplierDetails::sectionChanging(const QString& shown)
     if (found == pageSwitches().constEnd())
         return;
     const PageSwitch& change = found.value();
-    ExplorerBarItem* details = taskItem("barCommon", "itmDetails");
-    ExplorerBarItem* aisles = taskItem("barCommon", "itmAisles");
+    ExplorerBarItem* details = m_form.chrome.taskItem("barCommon", "itmDetails");
+    ExplorerBarItem* aisles = m_form.chrome.taskItem("barCommon", "itmAisles");
     if (!details || !aisles)
         return;
     if (change.resetDetails) {
@@ -424,45 +354,24 @@ void SupplierDetails::sectionChanging(const QString& shown)
     }
 }
 
-ExplorerBarItem* SupplierDetails::taskItem(const char* bar, const char* key) const
-{
-    ExplorerBar* found = m_form.chrome.expTasks->Bars()->Item(QLatin1String(bar));
-    return found ? found->Items()->Item(QLatin1String(key)) : nullptr;
-}
-
 void SupplierDetails::taskItemClicked(ExplorerBarItem* item)
 {
-    if (!item)
-        return;
-    using Run = std::function<void(SupplierDetails&, ExplorerBarItem&)>;
-    const auto page = [](SupplierDetails& panel, ExplorerBarItem& clicked) {
-        panel.ShowSection(clicked.Tag());
-    };
-    static const QHash<QString, Run> items{
-        {QStringLiteral("itmDetails"), page},
-        {QStringLiteral("itmAisles"), page},
-        {QStringLiteral("itmVintner"), page},
-        {QStringLiteral("itmCoupons"),
-         [](SupplierDetails& panel, auto&) { panel.ShowSupplierCoupons(); }},
-        {QStringLiteral("itmDelete"), [](SupplierDetails& panel, auto&) { panel.DeleteRecord(); }},
-        {QStringLiteral("itmShopList"),
-         [](SupplierDetails& panel, auto&) { panel.CreateSupplierShoppingList(); }},
-        {QStringLiteral("itmDistributors"),
-         [](SupplierDetails& panel, auto&) { panel.ShowSupplierList(2); }},
-        {QStringLiteral("itmManufacturers"),
-         [](SupplierDetails& panel, auto&) { panel.ShowSupplierList(3); }}};
-    Platform::guardCommand("supplier task", "the panel stays as it was", [&] {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickTask);
-        if (const auto found = items.constFind(item->Key()); found != items.constEnd())
-            found.value()(*this, *item);
-    });
+    const auto page = [this](ExplorerBarItem& clicked) { ShowSection(clicked.Tag()); };
+    runTaskItem("supplier task", item,
+                {{"itmDetails", page},
+                 {"itmAisles", page},
+                 {"itmVintner", page},
+                 {"itmCoupons", [this](auto&) { ShowSupplierCoupons(); }},
+                 {"itmDelete", [this](auto&) { DeleteRecord(); }},
+                 {"itmShopList", [this](auto&) { CreateSupplierShoppingList(); }},
+                 {"itmDistributors", [this](auto&) { ShowSupplierList(2); }},
+                 {"itmManufacturers", [this](auto&) { ShowSupplierList(3); }}});
 }
 
 void SupplierDetails::EnableCommands()
 {
     const bool stored = supplier() && supplier()->ID() > 0;
-    if (ExplorerBarItem* remove = taskItem("barCommon", "itmDelete"))
+    if (ExplorerBarItem* remove = m_form.chrome.taskItem("barCommon", "itmDelete"))
         remove->setEnabled(stored);
     const bool line = m_form.grdIngredients->SelectedRow() > 0;
     m_form.cmdEdit->setEnabledProperty(line);
@@ -500,9 +409,7 @@ void SupplierDetails::declareCommands(Panels::ListCommands& commands)
     commands.add(QStringLiteral("popSupplierGoTo_List"), [this] { ShowSupplierList(1); });
     commands.add(QStringLiteral("popSupplierGoTo_Dist"), [this] { ShowSupplierList(2); });
     commands.add(QStringLiteral("popSupplierGoTo_Manu"), [this] { ShowSupplierList(3); });
-    commands.add(QStringLiteral("popSupplierTitle_SaveAs"), [this] { SaveRecordAs(); });
-    commands.add(QStringLiteral("popSupplierTitle_Add"), [this] { NewRecord(); });
-    commands.add(QStringLiteral("popSupplierTitle_Delete"), [this] { DeleteRecord(); });
+    declareTitleCommands(commands, QStringLiteral("popSupplierTitle"));
     m_lines->declareCommands(commands);
 }
 
@@ -511,22 +418,7 @@ void SupplierDetails::declareCommands(Panels::ListCommands& commands)
 void SupplierDetails::showEvent(QShowEvent* event)
 {
     DetailsPanel::showEvent(event);
-    const Platform::LifeGuard guard(this);
-    if (!guard.yield())
-        return;
-    emit Help(library().helpFile, kIngredientsHelp, nullptr, kSuppliersLibraryName);
-    if (!guard.alive())
-        return;
-    Platform::guardLoadStep("flat combos", "the combo keeps its own look", [this] {
-        TW3Lib::Application* application = library().application();
-        if (!application || !application->Options()->PerformanceFlatCombos())
-            return;
-        m_flatCombos.clear();
-        auto decoration = std::make_unique<kvcmctl1::FlatControl>();
-        decoration->Attach(m_form.cboCategories, false, false, QString(), QString());
-        m_flatCombos.push_back(std::move(decoration));
-    });
-    m_form.txtName->setFocus();
+    settleShown(kIngredientsHelp, kSuppliersLibraryName, {m_form.cboCategories});
 }
 
 QWidget* SupplierDetails::firstControl() const
@@ -534,32 +426,8 @@ QWidget* SupplierDetails::firstControl() const
     return m_form.txtName;
 }
 
-bool SupplierDetails::eventFilter(QObject* watched, QEvent* event)
+void SupplierDetails::arrangeForSize()
 {
-    if (event->type() == QEvent::FocusIn && watched != m_form.cboCategories) {
-        QPointer<QObject> box(watched);
-        QTimer::singleShot(0, this, [box] {
-            if (box)
-                Panels::basPanels::SelectText(box);
-        });
-    } else if (watched == m_form.cboCategories &&
-               categoryBoxLeft(event, m_form.cboCategories,
-                               [this] { return validateCategory(); })) {
-        return true;
-    }
-    return DetailsPanel::eventFilter(watched, event);
-}
-
-void SupplierDetails::Resize()
-{
-    DetailsPanel::Resize();
-    m_form.arrange(width(), height());
-    m_lines->layOutColumns();
-}
-
-void SupplierDetails::resizeEvent(QResizeEvent* event)
-{
-    DetailsPanel::resizeEvent(event);
     m_form.arrange(width(), height());
     m_lines->layOutColumns();
 }

@@ -6,14 +6,8 @@
 #include <DetailsFields.h>
 #include <RecordDetails.h>
 
-#include <memory>
-#include <vector>
-
 class ExplorerBarItem;
 class SupplierLines;
-namespace kvcmctl1 {
-class FlatControl;
-}
 namespace TW3Lib {
 class Supplier;
 }
@@ -37,7 +31,6 @@ public:
     // Binds the supplier of a first parameter named "Supplier"; anything else starts a new
     // supplier, a distributor for "Type" 2 and a manufacturer for 3.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void Resize() override;
     // Saves first (a failed save prints nothing) and hands back the supplier to print.
     Q_INVOKABLE QObject* PrintTo(const QVariant& PrintObject = QVariant());
     // Raises Form with the arguments, so that a dialog of the panel can ask for another.
@@ -70,8 +63,7 @@ protected:
     void sectionChanging(const QString& section) override;
     void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void arrangeForSize() override;
 
 private:
     Panels::PanelControl& panel() override { return *this; }
@@ -85,20 +77,14 @@ private:
     void showTitleMenu();
     void leaveFor(const QString& task, Parameters* bag);
 
-    void fillCategories();
     void showSupplier(TW3Lib::Supplier& shown);
     void startNewSupplier(int type);
     void showSaveRefusal(qint32 status);
 
     void chooseTemplate();
-    void openWebSite();
-    bool validateCategory();
-    ExplorerBarItem* taskItem(const char* bar, const char* key) const;
 
     SupplierDetailsForm m_form;
     SupplierLines* m_lines;
     Panels::DetailsFields<TW3Lib::Supplier> m_fields;
-    QString m_templateFolder;
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatCombos;
     QList<qint32> m_droppedIngredients;
 };

@@ -13,21 +13,14 @@
 #include <LifeGuard.h>
 #include <Parameters.h>
 #include <RecordMode.h>
-#include <ShellOpen.h>
-#include <ShoppingList.h>
 #include <Supplier.h>
 #include <SupplierIngredients.h>
 #include <Swallowed.h>
-#include <TemplateChooser.h>
-#include <TypeAheadCombo.h>
 #include <Variant.h>
 #include <basPanels.h>
 #include <twEnums.h>
 #include <vbalGrid.h>
 
-#include <QLineEdit>
-#include <QPointer>
-#include <QUrl>
 #include <memory>
 
 using Platform::MessageAnswer;
@@ -36,30 +29,16 @@ using TW3Lib::Supplier;
 
 namespace {
 
-constexpr qint32 kSupplierNotSaved = -100002;
 constexpr qint32 kSupplierNoName = -70;
-constexpr qint32 kSupplierCategoryKind = 6;
 constexpr int kFavouriteIngredient = 12;
 
 } // namespace
 
 qint32 SupplierDetails::SaveSupplier(bool stay)
 {
-    Panels::DetailsPanel::SaveSteps steps;
-    steps.bound = [this] { return supplier() != nullptr; };
-    steps.showAgain = [this] { showSupplier(*supplier()); };
-    steps.check = [this] { return m_fields.check(); };
-    steps.store = [this] {
-        m_fields.write(*supplier());
-        return supplier()->Save();
-    };
-    steps.refused = [this](qint32 status) { showSaveRefusal(status); };
-    steps.saved = [this] {
-        m_form.chrome.lnkTitle->setText(supplier()->Name());
-        EnableCommands();
-    };
-    steps.notSaved = kSupplierNotSaved;
-    return saveEdits(stay, steps);
+    return saveFields<Supplier>(stay, {&m_fields, [this](Supplier& shown) { showSupplier(shown); },
+                                       [this](qint32 status) { showSaveRefusal(status); },
+                                       m_form.chrome.lnkTitle, [this] { EnableCommands(); }});
 }
 
 void SupplierDetails::showSaveRefusal(qint32 status)
@@ -70,32 +49,11 @@ void SupplierDetails::showSaveRefusal(qint32 status)
         services().tell(11089, MessageRequest::Icon::Warning);
 }
 
-// A failed save prints nothing: the print would not show what the panel shows.
 QObject* SupplierDetails::PrintTo(const QVariant&)
 {
-    QObject* printed = nullptr;
-    Platform::guardCommand("printing the supplier", "nothing is printed", [&] {
-        const Platform::LifeGuard guard(this);
-        if (m_form.txtTemplate->text().trimmed().isEmpty()) {
-            if (services().ask(7289, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-                !guard.alive())
-                return;
-            chooseTemplate();
-            if (!guard.alive())
-                return;
-        }
-        const QString chosen = m_form.txtTemplate->text().trimmed();
-        if (chosen.isEmpty()) {
-            services().tell(7105, MessageRequest::Icon::Information);
-            return;
-        }
-        if (SaveSupplier(true) != 0 || !guard.alive() || !supplier())
-            return;
-        supplier()->setTemplate(chosen);
-        printed = supplier();
-        emit Info(Panels::twPrinted);
-    });
-    return printed;
+    return printBound(
+        "printing the supplier", m_form.txtTemplate, [this] { chooseTemplate(); },
+        [this](const QString& chosen) { supplier()->setTemplate(chosen); });
 }
 
 void SupplierDetails::EventRaise(const QString& FormName, Parameters* Parameters, bool* Cancel,
@@ -112,37 +70,15 @@ void SupplierDetails::EventRaise(const QString& FormName, Parameters* Parameters
 
 void SupplierDetails::CreateSupplierShoppingList()
 {
-    const Platform::LifeGuard guard(this);
-    if (!supplier() || supplier()->ID() <= 0) {
-        services().tell(11109, MessageRequest::Icon::Information);
-        return;
-    }
-    if (hasChanged()) {
-        if (services().ask(11106, MessageRequest::Buttons::YesNo) != MessageAnswer::Yes ||
-            !guard.alive())
-            return;
-        if (SaveSupplier(true) != 0 || !guard.alive())
-            return;
-    }
-    TW3Lib::SupplierIngredients* lines = supplier() ? supplier()->Ingredients() : nullptr;
-    if (!lines || lines->Count() == 0) {
-        services().tell(11107, MessageRequest::Icon::Information);
-        return;
-    }
-    Parameters* bag = OwnParameters();
-    bag->ClearAndAdd(QStringLiteral("DefaultName"), supplier()->Name());
-    const QPointer<Supplier> shown(supplier());
-    if (!raiseForm(QStringLiteral("FormCreateShoppingList")) || !guard.alive() || !shown)
-        return;
-    const Panels::basPanels::BusyPointer busy;
-    std::unique_ptr<TW3Lib::ShoppingList> list(shown->CreateShoppingList(
-        Vb::CStr(bag->valueOr(QStringLiteral("Name"))), bag->valueOr(QStringLiteral("Date"))));
-    if (!guard.alive())
-        return;
-    if (!list)
-        services().tell(8133, MessageRequest::Icon::Warning);
-    else
-        emit Stat(services().text(8132), 0);
+    createShoppingList({11109, 11106, 11107,
+                        [](TW3Lib::MainRecord& shown) {
+                            TW3Lib::SupplierIngredients* lines =
+                                static_cast<Supplier&>(shown).Ingredients();
+                            return lines && lines->Count() > 0;
+                        },
+                        [](TW3Lib::MainRecord& shown, const QString& name, const QVariant& date) {
+                            return static_cast<Supplier&>(shown).CreateShoppingList(name, date);
+                        }});
 }
 
 // Leaving the supplier offers its unsaved changes for saving first.
@@ -227,35 +163,10 @@ void SupplierDetails::FavoritesAddEnded(int ItemType)
     emit Stat(services().text(8154), 0);
 }
 
-// ---- The category, the template and the web site -----------------------------------------------
-
-bool SupplierDetails::validateCategory()
-{
-    TypeAheadCombo* box = m_form.cboCategories;
-    const QString typed = box->currentText().trimmed();
-    if (typed.isEmpty() || box->shownIndex() >= 0)
-        return true;
-    const int exact = box->findText(typed, Qt::MatchFixedString);
-    if (exact >= 0) {
-        box->setCurrentIndex(exact);
-        return true;
-    }
-    return addTypedCategory(box, typed, kSupplierCategoryKind, m_form.cmdRemoveCategory);
-}
+// ---- The template -------------------------------------------------------------------------------
 
 void SupplierDetails::chooseTemplate()
 {
-    Platform::guardCommand("choosing a supplier template", "the template stays as it was", [&] {
-        const Panels::TemplateChooser chooser{services().text(11082),
-                                              QStringLiteral("Microsoft Word Templates (*.dot)"),
-                                              QStringLiteral("*.dot")};
-        if (chooser.choose(this, m_form.txtTemplate, m_templateFolder))
-            setIsChanged(true);
-    });
-}
-
-// Only web and mail addresses are opened.
-void SupplierDetails::openWebSite()
-{
-    kvcmnfnc::ShellOpen::openAddress(QUrl(m_form.txtSite->text().trimmed()));
+    if (chooseWordTemplate("choosing a supplier template", m_form.txtTemplate))
+        setIsChanged(true);
 }
