@@ -8,6 +8,15 @@
 
 namespace TestSupport {
 
+void acceptFileDialog(QFileDialog* dialog, const QString& path)
+{
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    dialog->selectFile(QFileInfo(path).fileName());
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(path).absoluteFilePath());
+    static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+}
+
 SaveDialogAnswerer::SaveDialogAnswerer(PathFor pathFor)
     : m_pathFor(std::make_shared<PathFor>(std::move(pathFor))),
       m_offers(std::make_shared<QList<Offer>>()), m_timer(new QTimer)
@@ -25,13 +34,7 @@ SaveDialogAnswerer::SaveDialogAnswerer(PathFor pathFor)
             dialog->reject();
             return;
         }
-        // The name box is what the dialog reads; a selection alone stays out of it while the
-        // box has the focus.
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog->selectFile(QFileInfo(path).fileName());
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(QFileInfo(path).absoluteFilePath());
-        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        acceptFileDialog(dialog, path);
     });
     m_timer->start(10);
 }

@@ -7,8 +7,8 @@
 #include "basCommon.h"
 #include "vbalGrid.h"
 
+#include <ActiveModal.h>
 #include <Component.h>
-#include <ModalDialogs.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,13 +36,7 @@ struct OptionsDialogTest : ::testing::Test
     template <typename Window>
     bool show(const QString& form, const std::function<void(Window*)>& act)
     {
-        TestSupport::whenModalShown<Window>([act](Window* window) {
-            // Focus and clicks need the window active, as a user's window is.
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                ADD_FAILURE() << "the window did not become active";
-            act(window);
-        });
+        TestSupport::whenModalShownActive<Window>(act);
         return dialog.Show(form);
     }
 

@@ -21,6 +21,7 @@
 
 #include <Component.h>
 #include <ModalDialogs.h>
+#include <SaveDialogAnswerer.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,21 +77,6 @@ void answerColorPicker(const QColor& colour)
     });
 }
 
-// Chooses an existing file as a user does: the file's folder, its name, and the dialog closed
-// as accepted. Qt's own check of the name runs on the dialog's folder model, which reads the
-// folder in a thread and may not know a new file yet; the program reads the chosen file either
-// way.
-void acceptFile(QFileDialog* picker, const QString& path)
-{
-    picker->setDirectory(QFileInfo(path).absolutePath());
-    picker->selectFile(QFileInfo(path).fileName());
-    // selectFile leaves the name box alone while it has the focus, which depends on when the
-    // window became active: the name is typed into it as well.
-    if (auto* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setText(QFileInfo(path).absoluteFilePath());
-    static_cast<QDialog*>(picker)->done(QDialog::Accepted);
-}
-
 // Answers the next open-file dialog with the path of an existing file, or cancels it.
 void answerFileDialog(const QString& path)
 {
@@ -98,7 +84,7 @@ void answerFileDialog(const QString& path)
         if (path.isEmpty())
             picker->reject();
         else
-            acceptFile(picker, path);
+            TestSupport::acceptFileDialog(picker, path);
     });
 }
 
@@ -365,7 +351,7 @@ TEST_F(SettingsDialogs, aTemplateGoneSinceItWasChosenEmptiesTheRow)
     EXPECT_FALSE(show<TemplatesWindow>("OptionsTemplates", [&](TemplatesWindow* window) {
         clickRow(window->grid(), 7);
         TestSupport::whenModalShown<QFileDialog>(
-            [gone](QFileDialog* picker) { acceptFile(picker, gone); });
+            [gone](QFileDialog* picker) { TestSupport::acceptFileDialog(picker, gone); });
         window->addButton()->Click();
         afterwards = window->templateOf(6);
         window->okButton()->Click();

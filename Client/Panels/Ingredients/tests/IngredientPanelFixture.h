@@ -3,7 +3,7 @@
 #include "PanelTestHost.h"
 #include "SessionFixture.h"
 
-#include <ModalDialogs.h>
+#include <ActiveModal.h>
 
 #include <QPointer>
 #include <QTest>
@@ -41,12 +41,7 @@ protected:
     // and the checks on leaving a box need it active, as a user's is.
     template <class Window> static void whenShownActive(const std::function<void(Window*)>& act)
     {
-        TestSupport::whenModalShown<Window>([act](Window* window) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                ADD_FAILURE() << "the window did not become active";
-            act(window);
-        });
+        TestSupport::whenModalShownActive<Window>(act);
     }
     // Saves the picture of a widget beside the test program and gives its path.
     static QString savePicture(QWidget& widget, const QString& name);

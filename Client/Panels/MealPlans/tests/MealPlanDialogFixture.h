@@ -4,7 +4,7 @@
 #include "Parameters.h"
 #include "SessionFixture.h"
 
-#include <ModalDialogs.h>
+#include <ActiveModal.h>
 #include <TestSupport.h>
 
 #include <QLatin1String>
@@ -29,12 +29,7 @@ protected:
     template <class Window>
     bool show(const char* form, int mode, const std::function<void(Window*)>& act)
     {
-        TestSupport::whenModalShown<Window>([act](Window* window) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                ADD_FAILURE() << "the window did not become active";
-            act(window);
-        });
+        TestSupport::whenModalShownActive<Window>(act);
         dialog.setRecordMode(mode);
         return dialog.Show(QLatin1String(form), &bag);
     }

@@ -4,7 +4,7 @@
 #include "LineDialogTestParent.h"
 #include "RecipePanelFixture.h"
 
-#include <ModalDialogs.h>
+#include <ActiveModal.h>
 
 #include <QTest>
 #include <functional>
@@ -22,12 +22,7 @@ protected:
     bool show(const QString& form, Parameters& bag, int mode,
               const std::function<void(Window*)>& act)
     {
-        TestSupport::whenModalShown<Window>([act](Window* window) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                ADD_FAILURE() << "the window did not become active";
-            act(window);
-        });
+        TestSupport::whenModalShownActive<Window>(act);
         dialog.setRecordMode(mode);
         return dialog.Show(form, &bag);
     }

@@ -5,6 +5,7 @@
 #include "RecipePanelFixture.h"
 
 #include <ModalDialogs.h>
+#include <SaveDialogAnswerer.h>
 #include <ScrollBox.h>
 #include <TestSupport.h>
 
@@ -84,13 +85,8 @@ TEST_F(RecipePanelTest, SaveAsWritesThePictureWhereTheUserChose)
     EXPECT_TRUE(QDir(pictures.path()).entryList(QDir::Files).isEmpty());
 
     const QString target = chosen.file(QStringLiteral("plum tart.bmp"));
-    TestSupport::whenModalShown<QFileDialog>([target](QFileDialog* picker) {
-        picker->setDirectory(QFileInfo(target).absolutePath());
-        if (auto* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(target);
-        picker->selectFile(target);
-        static_cast<QDialog*>(picker)->done(QDialog::Accepted);
-    });
+    TestSupport::whenModalShown<QFileDialog>(
+        [target](QFileDialog* picker) { TestSupport::acceptFileDialog(picker, target); });
     panel->runCommand(QStringLiteral("popRecipeDetailsPicture_SaveAs"));
     EXPECT_EQ(QImage(target, "BMP").size(), picture.size());
     EXPECT_EQ(QDir(panel->settings().userPicturesFolder()).canonicalPath(),

@@ -31,8 +31,7 @@ protected:
     {
         TestSupport::whenModalShown<QFileDialog>([path, then](QFileDialog* dialog) {
             then();
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            TestSupport::acceptFileDialog(dialog, path);
         });
     }
     QString readAll(const QString& path)

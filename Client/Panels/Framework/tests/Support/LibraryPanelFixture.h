@@ -5,9 +5,9 @@
 #include "PanelTestSupport.h"
 #include "SessionFixture.h"
 
+#include <ActiveModal.h>
 #include <Application.h>
 #include <Database.h>
-#include <ModalDialogs.h>
 #include <Namespace.h>
 #include <Parameters.h>
 #include <TestSupport.h>
@@ -71,12 +71,7 @@ protected:
     // Runs `act` on the next modal window of that class once it is up and active.
     template <class Window> static void whenShownActive(const std::function<void(Window*)>& act)
     {
-        TestSupport::whenModalShown<Window>([act](Window* window) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                ADD_FAILURE() << "the window did not become active";
-            act(window);
-        });
+        TestSupport::whenModalShownActive<Window>(act);
     }
     // Opens a form of the library's Dialog with the bag; true when it ended cancelled.
     template <class Window>
