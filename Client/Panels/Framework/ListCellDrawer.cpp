@@ -30,12 +30,13 @@ void ListCellDrawer::paint(QPainter* painter, const QStyleOptionViewItem& option
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    if (!isPlainText(cell)) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
     const QWidget* widget = cell.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
+    if (!isPlainText(cell)) {
+        // What the base delegate's paint does, with the option already made.
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        return;
+    }
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
     if (cell.text.isEmpty())
         return;
