@@ -152,6 +152,15 @@ TEST(HouseRules, panelsIncludeNothingOfTheDatabaseLayer)
                "panel files including the database layer");
 }
 
+// The import and export engine writes and reads the database in batches of its own; every
+// other window reaches it through the business library.
+TEST(HouseRules, windowsHoldNoSql)
+{
+    expectNone(offencesOf(scanned(&SourceScan::sqlLiterals),
+                          {QStringLiteral("Client/Wizards/ImpExp/")}, QStringLiteral("Client/")),
+               "SQL in string literals of the program and its panels");
+}
+
 TEST(HouseRules, markdownIsLeftToItsAuthors)
 {
     const QStringList files = trackedFiles({QStringLiteral("*.md")});
