@@ -550,11 +550,14 @@ qint32 MealPlan::MoveTo(const QDate& FromDate, const QDate& ToDate)
         }
         if (taken > 0 && !m_ignoreDateConflict)
             return twErrMealPlanDateConflict;
+        // The plan's date moves only with an entry of that day: without one the plan would
+        // say one day and the calendar another.
         const bool moved =
             db->ExecuteSQL(QStringLiteral("UPDATE calendar SET calendar.date = ? WHERE "
                                           "parent_table = 'mealplans' AND parent_id = ? AND "
                                           "date = ?"),
                            {to, ID(), from}) &&
+            db->Connection()->changes() > 0 &&
             db->ExecuteSQL(QStringLiteral("UPDATE mealplans SET plan_date = ? WHERE id = ?"),
                            {to, ID()});
         return moved && transaction.commit() ? twErrSuccess : twErrMealPlanNotMoved;

@@ -503,9 +503,10 @@ TEST_F(MealPlanTest, APlanMovesToAFreeDayAndCopiesToANewOne)
     EXPECT_EQ(basServer::toDateTime(stored(plan->ID())->DatePlanned()).date(), day(11, 2));
     EXPECT_EQ(plan->MoveTo(day(11, 2), day(11, 5)), twErrMealPlanDateConflict);
     EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
-    // Without an occurrence on the first day only the plan's date moves.
-    ASSERT_EQ(plan->MoveTo(day(11, 20), day(11, 21)), twErrSuccess);
+    // Without an occurrence on the first day nothing moves, and the move says so.
+    EXPECT_EQ(plan->MoveTo(day(11, 20), day(11, 21)), twErrMealPlanNotMoved);
     EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+    EXPECT_EQ(basServer::toDateTime(stored(plan->ID())->DatePlanned()).date(), day(11, 2));
 
     MealPlan* copy = nullptr;
     EXPECT_EQ(plan->CopyTo(QStringLiteral("Second feast"), day(11, 5), &copy),
