@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
+#include <memory>
 
 using namespace UserInput;
 
@@ -222,6 +223,46 @@ TEST_F(PantryJourneys, TheStockHistoryListsWhatWasAddedAndChanged)
     EXPECT_EQ(added, "Added");
     EXPECT_EQ(edited, "Changed");
     EXPECT_EQ(shownMessages(), "");
+}
+
+// The history's amounts take the unit by the quantity's whole value: three quarters of a
+// tablespoon, then one and a half tablespoons.
+TEST_F(PantryJourneys, TheStockHistoryNamesTheUnitByTheQuantity)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "3/4"));
+        EXPECT_TRUE(pick("Quantity:", "tbsp", 1));
+        EXPECT_TRUE(fill("Cost:", "0.40"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    whenWindowShows("Edit Pantry Item", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Quantity:", "1.5"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    doubleClick(listRow(QStringLiteral("Butter")));
+    // One and a half tablespoons at 0.40 each.
+    ASSERT_TRUE(waitForText(totalText(1.5 * 0.40))) << OnScreen::describe().toStdString();
+    auto amounts = std::make_shared<QStringList>();
+    whenWindowShows("Stock History of Butter", [amounts](QWidget* dialog) {
+        for (const char* amount :
+             {"3/4 tablespoon", "3/4 tablespoons", "1 1/2 tablespoons", "1 1/2 tablespoon"})
+            if (OnScreen::find(amount, dialog).isValid())
+                *amounts << QLatin1String(amount);
+        picture(QStringLiteral("pantry_history_units"), dialog);
+        EXPECT_TRUE(click("Close", dialog));
+    });
+    click(listRow(QStringLiteral("Butter")), Qt::RightButton);
+    ASSERT_TRUE(click("Stock History...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    // The pantry keeps the 1.5 typed as the kitchen fraction "1 1/2".
+    EXPECT_EQ(*amounts, (QStringList{"3/4 tablespoon", "1 1/2 tablespoons"}));
 }
 
 // Butter stocked through the pantry's dialog, its Stock History's Report: the preview's page
