@@ -304,7 +304,7 @@ TEST_F(PantryJourneys, TheStockHistoryReportShowsWhatWasAdded)
 }
 
 // The pantry's Storage Locations task: a location added through its dialog joins the list in
-// its place by name, its name trimmed.
+// its place by name, its name trimmed, and the list prints with it.
 TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)
 {
     ASSERT_TRUE(startProgram());
@@ -320,6 +320,14 @@ TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)
     ASSERT_TRUE(listShows("Cellar shelf")) << OnScreen::describe().toStdString();
     picture(QStringLiteral("location_list"));
     EXPECT_EQ(shownMessages(), "");
+
+    // The list's print preview prints every location, the new one with them.
+    ASSERT_TRUE(choose({"File", "Print Preview"}));
+    ASSERT_TRUE(waitForText("Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitForText("Cellar shelf")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find("Freezer").isValid()) << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownMessages(), "");
+    picture(QStringLiteral("location_list_report"));
 }
 
 // The pantry's Create Shopping List...: a list named in its dialog restocks what the pantry
