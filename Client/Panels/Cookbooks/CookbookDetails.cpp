@@ -250,7 +250,8 @@ void CookbookDetails::startNewCookbook()
 
 void CookbookDetails::chapterChosen(TW3Lib::CookbookChapter* chapter)
 {
-    if (chapter != m_items->chapter())
+    // No chapter always empties the grid: a removed chapter leaves none to compare with.
+    if (!chapter || chapter != m_items->chapter())
         m_items->fill(chapter);
     EnableCommands();
 }

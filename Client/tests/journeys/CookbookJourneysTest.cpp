@@ -151,6 +151,29 @@ TEST_F(CookbookJourneys, ARemovedChapterTakesItsLinesAlong)
     EXPECT_EQ(listCell("Pancake Days", 3), QStringLiteral("0"));
 }
 
+// The only chapter of a new cookbook taken out again takes its line off the grid too.
+TEST_F(CookbookJourneys, TheOnlyChapterRemovedEmptiesTheLines)
+{
+    ASSERT_TRUE(startProgram());
+    openCookbookList();
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(waitForText("New Cookbook"));
+    ASSERT_TRUE(fill("Name:", "Quick Lunches"));
+    addChapter("Soups");
+    addLine("Text...", "Text", "Keep a stock in the freezer.");
+    const auto question = answer("Yes");
+    ASSERT_TRUE(click("Remove"));
+    ASSERT_TRUE(click("Chapter"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Soups", chapterTree()).isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(question->isEmpty());
+    auto* lines = OnScreen::first<vbalGrid>();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->Rows(), 0);
+    EXPECT_FALSE(OnScreen::find("Keep a stock in the freezer.", lines).isValid());
+    picture(QStringLiteral("cookbook_only_chapter_removed"));
+}
+
 // A cookbook's Create Shopping List...: the list named in its dialog buys what the book's
 // recipes need, an ingredient two recipes share once with their quantities added up.
 TEST_F(CookbookJourneys, ACookbooksShoppingListBuysWhatItsRecipesNeed)

@@ -173,3 +173,65 @@ TEST_F(SupplierJourneys, SuppliersComeInFromAContactFile)
     EXPECT_EQ(column(3).value(row), QStringLiteral("Mara Lind"));
     picture(QStringLiteral("supplier_list_imported"));
 }
+
+// File › Print Preview of the distributors' view prints the distributors only, with their
+// telephones.
+TEST_F(SupplierJourneys, TheDistributorsPrintAsListed)
+{
+    ASSERT_TRUE(startProgram());
+    storeShops(
+        {{"Harbour Fish", "555-0110", "Mara", true}, {"Corner Grocer", "555-0120", "Tom", false}});
+    openSupplierList();
+    ASSERT_TRUE(click("Distributor", taskPane()));
+    ASSERT_TRUE(waitFor([] { return !column(0).contains(QStringLiteral("Corner Grocer")); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(choose({"File", "Print Preview"}));
+    ASSERT_TRUE(waitForText("Harbour Fish")) << OnScreen::describe().toStdString();
+    const QStringList line = OnScreen::lineOf(QStringLiteral("Harbour Fish"));
+    EXPECT_TRUE(line.contains(QStringLiteral("555-0110"))) << line.join(" | ").toStdString();
+    EXPECT_FALSE(OnScreen::find("Corner Grocer").isValid()) << "not a distributor";
+    EXPECT_EQ(shownMessages(), "");
+    picture(QStringLiteral("supplier_list_report"));
+}
+
+// A shop's Coupons task lists that shop's coupons only, and its print preview prints them.
+TEST_F(SupplierJourneys, AShopsCouponsAreListedAndPrintedForItAlone)
+{
+    ASSERT_TRUE(startProgram());
+    storeShops(
+        {{"Harbour Fish", "555-0110", "Mara", true}, {"Corner Grocer", "555-0120", "Tom", false}});
+    openSupplierList();
+    ASSERT_TRUE(click("Coupons", taskPane()));
+    ASSERT_TRUE(waitForText("Done")) << OnScreen::describe().toStdString();
+    const QDate due = QDate::currentDate().addDays(10);
+    for (const auto& [shop, code] :
+         {std::pair{"Harbour Fish", "FISH20"}, std::pair{"Corner Grocer", "BREAD5"}}) {
+        whenWindowShows("Add Coupon", [due, shop = shop, code = code](QWidget* dialog) {
+            EXPECT_TRUE(pick("Supplier:", shop));
+            EXPECT_TRUE(fill("Code:", code));
+            PlanSteps::pickDay("Expires:", due);
+            EXPECT_TRUE(click("Add", dialog));
+        });
+        ASSERT_TRUE(click("New..."));
+        ASSERT_TRUE(waitFor([code = code] { return column(2).contains(QLatin1String(code)); }))
+            << OnScreen::describe().toStdString();
+    }
+
+    openSupplierList();
+    doubleClick(OnScreen::find("Harbour Fish", list()));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Harbour Fish"); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Coupons", taskPane()));
+    ASSERT_TRUE(waitFor([] { return column(2).contains(QStringLiteral("FISH20")); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_EQ(column(2), QStringList{"FISH20"});
+
+    ASSERT_TRUE(choose({"File", "Print Preview"}));
+    ASSERT_TRUE(waitForText("Coupons")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitForText("FISH20")) << OnScreen::describe().toStdString();
+    const QStringList line = OnScreen::lineOf(QStringLiteral("FISH20"));
+    EXPECT_TRUE(line.contains(QStringLiteral("Harbour Fish"))) << line.join(" | ").toStdString();
+    EXPECT_FALSE(OnScreen::find("BREAD5").isValid()) << "another shop's coupon";
+    EXPECT_EQ(shownMessages(), "");
+    picture(QStringLiteral("supplier_coupons_report"));
+}
