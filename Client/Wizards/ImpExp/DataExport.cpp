@@ -482,6 +482,7 @@ bool DataExport::exportCalendar(qint32 dataKinds, qint32 exportFile)
 
 bool DataExport::exportRecipeFiles(qint32 exportFile)
 {
+    m_failedItems.clear();
     const Platform::LifeGuard self(this);
     const bool pages = exportFile == twExportFileWebPage;
     const bool filePerRecipe = pages || state().IsMultiple;
@@ -506,10 +507,11 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
                 files.commit(nullptr, nullptr);
                 return false;
             }
+            // A recipe whose file cannot be written is named at the end; the others go on.
             if (!filePerRecipe)
                 text += contents.at(index);
             else if (!addRecipeFile(exportFile, files, recipe.name, contents.at(index), error))
-                return fail(ErrFileAccess, error);
+                m_failedItems.append(recipe.name + QStringLiteral(" (") + error + QLatin1Char(')'));
             if (!self.yield()) {
                 files.commit(nullptr, nullptr);
                 return false;
@@ -544,6 +546,9 @@ bool DataExport::finishRecipeFiles(qint32 exportFile, FileBatch& files, const QS
     }
     if (!committed)
         return fail(ErrFileAccess, error);
+    if (!m_failedItems.isEmpty())
+        return fail(ErrFileAccess, tr("These recipes could not be written: %1")
+                                       .arg(m_failedItems.join(QStringLiteral("; "))));
     if (text.trimmed().isEmpty())
         return true;
     ExportPath::prepare(exportFile, state().Folder, state().FileName);
