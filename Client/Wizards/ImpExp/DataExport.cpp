@@ -16,6 +16,7 @@
 #include "PackageDocument.h"
 #include "PackageExporter.h"
 #include "PackagePublisher.h"
+#include "RecipeDocuments.h"
 #include "RecipeText.h"
 #include "ShoppingExport.h"
 #include "ShoppingListCalendar.h"
@@ -497,7 +498,10 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
         QList<qint64> ids;
         for (const RecipeItem& recipe : batch)
             ids.append(recipe.id);
-        const QStringList contents = RecipeText::asFiles(ids, pages);
+        // Web pages are made from their template; the text keeps the exchange layout the text
+        // import reads back.
+        const QStringList contents =
+            pages ? RecipeDocuments::documents(ids, true) : RecipeText::asFiles(ids, false);
         for (qsizetype index = 0; index < batch.size(); ++index) {
             const RecipeItem& recipe = batch.at(index);
             // A cancel keeps what was written so far; a closed wizard took the export along.
