@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <QAbstractItemModel>
 #include <QLocale>
@@ -234,4 +235,92 @@ TEST_F(SupplierJourneys, AShopsCouponsAreListedAndPrintedForItAlone)
     EXPECT_FALSE(OnScreen::find("BREAD5").isValid()) << "another shop's coupon";
     EXPECT_EQ(shownMessages(), "");
     picture(QStringLiteral("supplier_coupons_report"));
+}
+
+namespace {
+
+// The cards of a contact file as an address book reads them: each card's properties by name
+// (parameters after ';' dropped), folded lines joined.
+QList<QHash<QString, QString>> readCards(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n "), QString()).replace(QStringLiteral("\r\n\t"), QString());
+    QList<QHash<QString, QString>> cards;
+    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const QString name = line.left(colon).section(QLatin1Char(';'), 0, 0).toUpper();
+        const QString value = line.mid(colon + 1);
+        if (name == QLatin1String("BEGIN") &&
+            value.compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0)
+            cards.append(QHash<QString, QString>());
+        else if (!cards.isEmpty() && !cards.last().contains(name))
+            cards.last().insert(name, value);
+    }
+    return cards;
+}
+
+} // namespace
+
+// The distributors written in the editor go out to a contact file that an address book reads:
+// one card each, with the shop's name, telephone and contact; the shop of no kind stays out.
+TEST_F(SupplierJourneys, SuppliersGoOutToAContactFile)
+{
+    TestSupport::TempFolder folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Suppliers.vcf"));
+    ASSERT_TRUE(startProgram());
+    storeShops({{"Harbour Fish", "555-0110", "Mara Lind", true},
+                {"Corner Grocer", "555-0120", "Tom", false},
+                {"Valley Dairy", "555-0130", "Ines", true}});
+    openSupplierList();
+    ASSERT_TRUE(listShows("Valley Dairy"));
+    auto question = answer("OK");
+    auto told = std::make_shared<std::shared_ptr<QString>>();
+    saveAs("Save the Contacts As", path, [told] { *told = answer("OK"); });
+    ASSERT_TRUE(click("Export to Contacts", taskPane()));
+    ASSERT_TRUE(waitFor([told] { return *told && !(*told)->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(question->isEmpty());
+    EXPECT_EQ(**told, QStringLiteral("The suppliers were exported."));
+
+    const QList<QHash<QString, QString>> cards = readCards(path);
+    ASSERT_EQ(cards.size(), 2) << "the two distributors; the file: " << path.toStdString();
+    QStringList shops;
+    for (const auto& card : cards) {
+        EXPECT_TRUE(card.value(QStringLiteral("VERSION")).startsWith(QLatin1Char('2')) ||
+                    card.value(QStringLiteral("VERSION")).startsWith(QLatin1Char('3')));
+        EXPECT_FALSE(card.value(QStringLiteral("FN")).isEmpty()) << "every card needs FN";
+        shops << card.value(QStringLiteral("ORG")).section(QLatin1Char(';'), 0, 0);
+    }
+    shops.sort();
+    EXPECT_EQ(shops, (QStringList{"Harbour Fish", "Valley Dairy"}));
+    const auto fish =
+        cards[cards[0].value(QStringLiteral("ORG")).startsWith(QLatin1String("Harbour")) ? 0 : 1];
+    EXPECT_EQ(fish.value(QStringLiteral("TEL")), QStringLiteral("555-0110"));
+    EXPECT_EQ(fish.value(QStringLiteral("FN")), QStringLiteral("Mara Lind"));
+}
+
+// A list of shops none of which is a distributor, a manufacturer or a favourite gives no
+// contact: the cook is told so, and no file is left behind as if it had been written.
+TEST_F(SupplierJourneys, AListWithNoContactToWriteSaysSo)
+{
+    TestSupport::TempFolder folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Suppliers.vcf"));
+    ASSERT_TRUE(startProgram());
+    storeShops({{"Corner Grocer", "555-0120", "Tom", false}});
+    openSupplierList();
+    ASSERT_TRUE(listShows("Corner Grocer"));
+    auto question = answer("OK");
+    auto told = std::make_shared<std::shared_ptr<QString>>();
+    saveAs("Save the Contacts As", path, [told] { *told = answer("OK"); });
+    ASSERT_TRUE(click("Export to Contacts", taskPane()));
+    ASSERT_TRUE(waitFor([told] { return *told && !(*told)->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE((*told)->contains(QStringLiteral("were exported"))) << (*told)->toStdString();
+    EXPECT_TRUE((*told)->contains(
+        QStringLiteral("No supplier of this list is a distributor, a manufacturer or a favourite")))
+        << (*told)->toStdString();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
