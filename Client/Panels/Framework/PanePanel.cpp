@@ -16,8 +16,10 @@ namespace Panels {
 PanePanel::PanePanel(LibraryContext& library, const Declaration& declaration, QWidget* parent)
     : PanelControl(library, parent), m_declaration(declaration)
 {
-    setObjectName(QLatin1String(declaration.objectName));
-    resize(declaration.designWidth, declaration.designHeight);
+    if (declaration.objectName)
+        setObjectName(QLatin1String(declaration.objectName));
+    if (declaration.designWidth > 0)
+        resize(declaration.designWidth, declaration.designHeight);
     m_chrome = DetailsChrome::build(this, declaration.titleText, declaration.linkText,
                                     declaration.taskPaneHeight, declaration.dividerHeight);
     connect(m_chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this, &PanePanel::taskClicked);

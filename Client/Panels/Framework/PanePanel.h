@@ -25,11 +25,12 @@ class PanePanel : public PanelControl
 public:
     struct Declaration
     {
+        // The panel's name; none where each variant names itself.
         const char* objectName;
         qint32 titleText;
         qint32 linkText;
-        // The design size the panel starts at; the task pane and the divider reach down to
-        // their design heights until the first layout.
+        // The design size the panel starts at (a width of 0 keeps the size it is given); the
+        // task pane and the divider reach down to their design heights until the first layout.
         int designWidth;
         int designHeight;
         int taskPaneHeight;
