@@ -311,6 +311,17 @@ TEST_F(CookbookTest, AChapterParentIsNeverItselfOrBelowItAndADamagedFileOpens)
             EXPECT_EQ(reread->ItemByPath(chapter->Path()), chapter);
         }
         EXPECT_GE(tops, 1);
+        // Saved, the file holds the tree as it is shown: every chapter reached from a top one.
+        ASSERT_EQ(loaded->Save(), twRecordSuccess);
+        EXPECT_EQ(scalar(database(),
+                         QStringLiteral("WITH RECURSIVE shown(id) AS (SELECT id FROM "
+                                        "cookbooks_chapters WHERE cookbook_id = ? AND "
+                                        "parent_chapter = 0 UNION SELECT c.id FROM "
+                                        "cookbooks_chapters AS c JOIN shown ON c.parent_chapter "
+                                        "= shown.id) SELECT COUNT(*) FROM shown"),
+                         {bookId})
+                      .toInt(),
+                  3);
     }
 }
 
