@@ -366,6 +366,11 @@ TEST_F(CookbookTest, ARemovedChapterTakesEveryChapterBelowItWhateverTheDepth)
     // A path names at most as many chapters as the tree has levels.
     EXPECT_LE(last->Path().count(QLatin1Char('\\')) + 1, CookbookChapter::MostLevels);
     EXPECT_EQ(chapters->ItemByPath(last->Path()), last);
+    // Nothing goes below a chapter deeper than the tree may go.
+    CookbookChapter* otherChapter = chapters->ItemByPath(QStringLiteral("Other"));
+    ASSERT_TRUE(otherChapter);
+    EXPECT_THROW(otherChapter->setParentChapter(last), KvError);
+    EXPECT_EQ(otherChapter->ParentChapter(), nullptr);
 
     // The chain from its third chapter down moves below another top chapter before the save:
     // it stays, the two chapters above it go.
