@@ -21,7 +21,7 @@ class Recordset;
 // number and description (read and cleared by Error and ErrorNumber), write a line to
 // "Dataloom.log" and return false, none, -1 or an empty text; nothing is thrown at callers.
 //
-// Differences from the original worth knowing:
+// Worth knowing:
 // - Transactions nest (SetTransaction): a begin inside an open transaction opens a savepoint,
 //   only the outermost commit commits, and a rollback inside makes that commit roll everything
 //   back and fail. Save and Delete with their own transaction therefore never end a
@@ -187,7 +187,7 @@ public:
 
     // The file-name part of a path ("\" and "/" both separate folders).
     static QString GetFileName(const QString& path);
-    // The connection strings, built as the original built them (values with ";" or '"' are
+    // The connection strings in the provider's key=value form (values with ";" or '"' are
     // quoted). They hold credentials: never log or show them.
     QString jetConnectionString(const QString& dataSource, const QString& user,
                                 const QString& userPassword) const;

@@ -165,9 +165,10 @@ bool addRecipeOfPlan(ShoppingList* list, PlanReads& reads, Recipe* recipe)
     for (int position = 1; uses && position <= uses->Count(); ++position) {
         RecipeIngredient* use = uses->Item(position);
         Ingredient* ingredient = reads.ingredient(use->IngredientID());
-        // The recipe's quantities as they stand, unscaled.
+        // The recipe's quantities as they stand, unscaled and unrounded: the list rounds its
+        // sums once, for display.
         if (addIngredientOfPlan(list, reads, ingredient ? ingredient : use->Ingredient(),
-                                use->UnitID(), basServer::ParseQuantity(use->Quantity(), 2)))
+                                use->UnitID(), use->QuantityNumber()))
             added = true;
     }
     // The list counts the recipe once more for every time it is used.

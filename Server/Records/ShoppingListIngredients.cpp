@@ -12,6 +12,7 @@
 #include "Ingredient.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
+#include "IngredientWeight.h"
 #include "Namespace.h"
 #include "OpenRows.h"
 #include "Record.h"
@@ -37,6 +38,24 @@ qint32 recordId(QObject* record)
 {
     auto* known = qobject_cast<Record*>(record);
     return known ? known->ID() : 0;
+}
+
+// A count without a unit ("2 eggs") is a count of the ingredient's "each" measure, so that it
+// is weighed like the ingredient's other counts and combines with them.
+void countInEach(TW3Lib::Ingredient& ingredient, qint32& unitId, double& cost, double& weight,
+                 qint32& actualUnitId)
+{
+    IngredientMeasures* measures = unitId > 0 ? nullptr : ingredient.Measures();
+    IngredientMeasure* each = measures ? measures->ItemByUnitID(IngredientWeight::kEach) : nullptr;
+    if (!each)
+        return;
+    unitId = IngredientWeight::kEach;
+    if (weight <= 0 && actualUnitId <= 0 && each->Weight() > 0) {
+        weight = each->Weight();
+        actualUnitId = each->ActualUnitID();
+    }
+    if (cost == 0)
+        cost = each->Cost();
 }
 
 // Whole packages of `package` that hold `need`, at least one.
@@ -235,6 +254,8 @@ ShoppingListIngredient* ShoppingListIngredients::add(Request& request)
 {
     if (!request.ingredient)
         return nullptr;
+    countInEach(*request.ingredient, request.unitId, request.cost, request.weight,
+                request.actualUnitId);
     int match = 0;
     if (m_raiseEvents && request.key && !request.key->isEmpty()) {
         // The line under the key is replaced; an unknown key changes nothing.

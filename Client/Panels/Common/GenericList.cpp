@@ -9,6 +9,7 @@
 #include <Conversion.h>
 #include <Helper.h>
 #include <LifeGuard.h>
+#include <ListStatements.h>
 #include <Options.h>
 #include <RecipeItem.h>
 #include <ResultRow.h>
@@ -163,11 +164,7 @@ void GenericList::startConversions()
     const qint32 measureSystem = application->Options()->MeasureSystem();
     m_units.reset(application->NewSearch(
         TW3Lib::twSearchCustom,
-        QStringLiteral("SELECT * FROM search_units_conversions WHERE from_id = %1 AND "
-                       "(to_measure = 0 OR to_measure = %2)")
-            .arg(unit ? unit->ID() : 0)
-            .arg(measureSystem),
-        true));
+        TW3Lib::ListStatements::unitConversions(unit ? unit->ID() : 0, measureSystem), true));
     if (!m_units)
         return;
     connect(m_units.get(), &TW3Lib::Search::StartSearchEvent, this,

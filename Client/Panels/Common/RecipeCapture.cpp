@@ -131,6 +131,10 @@ void drawUseMark(QPainter& painter, QPoint at, int mark)
     if (mark == RecipeCapture::Untouched)
         return;
     painter.save();
+    // On a tile of its own, as the kind mark, so that it reads on a selected row too.
+    painter.setPen(QColor(38, 81, 151));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRect(at, QSize(13, 14)));
     painter.setRenderHint(QPainter::Antialiasing);
     if (mark > 0) { // pasted: a tick
         painter.setPen(QPen(QColor(40, 140, 40), 2));
@@ -216,6 +220,7 @@ void RecipeCapture::buildControls()
     m_selector = new PaneSelector(m_back);
     m_selector->setObjectName(QStringLiteral("PaneSelector"));
     m_selector->hide();
+    m_grid->setHotOverlay(m_selector);
     connect(m_selector, &PaneSelector::Click, this, &RecipeCapture::ShowRowMenu);
     m_empty = new QWidget(m_back);
     m_empty->setObjectName(QStringLiteral("pbxEmpty"));

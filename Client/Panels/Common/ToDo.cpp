@@ -10,6 +10,7 @@
 #include <DayItems.h>
 #include <Helper.h>
 #include <LifeGuard.h>
+#include <ListStatements.h>
 #include <MonthView.h>
 #include <ResultRow.h>
 #include <Results.h>
@@ -133,10 +134,7 @@ void ToDo::LoadMonthEntries(const QDateTime& firstDay, const QDateTime& lastDay)
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    const QString statement =
-        QStringLiteral("SELECT * FROM search_calendar WHERE deleted_yn = FALSE AND date >= ") +
-        Vb::CStr(TW3Lib::basServer::SqlDate(firstDay)) + QStringLiteral(" AND date <= ") +
-        Vb::CStr(TW3Lib::basServer::SqlDate(lastDay)) + QStringLiteral(" ORDER BY date, time");
+    const QString statement = TW3Lib::ListStatements::calendarPeriod(firstDay, lastDay);
     m_calendar.reset(application->NewSearch(TW3Lib::twSearchCustom, statement, true));
     if (!m_calendar)
         return;

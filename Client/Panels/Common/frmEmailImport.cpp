@@ -18,6 +18,7 @@
 #include "basPanels.h"
 #include "twEnums.h"
 
+#include <ListStatements.h>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -38,8 +39,6 @@ constexpr int kDeepestContactFolder = 16;
 constexpr int kImportHelpContexts[] = {2325, 2326, 2327};
 constexpr qint32 kRefusedAddressesText = 46690;
 
-const QString kListsStatement =
-    QStringLiteral("SELECT * FROM search_distributionlists WHERE deleted_yn = FALSE ORDER BY name");
 const QString kContactsFolderValue = QStringLiteral("ContactsFolder");
 
 QString importKey(const QString& appKey)
@@ -188,8 +187,8 @@ void frmEmailImport::fillLists()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    const std::unique_ptr<TW3Lib::Search> search(
-        application->NewSearch(TW3Lib::twSearchCustom, kListsStatement, false));
+    const std::unique_ptr<TW3Lib::Search> search(application->NewSearch(
+        TW3Lib::twSearchCustom, TW3Lib::ListStatements::distributionListsForImport(), false));
     if (!search)
         return;
     search->StartSearch(true, true);

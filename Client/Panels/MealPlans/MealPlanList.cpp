@@ -138,6 +138,7 @@ void MealPlanList::declareCommands()
     const std::pair<const char*, std::function<void()>> planCommands[] = {
         {"_Details", [this] { GoTo(); }},
         {"_ShopList", [this] { CreateShoppingListFromPlan(); }},
+        {"_AddShopList", [this] { AddPlanToShoppingList(); }},
         {"_Copy", [this] { CopyPlan(); }},
         {"_Move", [this] { MovePlan(); }},
         {"_Flag", [this] { FlagPlanCompleted(); }},

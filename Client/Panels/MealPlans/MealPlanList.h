@@ -74,6 +74,7 @@ public:
     void GoTo();
     void DeletePlan();
     void CreateShoppingListFromPlan();
+    void AddPlanToShoppingList();
     void CopyPlan();
     void MovePlan();
     void FlagPlanCompleted();

@@ -1,5 +1,7 @@
 #include "FileBatch.h"
 
+#include "ExportPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +45,10 @@ FileBatch::~FileBatch()
 bool FileBatch::add(const QString& path, const QByteArray& bytes, QString* error)
 {
     const QFileInfo target(path);
-    QTemporaryFile file(target.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    // The hidden name fits the file system as the target's own name does.
+    const QString pattern = QStringLiteral(".XXXXXX");
+    QTemporaryFile file(target.dir().filePath(
+        ExportPath::fittedName(QLatin1Char('.') + target.fileName(), pattern) + pattern));
     file.setAutoRemove(false);
     if (!file.open()) {
         if (error)

@@ -30,7 +30,8 @@ const QByteArray kSheetPackageRelations = QByteArrayLiteral(
     "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
     "relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>\n");
 
-// Style 1 is the bold header row.
+// Style 1 is the bold header row; the named style "Normal" is what readers take as the
+// workbook's default.
 const QByteArray kSheetStyles = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
@@ -43,7 +44,8 @@ const QByteArray kSheetStyles = QByteArrayLiteral(
     "</cellStyleXfs><cellXfs count=\"2\">"
     "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
     "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
-    "</cellXfs></styleSheet>\n");
+    "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+    "</cellStyles></styleSheet>\n");
 
 const QString kArchivePage = QStringLiteral("file:///workbook.htm");
 

@@ -68,6 +68,53 @@ protected:
                 << when << " " << shown << OnScreen::describe(grid).toStdString();
     }
 
+    // File › New › Meal Plan: one recipe for a meal on a day; false unless the plan is stored.
+    static bool planOneRecipe(const QString& plan, const QDate& day, const QString& meal,
+                              const QString& recipe)
+    {
+        if (!choose({"File", "New", "Meal Plan"}) || !waitForText("(empty)", planLines()))
+            return false;
+        fill("Name:", plan);
+        PlanSteps::pickDay("Date:", day);
+        planRecipe(meal, QStringLiteral("Week"), recipe);
+        return click("Done") && waitFor([plan] { return storedPlans(plan) == 1; });
+    }
+
+    // Create Shopping List... on the plan's entry in the month, under a name of the cook's.
+    static bool createListFrom(int day, const QString& plan, const QString& list)
+    {
+        click(PlanSteps::monthEntry(day, plan), Qt::RightButton);
+        whenWindowShows("Create Shopping List", [list](QWidget* dialog) {
+            EXPECT_TRUE(fill("Name:", list));
+            EXPECT_TRUE(click("OK", dialog));
+        });
+        return click("Create Shopping List...", QApplication::activePopupWidget()) &&
+               waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+    }
+
+    // The stored list opened from the shopping lists, once a line of its ingredient shows.
+    static bool openList(const QString& list, const QString& ingredient)
+    {
+        if (!ShoppingSteps::openShoppingLists() || !listShows(list))
+            return false;
+        doubleClick(OnScreen::find(list, OnScreen::first<QTableView>()));
+        return waitForText(ingredient, OnScreen::first<vbalGrid>());
+    }
+
+    // Everything on the open list bought: Advanced Reconcile books every ticked line.
+    static void reconcileEverything(const QString& list)
+    {
+        ASSERT_TRUE(click("Reconcile", tasks()));
+        ASSERT_TRUE(click("Advanced Reconcile..."));
+        ASSERT_TRUE(waitForText(QStringLiteral("Reconcile ") + list))
+            << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Reconcile"));
+        ASSERT_TRUE(click("Reconcile All Ticked Items"));
+        ASSERT_TRUE(waitFor([] { return !OnScreen::find("Reconcile").enabled; }))
+            << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Done"));
+    }
+
     TestSupport::TempFolder m_files;
 };
 
@@ -374,5 +421,83 @@ TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
     EXPECT_TRUE(waitForText("6 tablespoons")) << OnScreen::describe().toStdString();
     EXPECT_TRUE(OnScreen::find("Yes").isValid()) << "in the pantry";
     picture("cooks_week_butter_in_the_pantry");
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// Two days' plans fill one list: the stew's list is made from its day, the pancakes' plan is
+// added to it from theirs, and their butter stands on one line. The pancakes were bought and
+// booked the week before, so the list leaves out what the pantry holds once the cook ticks
+// that, and keeps what the pantry lacks.
+TEST_F(CooksWeekJourneys, TwoPlansFillOneListThatLeavesOutWhatThePantryHolds)
+{
+    const QDate today = QDate::currentDate();
+    const QDate stewDay(today.year(), today.month(), today.day() > 1 ? 1 : 2);
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+                            m_files.file("week-recipes.mmf")));
+    ASSERT_TRUE(startAsShipped());
+    importFolder("Meal-Master", m_files.path());
+    ASSERT_TRUE(planOneRecipe(QStringLiteral("Pancake day"), today, QStringLiteral("Breakfast"),
+                              QStringLiteral("Week pancakes")))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(planOneRecipe(QStringLiteral("Stew day"), stewDay, QStringLiteral("Dinner"),
+                              QStringLiteral("Week chicken stew")))
+        << OnScreen::describe().toStdString();
+    const auto showMonth = [] {
+        ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
+    };
+    showMonth();
+    ASSERT_TRUE(waitFor([&] {
+        return PlanSteps::monthEntry(today.day(), "Pancake day").isValid();
+    })) << OnScreen::describe().toStdString();
+
+    // Last week's pancakes, bought and booked into the pantry.
+    ASSERT_TRUE(
+        createListFrom(today.day(), QStringLiteral("Pancake day"), QStringLiteral("Last market")));
+    ASSERT_TRUE(openList(QStringLiteral("Last market"), QStringLiteral("Butter")))
+        << OnScreen::describe().toStdString();
+    reconcileEverything(QStringLiteral("Last market"));
+
+    // This week's list: the stew's, with the pancakes' plan added from its day.
+    showMonth();
+    ASSERT_TRUE(waitFor([&] { return PlanSteps::monthEntry(stewDay.day(), "Stew day").isValid(); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(
+        createListFrom(stewDay.day(), QStringLiteral("Stew day"), QStringLiteral("This market")));
+    auto picked = std::make_shared<bool>(false);
+    whenWindowShows("Select Shopping List", [picked](QWidget* dialog) {
+        EXPECT_TRUE(waitForText("This market", dialog)) << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(click("This market", dialog));
+        *picked = true;
+        EXPECT_TRUE(click("Select...", dialog));
+    });
+    click(PlanSteps::monthEntry(today.day(), "Pancake day"), Qt::RightButton);
+    ASSERT_TRUE(click("Add to Shopping List...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([picked] { return *picked; }));
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(openList(QStringLiteral("This market"), QStringLiteral("Onion")))
+        << OnScreen::describe().toStdString();
+    auto* grid = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Flour", grid)) << "the pancakes' lines joined the stew's";
+    // The stew's tablespoon of butter and the pancakes' two.
+    const int butter = rowOfColumnText(grid, "Ingredient", "Butter");
+    ASSERT_GT(butter, 0) << OnScreen::describe(grid).toStdString();
+    EXPECT_EQ(shownUnder(grid, butter, "Amount"), QStringLiteral("%1 tablespoons").arg(1 + 2));
+    picture("cooks_week_two_plans_one_list");
+
+    // Ticked on the list's details: what the pantry holds leaves the list, what it lacks stays.
+    ASSERT_TRUE(click("General Details", tasks()));
+    const std::shared_ptr<QString> asked = answer("Yes");
+    ASSERT_TRUE(click("Leave out what the pantry holds"));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    ASSERT_TRUE(waitFor([grid] { return rowOfColumnText(grid, "Ingredient", "Butter") == 0; }))
+        << OnScreen::describe(grid).toStdString();
+    EXPECT_TRUE(asked->contains(QStringLiteral("already in the pantry"))) << asked->toStdString();
+    for (const char* bought : {"Flour", "Milk", "Egg", "Butter"})
+        EXPECT_EQ(rowOfColumnText(grid, "Ingredient", QLatin1String(bought)), 0) << bought;
+    for (const char* lacking : {"Onion", "Chicken breast"})
+        EXPECT_GT(rowOfColumnText(grid, "Ingredient", QLatin1String(lacking)), 0) << lacking;
+    picture("cooks_week_list_without_the_pantry");
     EXPECT_EQ(shownMessages(), "");
 }

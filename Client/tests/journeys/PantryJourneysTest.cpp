@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
+#include <memory>
 
 using namespace UserInput;
 
@@ -224,6 +225,46 @@ TEST_F(PantryJourneys, TheStockHistoryListsWhatWasAddedAndChanged)
     EXPECT_EQ(shownMessages(), "");
 }
 
+// The history's amounts take the unit by the quantity's whole value: three quarters of a
+// tablespoon, then one and a half tablespoons.
+TEST_F(PantryJourneys, TheStockHistoryNamesTheUnitByTheQuantity)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "3/4"));
+        EXPECT_TRUE(pick("Quantity:", "tbsp", 1));
+        EXPECT_TRUE(fill("Cost:", "0.40"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    whenWindowShows("Edit Pantry Item", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Quantity:", "1.5"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    doubleClick(listRow(QStringLiteral("Butter")));
+    // One and a half tablespoons at 0.40 each.
+    ASSERT_TRUE(waitForText(totalText(1.5 * 0.40))) << OnScreen::describe().toStdString();
+    auto amounts = std::make_shared<QStringList>();
+    whenWindowShows("Stock History of Butter", [amounts](QWidget* dialog) {
+        for (const char* amount :
+             {"3/4 tablespoon", "3/4 tablespoons", "1 1/2 tablespoons", "1 1/2 tablespoon"})
+            if (OnScreen::find(amount, dialog).isValid())
+                *amounts << QLatin1String(amount);
+        picture(QStringLiteral("pantry_history_units"), dialog);
+        EXPECT_TRUE(click("Close", dialog));
+    });
+    click(listRow(QStringLiteral("Butter")), Qt::RightButton);
+    ASSERT_TRUE(click("Stock History...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    // The pantry keeps the 1.5 typed as the kitchen fraction "1 1/2".
+    EXPECT_EQ(*amounts, (QStringList{"3/4 tablespoon", "1 1/2 tablespoons"}));
+}
+
 // Butter stocked through the pantry's dialog, its Stock History's Report: the preview's page
 // shows the history's line with the amount typed and "Added".
 TEST_F(PantryJourneys, TheStockHistoryReportShowsWhatWasAdded)
@@ -263,7 +304,7 @@ TEST_F(PantryJourneys, TheStockHistoryReportShowsWhatWasAdded)
 }
 
 // The pantry's Storage Locations task: a location added through its dialog joins the list in
-// its place by name, its name trimmed.
+// its place by name, its name trimmed, and the list prints with it.
 TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)
 {
     ASSERT_TRUE(startProgram());
@@ -279,6 +320,14 @@ TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)
     ASSERT_TRUE(listShows("Cellar shelf")) << OnScreen::describe().toStdString();
     picture(QStringLiteral("location_list"));
     EXPECT_EQ(shownMessages(), "");
+
+    // The list's print preview prints every location, the new one with them.
+    ASSERT_TRUE(choose({"File", "Print Preview"}));
+    ASSERT_TRUE(waitForText("Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitForText("Cellar shelf")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find("Freezer").isValid()) << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownMessages(), "");
+    picture(QStringLiteral("location_list_report"));
 }
 
 // The pantry's Create Shopping List...: a list named in its dialog restocks what the pantry

@@ -79,7 +79,7 @@ TEST_F(PlannerPane, nothingShowsThreeClosedGroupsWithoutLinks)
 {
     CookingPlanner* pane = show(nullptr);
     ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(help->Title(), QStringLiteral("Cook This Recipe"));
+    EXPECT_EQ(help->Title(), QStringLiteral("Cooking Planner"));
     EXPECT_EQ(title(pane, CookingPlanner::IngredientGroup), QStringLiteral("Notes"));
     EXPECT_EQ(title(pane, CookingPlanner::PreparationGroup), QStringLiteral("Preparation"));
     EXPECT_EQ(title(pane, CookingPlanner::TechniqueGroup), QStringLiteral("Technique"));

@@ -1,5 +1,6 @@
 #include "GenericList.h"
 #include "Dialog.h"
+#include "GridRows.h"
 #include "HelpView.h"
 #include "LibraryPanelFixture.h"
 
@@ -60,10 +61,7 @@ protected:
     }
     static QStringList column(vbalGrid* grid, const char* key)
     {
-        QStringList texts;
-        for (int row = 1; row <= grid->Rows(); ++row)
-            texts << grid->CellText(row, QLatin1String(key)).toString();
-        return texts;
+        return GridRows::columnTexts(grid, QLatin1String(key));
     }
 
     static constexpr const char* kLongText =

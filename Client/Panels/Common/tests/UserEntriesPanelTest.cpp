@@ -1,4 +1,5 @@
 #include "Dialog.h"
+#include "GridRows.h"
 #include "LibraryPanelFixture.h"
 #include "LinksPanel.h"
 #include "PropertiesPanel.h"
@@ -62,13 +63,7 @@ protected:
         bag->Add(QStringLiteral("Previous"), QStringLiteral("pnlRecipes_RecipeDetails"));
         panel->Refresh(bag);
     }
-    QStringList names() const
-    {
-        QStringList shown;
-        for (int row = 1; row <= panel->grid()->Rows(); ++row)
-            shown << panel->grid()->CellText(row, 1).toString();
-        return shown;
-    }
+    QStringList names() const { return GridRows::columnTexts(panel->grid(), 1); }
     void choose(int row)
     {
         panel->grid()->setSelectedRow(row);
