@@ -52,8 +52,8 @@ bool CookbookChapters::Load(qint32 CookbookID)
 }
 
 // A damaged file may file chapters below themselves: each loop loses the link that closes it,
-// so that its chapter shows at the top, where it can be moved again. Every chapter is walked
-// over once, however deep the tree.
+// so that its chapter shows at the top, where it can be moved again, and is stored there by
+// the next save. Every chapter is walked over once, however deep the tree.
 void CookbookChapters::breakLoops()
 {
     enum Walk { Unseen, OnThisWalk, Done };
@@ -65,8 +65,10 @@ void CookbookChapters::breakLoops()
             seen.insert(step, OnThisWalk);
             walked.append(step);
         }
-        if (step && seen.value(step) == OnThisWalk)
+        if (step && seen.value(step) == OnThisWalk) {
             walked.last()->linkParent(nullptr);
+            walked.last()->setParentChapterID(0);
+        }
         for (const CookbookChapter* done : std::as_const(walked))
             seen.insert(done, Done);
     }

@@ -311,6 +311,17 @@ TEST_F(CookbookTest, AChapterParentIsNeverItselfOrBelowItAndADamagedFileOpens)
             EXPECT_EQ(reread->ItemByPath(chapter->Path()), chapter);
         }
         EXPECT_GE(tops, 1);
+        // Saved, the file holds the tree as it is shown: every chapter reached from a top one.
+        ASSERT_EQ(loaded->Save(), twRecordSuccess);
+        EXPECT_EQ(scalar(database(),
+                         QStringLiteral("WITH RECURSIVE shown(id) AS (SELECT id FROM "
+                                        "cookbooks_chapters WHERE cookbook_id = ? AND "
+                                        "parent_chapter = 0 UNION SELECT c.id FROM "
+                                        "cookbooks_chapters AS c JOIN shown ON c.parent_chapter "
+                                        "= shown.id) SELECT COUNT(*) FROM shown"),
+                         {bookId})
+                      .toInt(),
+                  3);
     }
 }
 
@@ -355,6 +366,11 @@ TEST_F(CookbookTest, ARemovedChapterTakesEveryChapterBelowItWhateverTheDepth)
     // A path names at most as many chapters as the tree has levels.
     EXPECT_LE(last->Path().count(QLatin1Char('\\')) + 1, CookbookChapter::MostLevels);
     EXPECT_EQ(chapters->ItemByPath(last->Path()), last);
+    // Nothing goes below a chapter deeper than the tree may go.
+    CookbookChapter* otherChapter = chapters->ItemByPath(QStringLiteral("Other"));
+    ASSERT_TRUE(otherChapter);
+    EXPECT_THROW(otherChapter->setParentChapter(last), KvError);
+    EXPECT_EQ(otherChapter->ParentChapter(), nullptr);
 
     // The chain from its third chapter down moves below another top chapter before the save:
     // it stays, the two chapters above it go.

@@ -37,6 +37,7 @@ constexpr int kLongestListName = 50;
 // Sub-folders deeper than this are not shown: a folder tree of links may have no end.
 constexpr int kDeepestContactFolder = 16;
 constexpr int kImportHelpContexts[] = {2325, 2326, 2327};
+constexpr qint32 kRefusedAddressesText = 46690;
 
 const QString kContactsFolderValue = QStringLiteral("ContactsFolder");
 
@@ -325,7 +326,8 @@ QObject* frmEmailImport::targetList()
                                 m_lists->currentData().toInt());
 }
 
-bool frmEmailImport::readTickedFolders(QList<QPair<QString, QString>>& members)
+bool frmEmailImport::readTickedFolders(QList<QPair<QString, QString>>& members,
+                                       QStringList& refused)
 {
     const QString prefix = text(5560);
     QStringList keys;
@@ -336,7 +338,7 @@ bool frmEmailImport::readTickedFolders(QList<QPair<QString, QString>>& members)
         ImpExp::VCardError damage;
         QString file;
         const auto take = [&](const ImpExp::VCard& card) {
-            for (const auto& address : ImpExp::VCardFolder::addressesOf(card)) {
+            for (const auto& address : ImpExp::VCardFolder::addressesOf(card, &refused)) {
                 m_progress->setText(prefix + QStringLiteral("\r\n") + address.first);
                 members.append(address);
             }
@@ -371,8 +373,18 @@ void frmEmailImport::importContactFolders()
         if (!guard.alive() || !list || !list->Members())
             return;
         QList<QPair<QString, QString>> members;
-        if (!readTickedFolders(members) || !guard.alive())
+        QStringList refused;
+        if (!readTickedFolders(members, refused) || !guard.alive())
             return;
+        // Addresses with line breaks could never be mailed: the list does not take them, and
+        // the import says which they were.
+        if (!refused.isEmpty()) {
+            services().tellText(text(kRefusedAddressesText)
+                                    .replace(QStringLiteral("%1"), refused.join(QLatin1Char('\n'))),
+                                Panels::PanelServices::Icon::Information);
+            if (!guard.alive())
+                return;
+        }
         if (list->Members()->AddAll(members) < 0)
             return;
         m_progress->setText(text(5565));

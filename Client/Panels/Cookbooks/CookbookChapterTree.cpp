@@ -206,10 +206,13 @@ void CookbookChapterTree::AddEditChapter(int mode)
         return;
     QTreeWidgetItem* node = nullptr;
     if (editing) {
-        // A chapter never goes below one of its own sub-chapters.
-        if (within(parentNode, selected))
-            return;
+        // A chapter never goes below one of its own sub-chapters, nor deeper than the tree
+        // may go (a chapter of a damaged file can be that deep).
         TW3Lib::CookbookChapter* chapter = chapterOf(selected);
+        TW3Lib::CookbookChapter* newParent = chapterOf(parentNode);
+        if (within(parentNode, selected) ||
+            (chapter && newParent && !chapter->mayTakeParent(newParent)))
+            return;
         {
             const QSignalBlocker quiet(m_tree);
             selected->setText(0, name);
@@ -221,7 +224,7 @@ void CookbookChapterTree::AddEditChapter(int mode)
         }
         if (chapter) {
             chapter->setName(name);
-            chapter->setParentChapter(chapterOf(parentNode));
+            chapter->setParentChapter(newParent);
         }
         node = selected;
     } else {

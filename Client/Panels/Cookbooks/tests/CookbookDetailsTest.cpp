@@ -207,8 +207,8 @@ TEST_F(CookbookDetailsTest, ARemovedChapterLeavesNoSubChapterOrItemBehind)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cookbooks_items")), 0);
 }
 
-// A file whose chapters file each other in a ring opens with all of them in the tree, and a
-// chapter can be moved out of the ring and stored so.
+// A file whose chapters file each other in a ring opens with all of them in the tree; moved
+// or not, the chapter at the top is stored there.
 TEST_F(CookbookDetailsTest, ChaptersInALoopOfADamagedFileAreShownAndCanBeMended)
 {
     panel->Refresh(nullptr);
@@ -227,7 +227,7 @@ TEST_F(CookbookDetailsTest, ChaptersInALoopOfADamagedFileAreShownAndCanBeMended)
     QTreeWidgetItem* root = tree()->topLevelItem(0);
     ASSERT_EQ(root->childCount(), 1);
 
-    // The chapter at the top goes below the root's last one and the ring is mended for good.
+    // Chosen again as a top chapter, it stays there, and the save mends the ring for good.
     const QString top = root->child(0)->text(0);
     chooseNode(top);
     chapterAnswers.append({top, QStringLiteral("ROOT")});
