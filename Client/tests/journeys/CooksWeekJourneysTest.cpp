@@ -15,10 +15,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLocale>
 #include <QScreen>
 #include <QTableView>
+#include <QToolTip>
 #include <memory>
 
 using namespace UserInput;
@@ -375,14 +377,18 @@ TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
     ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()))
         << OnScreen::describe().toStdString();
 
-    // Six apples typed by hand, in the produce aisle.
+    // Six apples typed by hand, in the produce aisle: counted in their own unit, the each,
+    // and added without a price.
     whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
         EXPECT_TRUE(fill("Ingredient:", "Apple"));
         key(Qt::Key_Tab);
         EXPECT_TRUE(pick("Aisle:", "Produce"));
         EXPECT_TRUE(fill("Quantity:", "6"));
-        EXPECT_TRUE(pick("Quantity:", "each", 1));
-        EXPECT_TRUE(fill("Cost:", "0.40"));
+        auto* unit =
+            qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Quantity:", dialog), 1));
+        EXPECT_TRUE(unit && unit->currentText() == QLatin1String("each"))
+            << (unit ? unit->currentText().toStdString() : std::string("no unit box"));
+        picture("cooks_week_apples", dialog);
         EXPECT_TRUE(click("Add", dialog));
     });
     ASSERT_TRUE(click("Add..."));
@@ -398,6 +404,23 @@ TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
     const int apples = rowOfColumnText(grid, "Ingredient", "Apple");
     ASSERT_GT(apples, 0);
     EXPECT_EQ(shownUnder(grid, apples, "Aisle"), "Produce");
+    EXPECT_EQ(shownUnder(grid, apples, "Amount"), "6 each");
+    // The pancakes' two eggs, written without a unit, and the pie's three large ones.
+    const int eggs = rowOfColumnText(grid, "Ingredient", "Egg");
+    ASSERT_GT(eggs, 0);
+    EXPECT_EQ(shownUnder(grid, eggs, "Amount"), QStringLiteral("%1 each").arg(2 + 3));
+    EXPECT_EQ(rowOfColumnText(grid, "Ingredient", "Egg"), eggs) << "one line of eggs";
+    // A chili pepper written in small ones, which it has no measure of, is flagged and says why.
+    const OnScreen::Spot chili = OnScreen::find("Chili pepper", grid);
+    ASSERT_TRUE(chili.isValid()) << OnScreen::describe(grid).toStdString();
+    QToolTip::hideText();
+    const QPoint flag(9, chili.point.y());
+    hover({chili.widget, flag + QPoint(2, 1), QStringLiteral("flag")});
+    hover({chili.widget, flag, QStringLiteral("flag")});
+    EXPECT_TRUE(waitFor([] {
+        return QToolTip::isVisible() &&
+               QToolTip::text().contains(QLatin1String("Chili pepper has no measure in small"));
+    })) << (QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("no tip"));
     picture("cooks_week_shopping_list");
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }));
@@ -421,6 +444,38 @@ TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
     EXPECT_TRUE(waitForText("6 tablespoons")) << OnScreen::describe().toStdString();
     EXPECT_TRUE(OnScreen::find("Yes").isValid()) << "in the pantry";
     picture("cooks_week_butter_in_the_pantry");
+
+    // What was bought keeps as long as it does: nothing perishable expires the day it came.
+    ASSERT_TRUE(click("Pantry", tasks()));
+    ASSERT_TRUE(waitForText("Milk")) << OnScreen::describe().toStdString();
+    picture("cooks_week_pantry");
+    EXPECT_FALSE(OnScreen::find("Expires today").isValid()) << OnScreen::describe().toStdString();
+    // Milk keeps a week in the refrigerator, eggs four weeks, butter two months; flour keeps.
+    auto* pantry = OnScreen::first<QTableView>();
+    ASSERT_TRUE(pantry);
+    const auto expiresOf = [pantry](const QString& ingredient) {
+        const QAbstractItemModel* rows = pantry->model();
+        int name = -1;
+        int expires = -1;
+        for (int column = 0; column < rows->columnCount(); ++column) {
+            const QString header = rows->headerData(column, Qt::Horizontal).toString();
+            name = header == QLatin1String("Ingredient") ? column : name;
+            expires = header == QLatin1String("Expires") ? column : expires;
+        }
+        for (int row = 0; row < rows->rowCount() && name >= 0 && expires >= 0; ++row)
+            if (rows->index(row, name).data().toString() == ingredient)
+                return rows->index(row, expires).data().toString();
+        return QStringLiteral("(no row)");
+    };
+    const QDate bookedOn = QDate::currentDate();
+    for (const auto& [bought, days] :
+         {std::pair{"Milk", 7}, std::pair{"Egg", 28}, std::pair{"Butter", 60}}) {
+        EXPECT_EQ(expiresOf(QLatin1String(bought)),
+                  QLocale(QLocale::English)
+                      .toString(bookedOn.addDays(days), QStringLiteral("d MMM yyyy")))
+            << bought;
+    }
+    EXPECT_EQ(expiresOf(QStringLiteral("Flour")), QString());
     EXPECT_EQ(shownMessages(), "");
 }
 
