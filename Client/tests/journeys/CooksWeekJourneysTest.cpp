@@ -556,3 +556,61 @@ TEST_F(CooksWeekJourneys, TwoPlansFillOneListThatLeavesOutWhatThePantryHolds)
     picture("cooks_week_list_without_the_pantry");
     EXPECT_EQ(shownMessages(), "");
 }
+
+// The preparations recipe files write are the shipped database's own: an imported line keeps
+// "melted", "diced" or "chopped" as its preparation, not as a note, and the line dialog offers
+// them.
+TEST_F(CooksWeekJourneys, ImportedPreparationsAreTheLinesPreparations)
+{
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+                            m_files.file("week-recipes.mmf")));
+    ASSERT_TRUE(startAsShipped());
+    importFolder("Meal-Master", m_files.path());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Week chicken stew").isValid(); }))
+        << OnScreen::describe().toStdString();
+    doubleClick(listRow("Week chicken stew"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Week chicken stew"); }));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    auto* grid = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Onion", grid)) << OnScreen::describe().toStdString();
+    picture("cooks_week_imported_preparations");
+    const struct
+    {
+        const char* item;
+        const char* preparation;
+    } prepared[] = {{"Chicken breast", "diced"}, {"Onion", "chopped"}, {"Potato", "diced"}};
+    for (const auto& [item, preparation] : prepared) {
+        const int row = rowOfColumnText(grid, "Item", QLatin1String(item));
+        ASSERT_GT(row, 0) << item << OnScreen::describe(grid).toStdString();
+        EXPECT_EQ(shownUnder(grid, row, QStringLiteral("Preparation")), QLatin1String(preparation))
+            << item;
+    }
+    EXPECT_EQ(grid->Rows(), 7) << "one row a line, no note rows";
+    // The onion's line dialog shows its preparation and offers the others.
+    ASSERT_TRUE(click("Onion", grid));
+    auto seen = std::make_shared<QString>();
+    whenWindowShows(QString(), [seen](QWidget* dialog) {
+        // The box stands under its label.
+        auto* box = dialog->findChild<QComboBox*>(QStringLiteral("cboPreparation"));
+        if (box) {
+            *seen = box->currentText();
+            // Typing the start of another preparation completes it.
+            click(OnScreen::Spot{box, QPoint(8, box->height() / 2), QStringLiteral("box"), true});
+            key(Qt::Key_A, Qt::ControlModifier);
+            type(QStringLiteral("sof"));
+            if (!waitFor([box] { return box->currentText() == QLatin1String("softened"); }))
+                *seen += QStringLiteral(" then ") + box->currentText();
+        }
+        picture("cooks_week_line_preparation", dialog);
+        // The completion's list closes first; then the dialog is left as it was.
+        if (QApplication::activePopupWidget())
+            key(Qt::Key_Escape);
+        EXPECT_TRUE(click("Cancel", dialog));
+    });
+    ASSERT_TRUE(click("Edit..."));
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(*seen, QStringLiteral("chopped"));
+    EXPECT_EQ(shownMessages(), "");
+}
