@@ -614,3 +614,32 @@ TEST_F(CooksWeekJourneys, ImportedPreparationsAreTheLinesPreparations)
     EXPECT_EQ(*seen, QStringLiteral("chopped"));
     EXPECT_EQ(shownMessages(), "");
 }
+
+// A plan of next month opened from its month comes back to that month after Done, not to
+// today's.
+TEST_F(CooksWeekJourneys, DoneInAPlanOpenedFromItsMonthReturnsToThatMonth)
+{
+    const QDate next = QDate::currentDate().addMonths(1);
+    const QDate planned(next.year(), next.month(), 10);
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+                            m_files.file("week-recipes.mmf")));
+    ASSERT_TRUE(startAsShipped());
+    importFolder("Meal-Master", m_files.path());
+    ASSERT_TRUE(planOneRecipe(QStringLiteral("Next month's pie"), planned, QStringLiteral("Lunch"),
+                              QStringLiteral("Week onion pie")))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(waitFor([] { return PlanSteps::shownMonth() != nullptr; }));
+    PlanSteps::typeDate(QStringLiteral("Date:"), PlanSteps::shortNumericDate(planned));
+    ASSERT_TRUE(waitFor([] { return PlanSteps::monthEntry(10, "Next month's pie").isValid(); }))
+        << OnScreen::describe().toStdString();
+    doubleClick(PlanSteps::monthEntry(10, "Next month's pie"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Next month's pie"); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return PlanSteps::monthEntry(10, "Next month's pie").isValid(); }))
+        << "the plan's month shows again" << OnScreen::describe().toStdString();
+    picture("cooks_week_back_in_the_plans_month");
+    EXPECT_EQ(shownMessages(), "");
+}
