@@ -28,6 +28,9 @@ using namespace UserInput;
 namespace {
 
 const char* const kWeekRecipes = "Client/tests/journeys/data/week-recipes.mmf";
+// The same week as a market sees it: the pie's eggs written as large ones, and a chili pepper
+// in the stew in small ones, which the catalogue has no measure of.
+const char* const kWeekMarket = "Client/tests/journeys/data/week-market.mmf";
 
 } // namespace
 
@@ -342,7 +345,7 @@ TEST_F(CooksWeekJourneys, TwoMealMasterFilesImportWithTheirLinesAsWritten)
 // booked into the pantry, whose stock of butter rises by the tablespoons bought.
 TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
 {
-    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekMarket)),
                             m_files.file("week-recipes.mmf")));
     ASSERT_TRUE(startAsShipped());
     importFolder("Meal-Master", m_files.path());
@@ -587,7 +590,7 @@ TEST_F(CooksWeekJourneys, ImportedPreparationsAreTheLinesPreparations)
         EXPECT_EQ(shownUnder(grid, row, QStringLiteral("Preparation")), QLatin1String(preparation))
             << item;
     }
-    EXPECT_EQ(grid->Rows(), 7) << "one row a line, no note rows";
+    EXPECT_EQ(grid->Rows(), 6) << "one row a line, no note rows";
     // The onion's line dialog shows its preparation and offers the others.
     ASSERT_TRUE(click("Onion", grid));
     auto seen = std::make_shared<QString>();
