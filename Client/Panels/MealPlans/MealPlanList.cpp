@@ -306,7 +306,8 @@ void MealPlanList::Refresh(Parameters* parameters)
     loadSettings();
     if (!guard.alive())
         return;
-    QDate day = QDate::currentDate();
+    // Coming back (from a plan's editor, say) shows the month or week left, not today's.
+    QDate day = m_shownDay.isValid() ? m_shownDay : QDate::currentDate();
     if (parameters && parameters->contains(QStringLiteral("Date"))) {
         const QDateTime asked =
             TW3Lib::basServer::toDateTime(parameters->Item(QStringLiteral("Date")).Value());

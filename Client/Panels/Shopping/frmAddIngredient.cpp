@@ -329,14 +329,18 @@ void frmAddIngredient::followChosenIngredient(bool changed)
 }
 
 // Without a reorder unit, the unit first offered is the ingredient's own: its default
-// measure's, else its first measure's (apples by the each, not the teaspoon).
+// measure's, else the each of what is counted (apples by the each, not the teaspoon), else
+// its first measure's.
 void frmAddIngredient::offerOwnUnit(TW3Lib::Ingredient* ingredient)
 {
+    constexpr qint32 kEachUnit = 124;
     TW3Lib::Conversion* reorderUnit = ingredient->ReorderUnit();
     TW3Lib::IngredientMeasures* measures = ingredient->Measures();
     if ((reorderUnit && reorderUnit->ID() > 0) || !measures || measures->Count() == 0)
         return;
     TW3Lib::IngredientMeasure* own = measures->Default();
+    if (!own)
+        own = measures->ItemByUnitID(kEachUnit);
     m_untInfo->setUnitID((own ? own : measures->item(1))->UnitID());
 }
 
