@@ -258,3 +258,31 @@ TEST_F(HelpPaneJourneys, AFavouriteRecipeIsAddedFromTheHelpPaneToTheMealPlanShow
         << OnScreen::describe(QApplication::activePopupWidget()).toStdString();
     ASSERT_TRUE(waitForText("Crumble", planLines())) << OnScreen::describe().toStdString();
 }
+
+// Two recipes, neither a favourite: the recipe list's Favorites › Add to Favorites makes one
+// a favourite while the Favorite Recipes pane is open; the pane lists it at once and its search
+// for a word of its name finds it.
+TEST_F(HelpPaneJourneys, TheFavouritesPaneFollowsARecipeMadeAFavourite)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Apricot Jam"));
+    writeRecipe(QStringLiteral("Plain Toast"));
+    openRecipeList();
+    showMyRecipes(QStringLiteral("Latest Recipes"));
+    ASSERT_TRUE(listShows(QStringLiteral("Apricot Jam")));
+    chooseFromHelpTitle(QStringLiteral("Favorite Recipes"));
+    ASSERT_TRUE(waitFor([this] { return favouritesGrid() && favouritesGrid()->isVisible(); }));
+    EXPECT_EQ(favouritesShown(), QStringList());
+
+    click(listRow(QStringLiteral("Apricot Jam")));
+    ASSERT_TRUE(choose({"Favorites", "Add to Favorites"}));
+    ASSERT_TRUE(waitFor([this] { return favouritesShown() == QStringList{"Apricot Jam"}; }))
+        << favouritesShown().join(", ").toStdString();
+    auto* filter = helpPane()->findChild<QLineEdit*>(QStringLiteral("txtFilter"));
+    ASSERT_TRUE(filter);
+    click(OnScreen::Spot{filter, QPoint(8, filter->height() / 2), QString(), true});
+    type(QStringLiteral("Jam"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitFor([this] { return favouritesShown() == QStringList{"Apricot Jam"}; }));
+    picture(QStringLiteral("help_favourites_follow"), helpPane());
+}
