@@ -199,7 +199,7 @@ TEST_F(HelpPaneJourneys, ARecipeLineIsConvertedFromTheHelpPanesList)
 }
 
 // A meal plan kept for the 12th of next month: the to-do list of the help pane's title menu
-// shows nothing until its right arrow is clicked, then the plan's entry on that day.
+// shows it once its right arrow is clicked, on that day.
 TEST_F(HelpPaneJourneys, TheToDoListShowsTheEntriesOfTheMonthReached)
 {
     ASSERT_TRUE(startProgram());
@@ -285,4 +285,26 @@ TEST_F(HelpPaneJourneys, TheFavouritesPaneFollowsARecipeMadeAFavourite)
     key(Qt::Key_Return);
     EXPECT_TRUE(waitFor([this] { return favouritesShown() == QStringList{"Apricot Jam"}; }));
     picture(QStringLiteral("help_favourites_follow"), helpPane());
+}
+
+// A meal plan kept for today shows in the to-do list as soon as the list opens on this month.
+TEST_F(HelpPaneJourneys, TheToDoListOpensWithTheEntriesOfItsMonth)
+{
+    ASSERT_TRUE(startProgram());
+    const QDate today = QDate::currentDate();
+    writePlan(QStringLiteral("Birthday supper"), today, false);
+    chooseFromHelpTitle(QStringLiteral("To-Do List"));
+    auto* month = helpPane()->findChild<MonthView*>(QStringLiteral("mvwMonth"));
+    ASSERT_NE(month, nullptr);
+    const auto captions = [month](const QDate& day) {
+        QStringList shown;
+        DayItems* items = month->DateItems(QDateTime(day, QTime()));
+        for (int n = 1; items && n <= items->Count(); ++n)
+            shown << items->Item(n)->Caption();
+        return shown;
+    };
+    ASSERT_TRUE(waitFor([&] { return captions(today) == QStringList{"Birthday supper"}; }))
+        << captions(today).join(", ").toStdString();
+    EXPECT_EQ(month->Value().date().month(), today.month());
+    picture(QStringLiteral("help_todo_list_this_month"), helpPane());
 }
