@@ -326,7 +326,6 @@ void RecipeCapture::createContent()
     if (TW3Lib::Options* settings = options(); settings && settings->CaptureNew())
         NewCaptureRecipe();
     m_clipboard = new CustomClipboard(this);
-    rememberClipboard();
 }
 
 void RecipeCapture::disposeContent()
@@ -385,16 +384,21 @@ void RecipeCapture::resizeEvent(QResizeEvent* event)
     Resize();
 }
 
+// The rows stay while the help pane shows another page: the cook told that they are kept
+// finds them again when the pane comes back. Only the first show starts afresh.
 void RecipeCapture::showEvent(QShowEvent* event)
 {
     PanelControl::showEvent(event);
-    ResetPane();
+    if (!m_shownBefore)
+        ResetPane();
+    m_shownBefore = true;
 }
 
 void RecipeCapture::hideEvent(QHideEvent* event)
 {
     PanelControl::hideEvent(event);
-    ResetPane();
+    m_menuOpen = false;
+    m_selector->hide();
 }
 
 void RecipeCapture::keyPressEvent(QKeyEvent* event)
@@ -411,15 +415,14 @@ void RecipeCapture::EventRaise(const QString& FormName, ::Parameters* Parameters
     Q_EMIT Form(FormName, Parameters, Cancel, RecordMode);
 }
 
-// Every show and hide starts afresh: no rows, no pictures, a new recipe. The clipboard keeps
-// what the cook copied; it is only remembered so that the next change does not take it again.
+// No rows, no pictures, a new recipe. The clipboard keeps what the cook copied: the next copy,
+// of that text too, is a new row.
 void RecipeCapture::ResetPane()
 {
     m_selector->hide();
     m_grid->setRedraw(false);
     m_grid->setRows(0);
     m_grid->setRedraw(true);
-    rememberClipboard();
     m_pictures.clear();
     m_thumbnails.clear();
     if (PanelCreated() || m_clipboard)

@@ -109,14 +109,18 @@ void ToDo::CreatePanel()
         return; // the pane went while the window settled
 }
 
-// The calendar keeps the entries of the month last loaded.
+// Every show reads the month shown again: a pane that waited for an arrow showed nothing of
+// the entries the cook had just made.
 void ToDo::Refresh()
 {
-    if (!Platform::LifeGuard(this).yield())
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield())
         return;
     if (QObject* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
         help->setProperty("Title", services().text(kToDoTitleText));
-    update();
+    LoadMonthEntries(m_mvwMonth->FirstDay(), m_mvwMonth->LastDay());
+    if (guard.alive())
+        update();
 }
 
 // The same day a month away, or that month's last day when it is shorter.

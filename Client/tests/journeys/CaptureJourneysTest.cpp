@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <memory>
 
 using namespace UserInput;
 
@@ -156,4 +157,33 @@ TEST_F(CaptureJourneys, pasteOnClickFillsTheBoxInUse)
     EXPECT_TRUE(waitFor([name] { return name->text() == QLatin1String("Banana Bread"); }))
         << "the Name box reads \"" << name->text().toStdString() << "\"";
     picture(QStringLiteral("recipe_capture_paste_on_click"));
+}
+
+// The question on leaving the pane says the captured rows are kept: after the Home page and
+// Tools › Recipe Capture the row is there again. After Clear All the same text copied once more
+// is captured anew.
+TEST_F(CaptureJourneys, capturedRowsOutlastAPageChange)
+{
+    startProgram(QSize(1280, 800));
+    openCapturePane();
+    copyInAnotherProgram("Banana Bread", "Banana Bread");
+    auto asked = std::make_shared<QString>();
+    whenWindowShows("Recipe Capture", [asked](QWidget* box) {
+        *asked = OnScreen::describe(box);
+        EXPECT_TRUE(click("OK", box)) << asked->toStdString();
+    });
+    ASSERT_TRUE(click("Home", part("tlbMain")) || click("Home"));
+    ASSERT_TRUE(waitFor([this] { return !capturedRows()->isVisible(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(asked->contains(QStringLiteral("The captured rows are kept.")))
+        << asked->toStdString();
+
+    ASSERT_TRUE(choose({"Tools", "Recipe Capture"}));
+    ASSERT_TRUE(waitForText("Captured items:", helpPane())) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitForText("Banana Bread", capturedRows())) << OnScreen::describe().toStdString();
+
+    ASSERT_TRUE(click("Clear All", helpPane()));
+    ASSERT_TRUE(
+        waitFor([this] { return !OnScreen::find("Banana Bread", capturedRows()).isValid(); }));
+    copyInAnotherProgram("Banana Bread", "Banana Bread");
 }

@@ -545,3 +545,39 @@ TEST_F(PantryJourneys, LevelsTypedInTheInventoryEntryFormShowInTheList)
     picture(QStringLiteral("inventory_entry_form_levels"));
     EXPECT_EQ(shownMessages(), "");
 }
+
+// Butter stocked in the entry form, then changed through Edit...: the form under the list
+// shows the new quantity and cost as the list does, also after Locations and back.
+TEST_F(PantryJourneys, TheEntryFormFollowsAnEdit)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    QWidget* strip = showEntryForm();
+    ASSERT_TRUE(strip);
+    stockInStrip(strip, "Butter", "2", "tablespoons", "0.50");
+    click(listRow(QStringLiteral("Butter")));
+    ASSERT_TRUE(click("Edit...", strip)) << OnScreen::describe(strip).toStdString();
+    ASSERT_TRUE(
+        waitFor([strip] { return OnScreen::fieldBeside(OnScreen::find("Quantity:", strip)); }));
+    EXPECT_TRUE(fill("Quantity:", "1"));
+    EXPECT_TRUE(fill("Cost:", "1.99"));
+    ASSERT_TRUE(click("OK", strip));
+    ASSERT_TRUE(waitForText(totalText(1.99))) << OnScreen::describe().toStdString();
+    // The form's display: the quantity, the cost of one and the total, as the list now shows.
+    const auto showsTheEdit = [strip] {
+        return OnScreen::find("1  tbsp", strip).isValid() &&
+               OnScreen::find(QLocale().toString(1.99, 'f', 2), strip).isValid() &&
+               !OnScreen::find(QLocale().toString(1.0, 'f', 2), strip).isValid();
+    };
+    EXPECT_TRUE(waitFor(showsTheEdit)) << OnScreen::describe(strip).toStdString();
+    picture(QStringLiteral("pantry_entry_form_edited"));
+
+    ASSERT_TRUE(click("Storage Locations", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(listShows("Freezer")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Back", part("barMain")));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    click(listRow(QStringLiteral("Butter")));
+    strip = shownStrip();
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(waitFor(showsTheEdit)) << OnScreen::describe(strip).toStdString();
+}

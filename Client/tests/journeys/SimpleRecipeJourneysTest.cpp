@@ -13,6 +13,7 @@
 #include <TestSupport.h>
 #include <vbalExplorerBarCtl.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -262,4 +263,49 @@ TEST_F(SimpleRecipeJourneys, ASimpleRecipeIsAddedToAMealPlanFromTheTaskPane)
     ASSERT_TRUE(rows && !rows->isEOF());
     EXPECT_EQ(rows->Fields()->Item(1)->Value().toDouble(), 6) << "the plan's own servings";
     EXPECT_EQ(rows->Fields()->Item(2)->Value().toInt(), 6);
+}
+
+// On the scanned recipe's picture page "Picture" reads as a link: in the title link's colour,
+// not as black label text, with the pointer of a link over it; Tab reaches it from the name and
+// Enter opens its menu.
+TEST_F(SimpleRecipeJourneys, TheScannedRecipesPictureLinkReadsAndWorksAsALink)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Recipe", "Scanned Recipe"}));
+    ASSERT_TRUE(waitForText("No picture available.")) << OnScreen::describe().toStdString();
+    QWidget* link = linkShowing("Picture");
+    ASSERT_NE(link, nullptr);
+    // Coloured text: pixels whose blue stands well above their red, as in the title link.
+    const auto colouredPixels = [](QWidget* widget) {
+        const QImage shot = widget->grab().toImage();
+        int coloured = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                coloured += pixel.blue() - pixel.red() > 60 ? 1 : 0;
+            }
+        return coloured;
+    };
+    QWidget* title = linkShowing("New Recipe");
+    ASSERT_NE(title, nullptr);
+    ASSERT_GT(colouredPixels(title), 10) << "the title link is coloured";
+    EXPECT_GT(colouredPixels(link), 10) << "the picture link is drawn as plain text";
+    // The pointer over it is the title link's hand, not the arrow.
+    hover(OnScreen::find("New Recipe", title));
+    const Qt::CursorShape hand = title->cursor().shape();
+    ASSERT_NE(hand, Qt::ArrowCursor);
+    hover(OnScreen::find("Picture", link));
+    EXPECT_EQ(link->cursor().shape(), hand);
+    picture(QStringLiteral("scanned_recipe_picture_link"));
+
+    QWidget* name = OnScreen::fieldBeside(OnScreen::find("Name:", contentArea()));
+    ASSERT_NE(name, nullptr);
+    click(OnScreen::Spot{name, QPoint(8, name->height() / 2), QString(), true});
+    for (int step = 0; step < 40 && QApplication::focusWidget() != link; ++step)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), link) << "Tab never reaches the picture link";
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_TRUE(OnScreen::find("Open...", QApplication::activePopupWidget()).isValid());
+    key(Qt::Key_Escape);
 }
