@@ -1,6 +1,7 @@
 #include "RecipeDocuments.h"
 
 #include "Application.h"
+#include "ExportCharacters.h"
 #include "ExportEnums.h"
 #include "ExportTemplate.h"
 #include "ImportDatabase.h"
@@ -100,7 +101,7 @@ void readDocumentHeads(const QVariantList& ids, const QHash<qint64, QString>& ca
         ids, [&](const KvADO::Fields& row) {
             DocumentRecipe& recipe = recipes[ImportDatabase::integer(row, QStringLiteral("id"))];
             const auto text = [&row](const char* column) {
-                return ExportTemplate::printable(
+                return ExportCharacters::printable(
                     ImportDatabase::text(row, QString::fromLatin1(column)));
             };
             recipe.name = text("name");
@@ -114,13 +115,13 @@ void readDocumentHeads(const QVariantList& ids, const QHash<qint64, QString>& ca
             recipe.course = text("course");
             recipe.notes = text("notes");
             recipe.comments = text("comments");
-            recipe.category = ExportTemplate::printable(
+            recipe.category = ExportCharacters::printable(
                 categories.value(ImportDatabase::integer(row, QStringLiteral("category_id"))));
             QStringList names;
             for (const QString& id : text("extra").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 const QString name = categories.value(id.trimmed().toLongLong());
                 if (!name.isEmpty())
-                    names.append(ExportTemplate::printable(name));
+                    names.append(ExportCharacters::printable(name));
             }
             recipe.categoryNames = names.join(QStringLiteral(", "));
         });
@@ -143,7 +144,7 @@ void readDocumentParts(const QVariantList& ids, DocumentRecipes& recipes)
             if (recipe == recipes.end())
                 return;
             const auto text = [&row](const char* column) {
-                return ExportTemplate::printable(
+                return ExportCharacters::printable(
                     ImportDatabase::text(row, QString::fromLatin1(column)));
             };
             const KvADO::Field* quantity = row.find(QStringLiteral("qty"));
@@ -167,7 +168,7 @@ void readDocumentParts(const QVariantList& ids, DocumentRecipes& recipes)
                 recipes.find(ImportDatabase::integer(row, QStringLiteral("recipe_id")));
             if (recipe != recipes.end())
                 recipe->steps.append(
-                    ExportTemplate::printable(ImportDatabase::text(row, QStringLiteral("step"))));
+                    ExportCharacters::printable(ImportDatabase::text(row, QStringLiteral("step"))));
         });
 }
 
