@@ -96,14 +96,23 @@ QByteArray ExcelExport::sheetXml(const QList<QStringList>& rows)
 
 bool ExcelExport::write(const ReportPages& pages, const QString& path)
 {
+    // One sheet of rows: the page header once, as the heading of the rows, and no page
+    // footer (a page number is no row of the report).
     QList<QStringList> rows;
+    bool firstPage = true;
     for (const ReportPage& page : pages.pages()) {
         for (const QList<PageItem>& band : page.textRows()) {
+            const PageItem::PageBand kind =
+                band.isEmpty() ? PageItem::PageBand::None : band.first().pageBand;
+            if (kind == PageItem::PageBand::Footer ||
+                (kind == PageItem::PageBand::Header && !firstPage))
+                continue;
             QStringList cells;
             for (const PageItem& item : band)
                 cells.append(item.text);
             rows.append(cells);
         }
+        firstPage = false;
     }
     return writePackage(path, {{QStringLiteral("[Content_Types].xml"), kContentTypes},
                                {QStringLiteral("_rels/.rels"), kPackageRelations},
