@@ -378,12 +378,12 @@ QString webIngredientRows(const DocumentRecipe& recipe)
     return rows + QStringLiteral("</table>") + kDocumentLineEnd;
 }
 
-// A part of the page between "<!--Part-->" and "<!--/Part-->" is left out when the recipe has
-// nothing for it, so that no heading stands over nothing.
-void dropEmptyPart(QString& page, const QString& part, bool empty)
+// A section of the page between "<!--Name-->" and "<!--/Name-->" is left out when the recipe
+// has nothing for it, so that no heading stands over nothing.
+void dropEmptySection(QString& page, const QString& section, bool empty)
 {
-    const QString open = QStringLiteral("<!--") + part + QStringLiteral("-->");
-    const QString close = QStringLiteral("<!--/") + part + QStringLiteral("-->");
+    const QString open = QStringLiteral("<!--") + section + QStringLiteral("-->");
+    const QString close = QStringLiteral("<!--/") + section + QStringLiteral("-->");
     const qsizetype start = page.indexOf(open);
     const qsizetype end = page.indexOf(close, start);
     if (!empty || start < 0 || end < 0)
@@ -413,10 +413,10 @@ QString recipeWebPage(qint64 id, const DocumentRecipes& recipes, const QString& 
         return {};
     const DocumentRecipe& recipe = *found;
     QString page = templatePage;
-    dropEmptyPart(page, QStringLiteral("Ingredients"), recipe.lines.isEmpty());
-    dropEmptyPart(page, QStringLiteral("Directions"), recipe.steps.isEmpty());
-    dropEmptyPart(page, QStringLiteral("Notes"), recipe.notes.trimmed().isEmpty());
-    dropEmptyPart(page, QStringLiteral("Comments"), recipe.comments.trimmed().isEmpty());
+    dropEmptySection(page, QStringLiteral("Ingredients"), recipe.lines.isEmpty());
+    dropEmptySection(page, QStringLiteral("Directions"), recipe.steps.isEmpty());
+    dropEmptySection(page, QStringLiteral("Notes"), recipe.notes.trimmed().isEmpty());
+    dropEmptySection(page, QStringLiteral("Comments"), recipe.comments.trimmed().isEmpty());
     QString categories = webText(recipe.category);
     if (!recipe.categoryNames.trimmed().isEmpty())
         categories += QStringLiteral(", ") + webText(recipe.categoryNames);
