@@ -203,7 +203,7 @@ TEST_F(HostileExportTest, PlainFormatsKeepTheirOwnRules)
 
 // A name longer than a file name may be: the page's name is cut on whole characters to 255
 // bytes, two such recipes get two pages, and the recipes after them are written too.
-TEST_F(HostileExportTest, LongNamesFitTheFileSystemAndOneFailureStopsNoOtherPage)
+TEST_F(HostileExportTest, LongNamesAreCutToFitTheFileSystem)
 {
     const QString cjk(90, QChar(0x6C64)); // 270 bytes in UTF-8
     const QString huge(100000, u'a');
@@ -222,6 +222,29 @@ TEST_F(HostileExportTest, LongNamesFitTheFileSystemAndOneFailureStopsNoOtherPage
     EXPECT_TRUE(pages.contains(QStringLiteral("Plain soup.HTM")));
     // 255 bytes less ".HTM" hold 83 of the three-byte characters.
     EXPECT_TRUE(pages.contains(QString(83, QChar(0x6C64)) + QStringLiteral(".HTM")));
+}
+
+// A page the file system refuses (here its path passes the longest path a folder deep down
+// can take) is named in the error; the pages before and after it are written.
+TEST_F(HostileExportTest, APageThatCannotBeWrittenIsNamedAndTheOthersAreWritten)
+{
+    // A folder whose path leaves room for short names only.
+    QString deep = m_out.path();
+    while (deep.toUtf8().size() < 3900)
+        deep += QLatin1Char('/') + QString(200, u'd');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    m_export->setFolder(deep);
+    const QString longName(80, QChar(0x6C64));
+    for (const QString& name :
+         {QStringLiteral("Apple soup"), longName, QStringLiteral("Zest cake")})
+        ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+            QStringLiteral("INSERT INTO recipes (name) VALUES (?)"), {name}));
+    EXPECT_FALSE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileWebPage));
+    EXPECT_TRUE(m_export->Error().startsWith(QStringLiteral("75 - ")))
+        << m_export->Error().toStdString();
+    EXPECT_TRUE(m_export->Error().contains(longName)) << m_export->Error().toStdString();
+    EXPECT_TRUE(QFile::exists(deep + QStringLiteral("/Apple soup.HTM")));
+    EXPECT_TRUE(QFile::exists(deep + QStringLiteral("/Zest cake.HTM")));
 }
 
 } // namespace
