@@ -326,6 +326,21 @@ TEST_F(ReportExport, SpreadsheetRowsHaveNoPageBands)
     EXPECT_EQ(firstCells.count(QStringLiteral("Page")), 0) << firstCells.join(u'|').toStdString();
     EXPECT_EQ(firstCells.indexOf(QStringLiteral("Name")), 1);
     EXPECT_EQ(firstCells.last(), QStringLiteral("End of list"));
+
+    // A spreadsheet reader opens it without a warning.
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, warnings, openpyxl\n"
+                                 "warnings.simplefilter('error')\n"
+                                 "print(openpyxl.load_workbook(sys.argv[1]).active['A2'].value)\n"),
+                  file("rows.xlsx")});
+    if (!reader.waitForFinished(60000) || reader.error() == QProcess::FailedToStart)
+        GTEST_SKIP() << "no python3 to read the workbook";
+    const QString read = QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+    if (reader.exitCode() != 0 && reader.readAllStandardError().contains("No module named"))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    EXPECT_EQ(read, QStringLiteral("Name"));
 }
 
 TEST_F(ReportExport, NothingIsWrittenWithoutPagesOrWhereTheFileCannotGo)
