@@ -2,6 +2,7 @@
 #include "ExportEnums.h"
 #include "ImportFixture.h"
 #include "ToolCheck.h"
+#include "VCard.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,6 +246,18 @@ TEST_F(HostileExportTest, APageThatCannotBeWrittenIsNamedAndTheOthersAreWritten)
     EXPECT_TRUE(m_export->Error().contains(longName)) << m_export->Error().toStdString();
     EXPECT_TRUE(QFile::exists(deep + QStringLiteral("/Apple soup.HTM")));
     EXPECT_TRUE(QFile::exists(deep + QStringLiteral("/Zest cake.HTM")));
+}
+
+// A contact card's text values hold no control character: line breaks are escaped, the rest
+// is dropped.
+TEST(HostileContactTest, ContactValuesHoldNoControlCharacters)
+{
+    for (const HostileText& hostile : hostileTexts()) {
+        SCOPED_TRACE(hostile.what);
+        EXPECT_EQ(ImpExp::VCardFile::escape(hostile.text), hostile.kept);
+    }
+    EXPECT_EQ(ImpExp::VCardFile::escape(QStringLiteral("a\x01\r\nb;c")),
+              QStringLiteral("a\\nb\\;c"));
 }
 
 } // namespace
