@@ -542,13 +542,17 @@ bool DataExport::finishRecipeFiles(qint32 exportFile, FileBatch& files, const QS
     const Platform::LifeGuard self(this);
     QString error;
     QStringList written;
-    const bool committed = files.commit(&written, &error);
+    QStringList unnamed;
+    const bool committed = files.commitEach(&written, &unnamed, &error);
     for (const QString& path : std::as_const(written)) {
         emit WorkFile(path);
         if (!self.alive())
             return false;
     }
-    if (!committed)
+    for (const QString& path : std::as_const(unnamed))
+        m_failedItems.append(QFileInfo(path).completeBaseName() + QStringLiteral(" (") + error +
+                             QLatin1Char(')'));
+    if (!committed && unnamed.isEmpty())
         return fail(ErrFileAccess, error);
     if (!m_failedItems.isEmpty())
         return fail(ErrFileAccess, tr("These recipes could not be written: %1")

@@ -1,5 +1,6 @@
 #include "ExportPath.h"
 
+#include "ExportCharacters.h"
 #include "ExportEnums.h"
 
 #include <QDateTime>
@@ -180,7 +181,7 @@ bool ExportPath::writeTextFile(qint32 exportFile, const QString& folder, const Q
 
 QByteArray ExportPath::textFileBytes(qint32 exportFile, const QString& text)
 {
-    QByteArray bytes = (text + QStringLiteral("\r\n")).toUtf8();
+    QByteArray bytes = (ExportCharacters::printable(text) + QStringLiteral("\r\n")).toUtf8();
     // Text files are read back as Windows-1252 unless they say they are UTF-8.
     if (exportFile == twExportFileTextCommon)
         bytes.prepend("\xEF\xBB\xBF");

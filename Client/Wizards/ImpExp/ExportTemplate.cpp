@@ -123,18 +123,4 @@ QString ExportTemplate::makerAddress()
     return application ? application->Options()->DefaultURL() : QString();
 }
 
-QString ExportTemplate::printable(const QString& text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    const QList<uint> characters = text.toUcs4();
-    for (const uint c : characters) {
-        const bool control = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
-        if (control || c == 0x7F || QChar::isNonCharacter(c))
-            continue;
-        kept += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
-    }
-    return kept;
-}
-
 } // namespace ImpExp

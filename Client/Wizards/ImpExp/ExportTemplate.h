@@ -29,9 +29,6 @@ public:
     static QString productName(qint32 edition);
     // The maker's web address, which the footers give.
     static QString makerAddress();
-    // What a document may hold of a text: control characters other than tab and line breaks,
-    // and non-characters, are dropped.
-    static QString printable(const QString& text);
 };
 
 } // namespace ImpExp

@@ -1,6 +1,7 @@
 #include "RecipeDocuments.h"
 
 #include "Application.h"
+#include "ExportCharacters.h"
 #include "ExportEnums.h"
 #include "ExportTemplate.h"
 #include "ImportDatabase.h"
@@ -100,7 +101,7 @@ void readDocumentHeads(const QVariantList& ids, const QHash<qint64, QString>& ca
         ids, [&](const KvADO::Fields& row) {
             DocumentRecipe& recipe = recipes[ImportDatabase::integer(row, QStringLiteral("id"))];
             const auto text = [&row](const char* column) {
-                return ExportTemplate::printable(
+                return ExportCharacters::printable(
                     ImportDatabase::text(row, QString::fromLatin1(column)));
             };
             recipe.name = text("name");
@@ -114,13 +115,13 @@ void readDocumentHeads(const QVariantList& ids, const QHash<qint64, QString>& ca
             recipe.course = text("course");
             recipe.notes = text("notes");
             recipe.comments = text("comments");
-            recipe.category = ExportTemplate::printable(
+            recipe.category = ExportCharacters::printable(
                 categories.value(ImportDatabase::integer(row, QStringLiteral("category_id"))));
             QStringList names;
             for (const QString& id : text("extra").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 const QString name = categories.value(id.trimmed().toLongLong());
                 if (!name.isEmpty())
-                    names.append(ExportTemplate::printable(name));
+                    names.append(ExportCharacters::printable(name));
             }
             recipe.categoryNames = names.join(QStringLiteral(", "));
         });
@@ -143,7 +144,7 @@ void readDocumentParts(const QVariantList& ids, DocumentRecipes& recipes)
             if (recipe == recipes.end())
                 return;
             const auto text = [&row](const char* column) {
-                return ExportTemplate::printable(
+                return ExportCharacters::printable(
                     ImportDatabase::text(row, QString::fromLatin1(column)));
             };
             const KvADO::Field* quantity = row.find(QStringLiteral("qty"));
@@ -167,7 +168,7 @@ void readDocumentParts(const QVariantList& ids, DocumentRecipes& recipes)
                 recipes.find(ImportDatabase::integer(row, QStringLiteral("recipe_id")));
             if (recipe != recipes.end())
                 recipe->steps.append(
-                    ExportTemplate::printable(ImportDatabase::text(row, QStringLiteral("step"))));
+                    ExportCharacters::printable(ImportDatabase::text(row, QStringLiteral("step"))));
         });
 }
 
@@ -377,12 +378,12 @@ QString webIngredientRows(const DocumentRecipe& recipe)
     return rows + QStringLiteral("</table>") + kDocumentLineEnd;
 }
 
-// A part of the page between "<!--Part-->" and "<!--/Part-->" is left out when the recipe has
-// nothing for it, so that no heading stands over nothing.
-void dropEmptyPart(QString& page, const QString& part, bool empty)
+// A section of the page between "<!--Name-->" and "<!--/Name-->" is left out when the recipe
+// has nothing for it, so that no heading stands over nothing.
+void dropEmptySection(QString& page, const QString& section, bool empty)
 {
-    const QString open = QStringLiteral("<!--") + part + QStringLiteral("-->");
-    const QString close = QStringLiteral("<!--/") + part + QStringLiteral("-->");
+    const QString open = QStringLiteral("<!--") + section + QStringLiteral("-->");
+    const QString close = QStringLiteral("<!--/") + section + QStringLiteral("-->");
     const qsizetype start = page.indexOf(open);
     const qsizetype end = page.indexOf(close, start);
     if (!empty || start < 0 || end < 0)
@@ -412,10 +413,10 @@ QString recipeWebPage(qint64 id, const DocumentRecipes& recipes, const QString& 
         return {};
     const DocumentRecipe& recipe = *found;
     QString page = templatePage;
-    dropEmptyPart(page, QStringLiteral("Ingredients"), recipe.lines.isEmpty());
-    dropEmptyPart(page, QStringLiteral("Directions"), recipe.steps.isEmpty());
-    dropEmptyPart(page, QStringLiteral("Notes"), recipe.notes.trimmed().isEmpty());
-    dropEmptyPart(page, QStringLiteral("Comments"), recipe.comments.trimmed().isEmpty());
+    dropEmptySection(page, QStringLiteral("Ingredients"), recipe.lines.isEmpty());
+    dropEmptySection(page, QStringLiteral("Directions"), recipe.steps.isEmpty());
+    dropEmptySection(page, QStringLiteral("Notes"), recipe.notes.trimmed().isEmpty());
+    dropEmptySection(page, QStringLiteral("Comments"), recipe.comments.trimmed().isEmpty());
     QString categories = webText(recipe.category);
     if (!recipe.categoryNames.trimmed().isEmpty())
         categories += QStringLiteral(", ") + webText(recipe.categoryNames);

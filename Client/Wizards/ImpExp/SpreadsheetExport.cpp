@@ -1,5 +1,6 @@
 #include "SpreadsheetExport.h"
 
+#include "ExportCharacters.h"
 #include "ExportEnums.h"
 #include "ExportPath.h"
 #include "ExportSelection.h"
@@ -228,7 +229,8 @@ bool SpreadsheetExport::exportItems(qint32 kind, QString* error)
             continue;
         const QByteArray picture =
             pages && hasPicture(columns, values) ? RecipeText::picture(item.id) : QByteArray();
-        const QString webPage = pages ? RecipeText::webPageBody(item.id) : QString();
+        const QString webPage =
+            pages ? ExportCharacters::printable(RecipeText::webPageBody(item.id)) : QString();
         if (multiple) {
             Sheet own;
             own.columns = headings;

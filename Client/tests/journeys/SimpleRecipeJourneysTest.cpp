@@ -17,10 +17,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 using namespace UserInput;
@@ -308,4 +311,58 @@ TEST_F(SimpleRecipeJourneys, TheScannedRecipesPictureLinkReadsAndWorksAsALink)
     ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     EXPECT_TRUE(OnScreen::find("Open...", QApplication::activePopupWidget()).isValid());
     key(Qt::Key_Escape);
+}
+
+// A simple recipe exported as a web page from the recipe list: the page holds its notes and
+// comments, no heading over lines or steps it does not have, and the program's footer.
+TEST_F(SimpleRecipeJourneys, ASimpleRecipesWebPageKeepsItsComments)
+{
+    ASSERT_TRUE(startProgram());
+    const QString notes = QStringLiteral("Toast the bread on both sides.");
+    const QString comments = QStringLiteral("Quick weekday breakfast.");
+    writeSimpleRecipe("Jam Toast", notes);
+    ASSERT_TRUE(fill("Comments:", comments));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes("Jam Toast") == 1; }));
+    openRecipeList();
+    ASSERT_TRUE(listShows("Jam Toast")) << OnScreen::describe().toStdString();
+
+    const QTemporaryDir folder;
+    auto finished = std::make_shared<QString>();
+    whenWindowShows(QString(), [&folder, finished](QWidget* wizard) {
+        EXPECT_TRUE(click("Web pages", wizard));
+        EXPECT_TRUE(click("Next", wizard));
+        // On to the destination page, whatever option pages stand before it.
+        for (int page = 0; page < 4 && !OnScreen::find("Select...", wizard).isValid(); ++page)
+            EXPECT_TRUE(click("Next", wizard));
+        whenWindowShows(QString(), [&folder](QWidget*) {
+            EXPECT_TRUE(fill("Directory:", folder.path()));
+            key(Qt::Key_Return);
+        });
+        EXPECT_TRUE(click("Select...", wizard));
+        EXPECT_TRUE(click("Next", wizard));
+        EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("OK", wizard).enabled; }, 30000))
+            << OnScreen::describe(wizard).toStdString();
+        *finished = OnScreen::describe(wizard);
+        EXPECT_TRUE(click("OK", wizard));
+    });
+    ASSERT_TRUE(choose({"File", "Export..."}));
+    ASSERT_TRUE(waitFor([finished] { return !finished->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(finished->contains(QStringLiteral("The export has finished.")))
+        << finished->toStdString();
+
+    QFile page(QDir(folder.path()).filePath(QStringLiteral("Jam Toast.HTM")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly))
+        << QDir(folder.path()).entryList().join(u',').toStdString();
+    QTextDocument shown;
+    shown.setHtml(QString::fromUtf8(page.readAll()));
+    const QString text = shown.toPlainText();
+    EXPECT_TRUE(text.contains(notes)) << text.toStdString();
+    EXPECT_TRUE(text.contains(comments)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Desserts")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Ingredients"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Directions"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Web page generated with: Pantrio")))
+        << text.toStdString();
 }

@@ -1,4 +1,5 @@
 #include "RecipeDocuments.h"
+#include "ExportCharacters.h"
 #include "ExportTemplate.h"
 #include "ImportFixture.h"
 #include "ImportState.h"
@@ -38,8 +39,9 @@ TEST(ExportTemplateTest, ColumnsAndWrappingFollowTheTemplateRules)
     EXPECT_TRUE(wrapped.endsWith(QStringLiteral("end") + kCrLf));
     EXPECT_EQ(ExportTemplate::NzText(QVariant()), QString());
     EXPECT_EQ(ExportTemplate::NzText(4), QStringLiteral("4"));
-    EXPECT_EQ(ExportTemplate::printable(QStringLiteral("a\x01\tb\r\nc\x1b") + QChar(0xFFFE)),
-              QStringLiteral("a\tb\r\nc"));
+    EXPECT_EQ(
+        ImpExp::ExportCharacters::printable(QStringLiteral("a\x01\tb\r\nc\x1b") + QChar(0xFFFE)),
+        QStringLiteral("a\tb\r\nc"));
 }
 
 // A pie with a line of each kind, its pastry as a sub-recipe, further categories and notes.

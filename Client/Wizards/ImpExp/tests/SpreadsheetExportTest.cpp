@@ -370,7 +370,11 @@ TEST_F(SpreadsheetExportTest, RecipesAndIngredientsReadBackFromEveryFormat)
         EXPECT_EQ(cellOf(recipes, recipes.at(2), QStringLiteral("name")), kCremeName);
         const QStringList pie = rowWith(recipes, QStringLiteral("name"), kPieName);
         EXPECT_EQ(cellOf(recipes, pie, QStringLiteral("serves")), QStringLiteral("#4.5"));
-        EXPECT_EQ(cellOf(recipes, pie, QStringLiteral("notes")), kPieNotes);
+        // A DIF value is one line: a line break of the text reads back as a blank.
+        const auto kept = [&test](QString text) {
+            return test.format == ImpExp::twExportFileDIF ? text.replace(u'\n', u' ') : text;
+        };
+        EXPECT_EQ(cellOf(recipes, pie, QStringLiteral("notes")), kept(kPieNotes));
         // A number kept as text in the database stays text where the format has types.
         if (test.format != ImpExp::twExportFileCSV) {
             EXPECT_EQ(cellOf(recipes, pie, QStringLiteral("yield")), QStringLiteral("12"));
@@ -393,7 +397,7 @@ TEST_F(SpreadsheetExportTest, RecipesAndIngredientsReadBackFromEveryFormat)
         ASSERT_EQ(ingredients.size(), 2);
         EXPECT_EQ(cellOf(ingredients, ingredients.at(1), QStringLiteral("name")), kSaltName);
         EXPECT_EQ(cellOf(ingredients, ingredients.at(1), QStringLiteral("plural")),
-                  QStringLiteral("salts\nof the sea"));
+                  kept(QStringLiteral("salts\nof the sea")));
         EXPECT_EQ(cellOf(ingredients, ingredients.at(1), QStringLiteral("calories")),
                   QStringLiteral("#12.25"));
     }
