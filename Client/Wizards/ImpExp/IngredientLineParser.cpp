@@ -6,6 +6,7 @@
 #include "ImportEnums.h"
 #include "ImportState.h"
 #include "ImportText.h"
+#include "LineQuantity.h"
 #include "LookupMatcher.h"
 #include "Recipe.h"
 #include "RecipeItem.h"
@@ -317,13 +318,7 @@ bool endsWithOr(const QString& text)
 // other line.
 QString sectionHeading(QStringView line)
 {
-    // Four dashes in a row open every frame: a line without them is not tried.
-    if (!line.contains(QLatin1String("----")) || !ImportText::endsInDashes(line))
-        return QString();
-    static const QRegularExpression framed(
-        QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*([^-\\s].*?)\\s*-{2,}\\s*$"));
-    const QRegularExpressionMatch match = framed.match(line);
-    return match.hasMatch() ? match.captured(1) : QString();
+    return ImportText::framedHeadingText(line);
 }
 
 bool isDashLine(QStringView line)
@@ -718,7 +713,11 @@ void IngredientLineParser::add(const IngredientEntry& entry)
     TW3Lib::RecipeItems* items = lines;
     if (!items)
         return;
-    const QVariant quantity = entry.quantity.isEmpty() ? QVariant() : QVariant(entry.quantity);
+    QString notes = entry.notes;
+    const QString kept = entry.kind == TW3Lib::twRecipeIngredient
+                             ? LineQuantity::kept(entry.quantity, notes, recipe->Name())
+                             : entry.quantity;
+    const QVariant quantity = kept.isEmpty() ? QVariant() : QVariant(kept);
     const qint32 unit = static_cast<qint32>(numberOf(entry.unit, entry.unitId));
     const qint32 preparation =
         static_cast<qint32>(numberOf(entry.preparation, entry.preparationId));
@@ -728,8 +727,8 @@ void IngredientLineParser::add(const IngredientEntry& entry)
         kind = TW3Lib::twRecipeText;
     TW3Lib::RecipeItem* line =
         items->Add(kind, id, quantity, unit, preparation, entry.name, 0, nullptr);
-    if (line && !entry.notes.isEmpty())
-        line->setNotes(entry.notes);
+    if (line && !notes.isEmpty())
+        line->setNotes(notes);
     if (entry.orFlag)
         items->Add(TW3Lib::twRecipeText, 0, QVariant(), 0, 0, QStringLiteral("or"), 0, nullptr);
 }
