@@ -1,6 +1,7 @@
 #include "ExtractRules.h"
 
 #include "Application.h"
+#include "ExchangeLine.h"
 #include "ImportBatch.h"
 #include "ImportDestination.h"
 #include "ImportEnums.h"
@@ -129,9 +130,16 @@ QList<DirectionSection> directionSections(const QString& directions)
     return sections;
 }
 
-// The steps of a run of directions, cut at the separator, each on one line.
+bool readingExchangeText()
+{
+    return state().CurrentFormat == QLatin1String("brindlecef");
+}
+
+// The steps of a run of directions, cut at the separator, each on one line. Our own exchange
+// text writes each step on one line as it is: its blanks stay.
 QStringList textSteps(const QString& text, const QString& separator)
 {
+    const bool asWritten = readingExchangeText();
     const QStringList parts = separator.isEmpty() ? QStringList{text} : text.split(separator);
     QStringList steps;
     for (const QString& part : parts) {
@@ -142,7 +150,7 @@ QStringList textSteps(const QString& text, const QString& separator)
         // A recipe cut off before its end mark leaves half a line break at the end of its text.
         step.replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
-        step = ImportText::trimSpaces(ImportText::clean(step));
+        step = ImportText::trimSpaces(asWritten ? step : ImportText::clean(step));
         if (!step.isEmpty())
             steps.append(step);
     }
@@ -429,9 +437,12 @@ QString ExtractRules::extractProcedures(const QString& text, const QString& spli
             steps.append({TW3Lib::twRecipeText, step});
     }
     withoutStepNumbers(steps);
+    const bool asWritten = readingExchangeText();
     QStringList texts;
     for (DirectionStep& step : steps) {
-        if (step.kind == TW3Lib::twRecipeText) {
+        if (step.kind == TW3Lib::twRecipeText && asWritten) {
+            step.text = ExchangeLine::unescaped(step.text);
+        } else if (step.kind == TW3Lib::twRecipeText) {
             step.text[0] = step.text.at(0).toUpper();
             if (separator == QLatin1String("."))
                 step.text += QLatin1Char('.');

@@ -1,6 +1,7 @@
 #include "IngredientLineParser.h"
 
 #include "Application.h"
+#include "ExchangeLine.h"
 #include "ImportCaches.h"
 #include "ImportConfig.h"
 #include "ImportEnums.h"
@@ -450,6 +451,8 @@ int IngredientLineParser::parseSection(const QString& text, const QString& split
         }
         readLayouts = layouts;
     }
+    // Our own exchange text is read as its writer wrote it.
+    const bool exchange = state().CurrentFormat == QLatin1String("brindlecef");
     for (qsizetype index = 0; index < lines.size(); ++index) {
         QString& line = lines[index];
         line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
@@ -465,6 +468,13 @@ int IngredientLineParser::parseSection(const QString& text, const QString& split
             entry.name = heading;
             finish(entry);
             continue;
+        }
+        if (exchange) {
+            const ExchangeLine::Read read = ExchangeLine::add(line);
+            if (read == ExchangeLine::Read::Refused)
+                return twRecipeRefused;
+            if (read == ExchangeLine::Read::Added)
+                continue;
         }
         for (const Columns& layout : layoutsForLine(line, layoutList)) {
             const PassEnd end = pass(lines, index, layout, recipeText);

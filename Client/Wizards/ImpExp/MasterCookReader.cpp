@@ -58,10 +58,14 @@ QString nameKey(const QString& name)
 }
 
 // The writers put an element's text on lines of its own: the line breaks and blanks around it
-// are no part of it.
+// are no part of it. The document's line breaks inside it (read as line feeds) become the
+// line breaks the other readers store.
 QString elementText(const QDomElement& element)
 {
-    return element.text().trimmed();
+    QString text = element.text().trimmed();
+    if (text.contains(QLatin1Char('\n')))
+        text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), mxBreak);
+    return text;
 }
 
 QString childText(const QDomElement& element, const char* name)

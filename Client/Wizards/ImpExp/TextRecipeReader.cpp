@@ -336,6 +336,10 @@ void TextRecipeReader::assign(const QString& word, const QString& value)
         recipe->setNotes(value);
     } else if (word == QLatin1String("preparation")) {
         recipe->setPreparationTime(value);
+    } else if (word == QLatin1String("yield") &&
+               state().CurrentFormat == QLatin1String("brindlecef")) {
+        // Our own text writes the servings on a line of their own: the yield is as written.
+        recipe->setYield(value);
     } else if (word == QLatin1String("yield")) {
         // "1 1/2 cups" serves 1.5 and yields cups: the number read is the one taken off.
         qsizetype numberLength = 0;
