@@ -181,6 +181,7 @@ enum ListSearch : qint64 {
     ContainingSearch = 1,
     PreparationSearch = 2,
     UnitSearch = 3,
+    AbbreviationSearch = 4,
     SearchKinds = 8 // the searches per type or format
 };
 
@@ -459,8 +460,10 @@ qint32 unitByFormatColumn(const QString& text)
         return made;
     // A code the format's column lacks names the unit an earlier line made of it; else the
     // text is a unit word, as a Meal-Master line writes one where its name begins ("tsp.").
-    if (mealMaster) {
-        if (const qint32 made = unitAbbreviated(units, text); made != 0)
+    if (mealMaster && units) {
+        const qint32 made = foundInList(units, typedSearch(AbbreviationSearch, 0), text,
+                                        [&] { return unitAbbreviated(units, text); });
+        if (made != 0)
             return made;
     }
     return unitOfWord(text);
