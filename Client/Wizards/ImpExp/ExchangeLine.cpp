@@ -113,7 +113,7 @@ ExchangeLine::Read ExchangeLine::add(const QString& line)
         parts.notes = parts.notes.isEmpty()
                           ? parts.preparation
                           : parts.preparation + QStringLiteral("\r\n") + parts.notes;
-    const QString quantity = LineQuantity::kept(parts.quantity, parts.notes, recipe->Name());
+    const QString quantity = LineQuantity::kept(parts.quantity, parts.notes, *recipe);
     TW3Lib::RecipeItem* added =
         items->Add(kind, ingredient, quantity.isEmpty() ? QVariant() : QVariant(quantity), unit,
                    preparation, parts.name, 0, nullptr);

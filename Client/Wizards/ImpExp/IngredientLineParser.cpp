@@ -168,6 +168,11 @@ void notesBefore(IngredientEntry& entry, const QString& text)
 // goes to the notes, so the line still tells it.
 void takeLowerBoundOfRange(IngredientEntry& entry)
 {
+    // Nearly every quantity is a single one: the pattern is tried on a dash or a "to" only.
+    const QString& quantity = entry.quantity;
+    if (!quantity.contains(QLatin1Char('-')) && !quantity.contains(QLatin1Char('t')) &&
+        !quantity.contains(QLatin1Char('T')))
+        return;
     static const QRegularExpression range(
         QStringLiteral("^(\\d+(?:\\s+\\d+/\\d+|/\\d+|\\.\\d+)?)\\s*(?:-|[Tt][Oo]\\s)\\s*"
                        "\\d+(?:\\s+\\d+/\\d+|/\\d+|\\.\\d+)?$"));
@@ -725,7 +730,7 @@ void IngredientLineParser::add(const IngredientEntry& entry)
         return;
     QString notes = entry.notes;
     const QString kept = entry.kind == TW3Lib::twRecipeIngredient
-                             ? LineQuantity::kept(entry.quantity, notes, recipe->Name())
+                             ? LineQuantity::kept(entry.quantity, notes, *recipe)
                              : entry.quantity;
     const QVariant quantity = kept.isEmpty() ? QVariant() : QVariant(kept);
     const qint32 unit = static_cast<qint32>(numberOf(entry.unit, entry.unitId));

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace TW3Lib {
+class Recipe;
+}
+
 namespace ImpExp {
 
 // The quantity a recipe file gives a line, as the line keeps it. A text that reads as no
@@ -11,8 +15,8 @@ class LineQuantity
 {
 public:
     // The quantity to store: `quantity`, or empty when it reads as none (its text then heads
-    // `notes`, before them on a line of its own, and the report names the recipe `title`).
-    static QString kept(const QString& quantity, QString& notes, const QString& title);
+    // `notes`, before them on a line of its own, and the report names the recipe).
+    static QString kept(const QString& quantity, QString& notes, const TW3Lib::Recipe& recipe);
 };
 
 } // namespace ImpExp

@@ -530,7 +530,7 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, Reading& reading,
     }
     TW3Lib::RecipeItems* items = recipe.Items();
     if (items && ownLine && (!linked || line.itemId > 0)) {
-        line.quantity = LineQuantity::kept(line.quantity, line.note, recipe.Name());
+        line.quantity = LineQuantity::kept(line.quantity, line.note, recipe);
         TW3Lib::RecipeItem* added =
             items->Add(line.kind, linked ? line.itemId : 0,
                        line.quantity.isEmpty() ? QVariant() : QVariant(line.quantity), line.unitId,
