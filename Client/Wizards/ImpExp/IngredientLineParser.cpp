@@ -98,18 +98,32 @@ void takeUnitFromName(IngredientEntry& entry)
 {
     if (entry.quantity.isEmpty() || !entry.unit.isEmpty())
         return;
-    static const QRegularExpression firstWord(QStringLiteral("^(\\S+)\\s+(\\S.*)$"));
-    static const QRegularExpression abbreviation(QStringLiteral("^[A-Za-z]{1,4}\\.$"));
-    const QRegularExpressionMatch found = firstWord.match(entry.name);
-    if (!found.hasMatch())
+    // The first word and the rest after the blanks that follow it; a name of one word has no
+    // unit before it. Cut by hand: this runs for every line without a unit.
+    const QString& name = entry.name;
+    // Blanks as the patterns of the other rules count them: a no-break space is none.
+    const auto blank = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+    };
+    qsizetype wordEnd = 0;
+    while (wordEnd < name.size() && !blank(name.at(wordEnd)))
+        ++wordEnd;
+    qsizetype restStart = wordEnd;
+    while (restStart < name.size() && blank(name.at(restStart)))
+        ++restStart;
+    if (wordEnd == 0 || wordEnd == name.size() || restStart == name.size())
         return;
-    const QString word = found.captured(1);
+    const QString word = name.left(wordEnd);
+    // An abbreviation: one to four letters and a full stop ("pkg.").
+    const bool abbreviation = word.size() >= 2 && word.size() <= 5 && word.back() == u'.' &&
+                              std::all_of(word.begin(), word.end() - 1, [](QChar c) {
+                                  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+                              });
     const QString container = containerUnit(word);
-    if (container.isEmpty() && !abbreviation.match(word).hasMatch() &&
-        LookupMatcher::unitBeforeName(word) == 0)
+    if (container.isEmpty() && !abbreviation && LookupMatcher::unitBeforeName(word) == 0)
         return;
     entry.unit = container.isEmpty() ? word : container;
-    entry.name = found.captured(2);
+    entry.name = name.mid(restStart);
 }
 
 // A range too wide for the quantity column goes on where the name begins, with the unit again
