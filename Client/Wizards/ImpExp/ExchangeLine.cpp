@@ -67,17 +67,23 @@ qint32 matchedOrNoted(qint32 (*match)(const QString&, qint32&), const QString& t
     return 0;
 }
 
-// The preparation of exactly that name, regardless of case; 0 for none.
+// The preparation of exactly that name, regardless of case; 0 for none. The names are put in a
+// map once for each state of the run's lists.
 qint32 preparationNamed(const QString& text)
 {
     if (text.isEmpty())
         return 0;
-    const QString lower = text.toLower();
-    for (const PreparationRow& row : ImportCaches::preparations()) {
-        if (row.name == lower)
-            return row.id;
+    static quint64 generation = 0;
+    static ImportText::TextMap<qint32> named;
+    if (generation != ImportCaches::generation() || named.empty()) {
+        named.clear();
+        // Longest names first, then by id: the first row of a name is the one kept.
+        for (const PreparationRow& row : ImportCaches::preparations())
+            named.emplace(row.name, row.id);
+        generation = ImportCaches::generation();
     }
-    return 0;
+    const auto found = named.find(text.toLower());
+    return found == named.end() ? 0 : found->second;
 }
 
 } // namespace
