@@ -99,7 +99,7 @@ void readHeads(const QVariantList& ids, const QHash<qint64, QString>& categoryNa
             };
             label("Author", "author", true);
             label("Source", "source", true);
-            label("Servings", "serves");
+            label("Servings", "serves", true);
             label("Yield", "yield", true);
             label("Preparation", "prep", true);
             label("Glass", "glass");
@@ -215,8 +215,9 @@ QString recipePageBody(const RecipeContent& content)
             .replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
     };
     QString page = QStringLiteral("<h1>") + html(content.name) + QStringLiteral("</h1>\n");
+    // The page shows what the recipe has: no empty field, no servings of 0.
     for (const auto& [label, value] : content.labels) {
-        if (!value.isEmpty())
+        if (!value.isEmpty() && value != QLatin1String("0"))
             page += QStringLiteral("<p><b>%1:</b> %2</p>\n").arg(html(label), html(value));
     }
     page += QStringLiteral("<h2>Ingredients</h2>\n<ul>\n");

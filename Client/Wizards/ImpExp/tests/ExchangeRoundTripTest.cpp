@@ -178,14 +178,15 @@ protected:
 
 // What the exchange text lost before: a line's notes beside its preparation, the link of a
 // line without a quantity, a yield that starts with a number, headings of the directions,
-// notes over several lines, a line of text that names an ingredient.
+// notes over several lines that hold the labels of the head, a line of text that names an
+// ingredient.
 TEST_F(ExchangeRoundTrip, ARecipeOfEveryKindOfLineReadsBackAsItWas)
 {
     const QString document = m_folder.filePath(QStringLiteral("dip.mx2"));
     TestSupport::writeFile(
         document,
         "<mx2 source=\"MasterCook 6.0\">\n<RcpE name=\"Feta Dip\" author=\"n/a\">\n"
-        "<Serv qty=\"4\"/>\n<Yield qty=\"2.000000\" unit=\"cups\"/>\n"
+        "<Serv qty=\"0\"/>\n<Yield qty=\"2.000000\" unit=\"cups\"/>\n"
         "<CatS><CatT>Appetizers</CatT><CatT>Dips</CatT></CatS>\n"
         "<IngR name=\"feta cheese (4 oz)\" unit=\"package\" qty=\"1\"><IPrp>crumbled</IPrp>"
         "</IngR>\n"
@@ -195,7 +196,7 @@ TEST_F(ExchangeRoundTrip, ARecipeOfEveryKindOfLineReadsBackAsItWas)
         "<IngR name=\"olive oil\" code=\"T\"></IngR>\n"
         "<DirS><DirT>Mix  the cheese\nand the oil.</DirT><DirT>chill; serve with chips \\ "
         "bread.</DirT></DirS>\n"
-        "<Desc>First line.\n\nSource: a friend</Desc>\n"
+        "<Desc>First line.\n\nSource: a friend\nServings: 12</Desc>\n"
         "</RcpE>\n</mx2>\n");
     qsizetype compared = 0;
     expectRoundTripEqual({ImpExp::twImportFileMasterCook5x, document}, compared);
