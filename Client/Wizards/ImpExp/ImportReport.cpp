@@ -46,6 +46,17 @@ void ImportReport::notice(const QString& path, Reason reason, const QStringList&
     state().RecipeTally.notices.append(problemOf(path, false, QString(), reason, details));
 }
 
+void ImportReport::recipeNotice(const QString& path, const QString& title, Reason reason,
+                                const QStringList& details)
+{
+    state().RecipeTally.notices.append(problemOf(path, true, title, reason, details));
+}
+
+QString ImportReport::noReader(qint32 format)
+{
+    return translated(NoReader, {QString::number(format)});
+}
+
 QString ImportReport::text(const ImportState::Problem& problem, bool fullPath)
 {
     const QString file =
