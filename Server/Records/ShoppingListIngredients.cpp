@@ -542,7 +542,8 @@ void ShoppingListIngredients::pointPantryAtList(qint32 listId)
     Platform::guardCommand(
         "point the cached pantry items at their shopping list",
         "the pantry reads the table again when it is next loaded", [&] {
-            auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+            // A pantry not read yet reads the rows as they now stand.
+            Cabinet* pantry = m_application->readCabinet();
             if (!pantry)
                 return;
             const QString holders =
@@ -577,7 +578,7 @@ void ShoppingListIngredients::freePantry(qint32 listId)
                          QVariantList{listId});
     Platform::guardCommand("free the cached pantry items of a shopping list",
                            "the pantry reads the table again when it is next loaded", [&] {
-                               auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+                               Cabinet* pantry = m_application->readCabinet();
                                for (const qint32 ingredientId : std::as_const(freed)) {
                                    CabinetItem* item =
                                        pantry ? pantry->Item(ingredientId) : nullptr;
