@@ -372,10 +372,18 @@ bool ShoppingListIngredient::saveLeavingPantry()
     return saveRow(false);
 }
 
+bool ShoppingListIngredient::insertedLeavingPantry()
+{
+    return saveAfterInsert() && afterStored(false);
+}
+
 bool ShoppingListIngredient::saveRow(bool pointPantry)
 {
-    if (!ChildRecord::Save())
-        return false;
+    return ChildRecord::Save() && afterStored(pointPantry);
+}
+
+bool ShoppingListIngredient::afterStored(bool pointPantry)
+{
     try {
         giveIngredientTheAisle();
         if (pointPantry)

@@ -510,12 +510,20 @@ bool ShoppingListIngredients::Save(qint32 ParentID)
                 QVariantList{ParentID}))
             return false;
         freePantry(ParentID);
+        // Every line is new again: they are inserted together.
+        QList<KvADO::Fields*> rows;
+        rows.reserve(Count());
         for (int position = 1; position <= Count(); ++position) {
             ShoppingListIngredient* line = item(position);
             line->setID(0);
             line->setShoppingListID(ParentID);
             line->setOrder(position);
-            if (!line->saveLeavingPantry())
+            rows.append(line->rowToInsert());
+        }
+        if (!database->InsertRows(QStringLiteral("shopping_ingredients"), rows))
+            return false;
+        for (int position = 1; position <= Count(); ++position) {
+            if (!item(position)->insertedLeavingPantry())
                 return false;
         }
         pointPantryAtList(ParentID);
