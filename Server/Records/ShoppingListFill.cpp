@@ -50,7 +50,8 @@ class PlanReads
 {
 public:
     explicit PlanReads(ShoppingList* list)
-        : m_application(list->application()), m_lines(list->Ingredients()), m_batch(m_application),
+        : m_application(list->application()), m_lines(list->Ingredients()),
+          m_batch(m_application, IngredientBatch::Values::Unread),
           m_pantry(m_application ? m_application->readCabinet() : nullptr)
     {
     }
