@@ -9,6 +9,8 @@
 # Each benchmark's own lines show as it runs; one table of all of them comes at the end.
 # A benchmark whose two sides produce different ids stops the script with a failure.
 set -euo pipefail
+# The panel benchmarks paint without a display, as the tests do.
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd "$(dirname "$0")/.."
 # The whole tree, as scripts/build.sh builds it: the program loads its panels by name.
 bash scripts/build.sh >/dev/null

@@ -179,6 +179,11 @@ public:
     bool Save(const QString& sTable, KvADO::Fields* pRecordset, bool WithTransaction = true,
               bool* bInserted = nullptr);
     Q_INVOKABLE bool Save(const QString& sTable, QObject* pRecordset, bool WithTransaction = true);
+    // Inserts new rows of one table, never inside a transaction of its own, in as few
+    // statements as SQLite's bound values allow (rows that write the same columns go
+    // together), and fills each row's new id. False after a failure: the ids filled stand
+    // for rows the caller's transaction must roll back.
+    bool InsertRows(const QString& sTable, const QList<KvADO::Fields*>& rows);
     Q_INVOKABLE bool Delete(const QString& sTable, qint32 lID, bool WithTransaction = true);
 
     // Links and compaction.

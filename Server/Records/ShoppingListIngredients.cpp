@@ -531,12 +531,20 @@ bool ShoppingListIngredients::Save(qint32 ParentID)
                 QVariantList{ParentID}))
             return false;
         freePantry(ParentID);
+        // Every line is new again: they are inserted together.
+        QList<KvADO::Fields*> rows;
+        rows.reserve(Count());
         for (int position = 1; position <= Count(); ++position) {
             ShoppingListIngredient* line = item(position);
             line->setID(0);
             line->setShoppingListID(ParentID);
             line->setOrder(position);
-            if (!line->saveLeavingPantry())
+            rows.append(line->rowToInsert());
+        }
+        if (!database->InsertRows(QStringLiteral("shopping_ingredients"), rows))
+            return false;
+        for (int position = 1; position <= Count(); ++position) {
+            if (!item(position)->insertedLeavingPantry())
                 return false;
         }
         pointPantryAtList(ParentID);
@@ -563,7 +571,8 @@ void ShoppingListIngredients::pointPantryAtList(qint32 listId)
     Platform::guardCommand(
         "point the cached pantry items at their shopping list",
         "the pantry reads the table again when it is next loaded", [&] {
-            auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+            // A pantry not read yet reads the rows as they now stand.
+            Cabinet* pantry = m_application->readCabinet();
             if (!pantry)
                 return;
             const QString holders =
@@ -598,7 +607,7 @@ void ShoppingListIngredients::freePantry(qint32 listId)
                          QVariantList{listId});
     Platform::guardCommand("free the cached pantry items of a shopping list",
                            "the pantry reads the table again when it is next loaded", [&] {
-                               auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+                               Cabinet* pantry = m_application->readCabinet();
                                for (const qint32 ingredientId : std::as_const(freed)) {
                                    CabinetItem* item =
                                        pantry ? pantry->Item(ingredientId) : nullptr;

@@ -407,6 +407,15 @@ TEST_F(MealPlanTest, AUsdaFoodCountsInAPlanAndThePlanSumsItsLines)
         lineCalories += line->Calories();
     EXPECT_GT(lineCalories, 0);
     EXPECT_NEAR(plan->Calories() * 4, lineCalories, 1e-9);
+
+    // Read again and calculated at once, as the nutrient list asks of the plan it is given, the
+    // stored plan counts the lines it stores.
+    plan->setIgnoreDateConflict(true);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    auto again = stored(plan->ID());
+    ASSERT_EQ(again->CalculateNutrients(), twErrSuccess);
+    EXPECT_DOUBLE_EQ(valueOf(again->Nutrients(), ShippedRows::Energy), (1434 + 143) / 4.0);
+    EXPECT_NEAR(again->Calories(), plan->Calories(), 1e-9);
 }
 
 TEST_F(MealPlanTest, TheLinesIngredientsAndRecipesAreReadAtOnceWhateverTheirNumber)
