@@ -331,6 +331,11 @@ void ListNavigator::setFilter(const QString& filter, const QString& caption, boo
     const ListFixedFilter* fixed = fixedFilter(filter);
     if (changed && fixed) {
         m_panel.raiseHelp(fixed->helpContext);
+        // The order first, so that the list is read in it.
+        for (const ListFilterOrder& order : m_declaration.filterOrders) {
+            if (order.filter == filter)
+                m_panel.SortList(order.sortBy, order.sortOrder);
+        }
         refreshWith(QStringLiteral("Filter"), filter);
     } else if (changed && (isSavedQueryName(filter) || isWholeNumberText(filter))) {
         m_panel.raiseHelp(m_declaration.searchHelpContext);

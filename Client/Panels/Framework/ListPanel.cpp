@@ -140,11 +140,13 @@ void ListPanel::buildNavigation()
     if (navigation.toolName.isEmpty())
         return;
     m_navigator = new ListNavigator(*this, navigation);
-    m_settings.declare(
-        {QStringLiteral("Filter"), ListSettingKind::Text,
-         navigation.fixedFilters.empty() ? QString() : navigation.fixedFilters.front().name});
-    m_settings.declare(
-        {QStringLiteral("FilterTag"), ListSettingKind::Text, navigation.defaultFilterTag});
+    const bool startsElsewhere = !navigation.startFilter.isEmpty();
+    const QString defaultFilter =
+        navigation.fixedFilters.empty() ? QString() : navigation.fixedFilters.front().name;
+    m_settings.declare({QStringLiteral("Filter"), ListSettingKind::Text,
+                        startsElsewhere ? navigation.startFilter : defaultFilter});
+    m_settings.declare({QStringLiteral("FilterTag"), ListSettingKind::Text,
+                        startsElsewhere ? navigation.startFilterTag : navigation.defaultFilterTag});
     m_settings.declare({QStringLiteral("FilterAllSQL"), ListSettingKind::Text, QString()});
     if (!navigation.savedSearchesMenu.isEmpty())
         m_commands.addPrefix(
