@@ -331,10 +331,12 @@ void ListNavigator::setFilter(const QString& filter, const QString& caption, boo
     const ListFixedFilter* fixed = fixedFilter(filter);
     if (changed && fixed) {
         m_panel.raiseHelp(fixed->helpContext);
-        // The order first, so that the list is read in it.
+        // The order first, kept at once: the refresh reads the list's settings again.
         for (const ListFilterOrder& order : m_declaration.filterOrders) {
-            if (order.filter == filter)
-                m_panel.SortList(order.sortBy, order.sortOrder);
+            if (order.filter != filter)
+                continue;
+            m_panel.SortList(order.sortBy, order.sortOrder);
+            m_panel.saveListSettings();
         }
         refreshWith(QStringLiteral("Filter"), filter);
     } else if (changed && (isSavedQueryName(filter) || isWholeNumberText(filter))) {

@@ -1,3 +1,4 @@
+#include "CatalogueFacts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "UserInput.h"
@@ -9,8 +10,11 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLocale>
+#include <QMenu>
 #include <QTableView>
 
 using namespace UserInput;
@@ -60,12 +64,13 @@ protected:
             ASSERT_TRUE(QFile::copy(
                 TestSupport::sourcePath(QStringLiteral("Client/tests/journeys/data/") + file),
                 m_files.file(QLatin1String(file))));
-        importFolder(QStringLiteral("Meal-Master"), m_files.path());
+        m_importSaid = importFolder(QStringLiteral("Meal-Master"), m_files.path());
     }
 
     static vbalExplorerBarCtl* tasks() { return OnScreen::first<vbalExplorerBarCtl>(); }
 
     TestSupport::TempFolder m_files;
+    QString m_importSaid; // what the import's last page said
 };
 
 // The list opens on every recipe the cook has; Ctrl+Q and typing narrow it at once; the
@@ -181,11 +186,16 @@ TEST_F(CooksRecipesJourneys, NewIngredientsAreForMealsNotDrinks)
     EXPECT_EQ(shownMessages(), "");
 }
 
-// Fractions as the cook's spoons and cups measure them: an imported 3/16 cup stays 3/16.
+// Fractions as the cook's spoons and cups measure them: an imported 3/16 cup stays 3/16. The
+// import says it stored one recipe in the singular.
 TEST_F(CooksRecipesJourneys, SixteenthsShowAsSixteenths)
 {
     ASSERT_TRUE(startProgram());
     ASSERT_NO_FATAL_FAILURE(importFiles({"sixteenths.mmf"}));
+    EXPECT_TRUE(m_importSaid.contains(QStringLiteral("1 recipe was stored, 0 were skipped")))
+        << m_importSaid.toStdString();
+    EXPECT_TRUE(m_importSaid.contains(QStringLiteral("In all 1 recipe was read.")))
+        << m_importSaid.toStdString();
     openRecipeList();
     chooseMeasureSystem("US");
     ASSERT_TRUE(listShows("Spiced shortbread")) << OnScreen::describe().toStdString();
@@ -208,5 +218,106 @@ TEST_F(CooksRecipesJourneys, SixteenthsShowAsSixteenths)
     for (const auto& [item, amount] : lines)
         EXPECT_TRUE(lineShows(QLatin1String(item), "Amount").startsWith(QLatin1String(amount)))
             << item << ": " << lineShows(QLatin1String(item), "Amount").toStdString();
+    EXPECT_EQ(shownMessages(), "");
+}
+
+namespace {
+
+// The Calories cell of a recipe's row in the list ("" when the row shows none, "-" when there
+// is no such row), read under the column's header.
+QString listedCalories(const QString& recipe)
+{
+    auto* list = OnScreen::first<QTableView>();
+    const OnScreen::Spot row = OnScreen::find(recipe, list);
+    const OnScreen::Spot header = OnScreen::find(QStringLiteral("Calories"), list);
+    if (!row.isValid() || !header.isValid())
+        return QStringLiteral("-");
+    // The figure stands centred under the header's text.
+    const int under = header.global().x();
+    for (const OnScreen::Spot& spot : OnScreen::spots(list))
+        if (spot.point.y() == row.point.y() && std::abs(spot.global().x() - under) < 20)
+            return spot.text;
+    return {};
+}
+
+// The total line's figure under the nutrient list, as text ("Calories: 304" gives "304").
+QString footerCalories()
+{
+    for (const OnScreen::Spot& spot : OnScreen::spots(OnScreen::windows().value(0)))
+        if (spot.text.startsWith(QLatin1String("Calories: ")))
+            return spot.text.mid(10);
+    return {};
+}
+
+} // namespace
+
+// One calorie figure: the energy USDA's data give the pancakes is what their Nutrition Facts
+// show on the Energy row and in the total line, per serving, and what the recipe list shows.
+// Recipes imported without their nutrients show no figure in the list, and their Nutrition
+// Facts offer to calculate them.
+TEST_F(CooksRecipesJourneys, OneCalorieFigureAndNoneBeforeItIsCalculated)
+{
+    const CatalogueFacts::Serving expected = CatalogueFacts::pancakeServing();
+    ASSERT_GT(expected.kcal, 250) << "the four foods are in ABBREV.txt";
+    ASSERT_TRUE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(importFiles({"week-recipes.mmf"}));
+    ASSERT_NO_FATAL_FAILURE(writePancakeLines());
+    calculateRecipeNutrients();
+    ASSERT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
+        << OnScreen::describe().toStdString();
+    const double energy = shownNutrient("Energy");
+    EXPECT_NEAR(energy, expected.kcal, 1.0) << "rounded to a whole kilocalorie";
+    EXPECT_EQ(footerCalories(), QLocale().toString(energy, 'f', 0));
+    EXPECT_TRUE(OnScreen::find(QStringLiteral("Nutrients per serving: Pancakes")).isValid())
+        << OnScreen::describe().toStdString();
+    picture("cooks_recipes_pancake_facts");
+    // The view line and its menu name the same view.
+    ASSERT_TRUE(waitForText("Showing Used Nutrients, 2000 calorie diet"))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Showing Used Nutrients, 2000 calorie diet"));
+    auto* views = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(views) << OnScreen::describe().toStdString();
+    QStringList ticked;
+    for (const QAction* entry : views->actions())
+        if (entry->isChecked())
+            ticked << entry->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(ticked, QStringList{"Used Nutrients"});
+    picture("cooks_recipes_nutrient_views", views);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes("Pancakes") == 1; }));
+
+    openRecipeList();
+    showMyRecipes("Every Recipe");
+    ASSERT_TRUE(listShows("Pancakes")) << OnScreen::describe().toStdString();
+    // The view line's menu: the Nutrition view shows the calories.
+    OnScreen::Spot viewLine;
+    for (const OnScreen::Spot& spot : OnScreen::spots(OnScreen::windows().value(0)))
+        if (spot.text.startsWith(QLatin1String("Showing Every Recipe")))
+            viewLine = spot;
+    ASSERT_TRUE(viewLine.isValid()) << OnScreen::describe().toStdString();
+    click(viewLine);
+    ASSERT_TRUE(click("Nutrition", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return listedCalories("Pancakes") != QLatin1String("-"); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_EQ(listedCalories("Pancakes"), QLocale().toString(energy, 'f', 0));
+    for (const char* imported : {"Week pancakes", "Week chicken stew", "Week onion pie"})
+        EXPECT_EQ(listedCalories(QLatin1String(imported)), "") << imported;
+    picture("cooks_recipes_list_calories");
+
+    // An imported recipe's Nutrition Facts: nothing yet, and the way to calculate it.
+    doubleClick(listRow("Week pancakes"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Week pancakes"); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Nutrition Facts", tasks()));
+    ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
+    picture("cooks_recipes_imported_facts");
+    ASSERT_TRUE(click("Calculate Nutrients"));
+    EXPECT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
+        << OnScreen::describe().toStdString();
+    picture("cooks_recipes_imported_calculated");
+    EXPECT_EQ(footerCalories(), QLocale().toString(shownNutrient("Energy"), 'f', 0));
     EXPECT_EQ(shownMessages(), "");
 }
