@@ -215,11 +215,16 @@ QString FractionText(const QVariant& value, double tolerance)
     const qint64 whole = static_cast<qint64>(std::trunc(number));
     const double fraction = number - static_cast<double>(whole);
 
-    double bestError = 1.0;
+    // Only what a cook's cups and spoons measure: halves, thirds, quarters, eighths and
+    // sixteenths, the nearest one; a finer one wins only when it is nearer by more than the
+    // tolerance, counted in sixteenths.
+    constexpr int kCooksDenominators[] = {2, 3, 4, 8, 16};
+    constexpr double kFinest = 16.0;
+    double bestError = kFinest;
     int bestDenominator = 1;
-    for (int denominator = 2; denominator <= 9; ++denominator) {
+    for (const int denominator : kCooksDenominators) {
         const double scaled = fraction * denominator;
-        const double error = std::abs(scaled - Vb::roundHalfEven(scaled));
+        const double error = std::abs(scaled - Vb::roundHalfEven(scaled)) * kFinest / denominator;
         if (error + tolerance < bestError) {
             bestError = error;
             bestDenominator = denominator;

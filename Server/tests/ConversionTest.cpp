@@ -127,7 +127,7 @@ TEST_F(ConversionTest, LoadedQuantitiesComeIntoTheUsersSystem)
         {1, 2, Pound, QStringLiteral("2"), 0.91, Kilogram},
         {1, 2, ImperialPound, 2, 0.91, Kilogram},
         {1, 2, Cup, QStringLiteral("1 1/2"), 354.88, Millilitre},
-        {1, 3, Cup, QStringLiteral("1/4"), QStringLiteral("59 1/6"), Millilitre},
+        {1, 3, Cup, QStringLiteral("1/4"), QStringLiteral("59 1/8"), Millilitre},
         {1, 2, Gram, QStringLiteral("1 1/2"), 1.5, Gram},   // own system: decimal only
         {1, 2, Pinch, QStringLiteral("1 1/2"), 1.5, Pinch}, // custom: never converted
         {3, 2, Kilogram, QStringLiteral("1"), 2.2, Pound},
@@ -197,8 +197,8 @@ TEST_F(ConversionTest, QuantitiesFromOtherUnitsStayNumbersInEveryDisplay)
             unit(Pinch)->ConvertFromUnit(QStringLiteral("3/4"), Gram, false).toDouble(), 0.75);
     }
 
-    // A pantry row in pounds read in fraction display: the text shows the fraction, the
-    // decimal column keeps its number.
+    // A pantry row in pounds read in fraction display: the text shows the nearest fraction a
+    // cook measures (2 lb is 0.907 kg), the decimal column the number that fraction is.
     options()->setQuantitySystem(3);
     ASSERT_TRUE(
         database()->ExecuteSQL(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Flour')")));
@@ -209,10 +209,10 @@ TEST_F(ConversionTest, QuantitiesFromOtherUnitsStayNumbersInEveryDisplay)
     item.Init(&application());
     ASSERT_TRUE(item.Load(database()->GetMax(QStringLiteral("cabinet"), QStringLiteral("id"))));
     EXPECT_EQ(item.UnitID(), Kilogram);
-    EXPECT_EQ(item.Quantity().toString(), QStringLiteral("9/10"));
+    EXPECT_EQ(item.Quantity().toString(), QStringLiteral("7/8"));
     const QVariant decimal = item.fields()->Item(QStringLiteral("qty_dec"))->Value();
     EXPECT_EQ(decimal.typeId(), QMetaType::Double);
-    EXPECT_DOUBLE_EQ(decimal.toDouble(), 0.9);
+    EXPECT_DOUBLE_EQ(decimal.toDouble(), 0.88);
 }
 
 TEST_F(ConversionTest, CapacityTextsFollowTheQuantity)

@@ -331,6 +331,13 @@ void ListNavigator::setFilter(const QString& filter, const QString& caption, boo
     const ListFixedFilter* fixed = fixedFilter(filter);
     if (changed && fixed) {
         m_panel.raiseHelp(fixed->helpContext);
+        // The order first, kept at once: the refresh reads the list's settings again.
+        for (const ListFilterOrder& order : m_declaration.filterOrders) {
+            if (order.filter != filter)
+                continue;
+            m_panel.SortList(order.sortBy, order.sortOrder);
+            m_panel.saveListSettings();
+        }
         refreshWith(QStringLiteral("Filter"), filter);
     } else if (changed && (isSavedQueryName(filter) || isWholeNumberText(filter))) {
         m_panel.raiseHelp(m_declaration.searchHelpContext);

@@ -24,13 +24,26 @@ struct ListFixedFilter
     qint32 helpContext = 0;
 };
 
+// A list whose order is what it means (the latest first) shows in that order when chosen.
+struct ListFilterOrder
+{
+    QString filter;
+    QString sortBy;
+    QString sortOrder;
+};
+
 // What a list panel shows and how it finds it: its fixed filters (the first is the default),
 // the statements of an id list and of its saved searches, and the menu those fill.
 struct ListNavigation
 {
     QString toolName; // told to the host at every refresh ("pnlRecipes.RecipeList")
     std::vector<ListFixedFilter> fixedFilters;
+    std::vector<ListFilterOrder> filterOrders;
     QString defaultFilterTag; // the view line's name of the default filter
+    // The filter a profile that never chose one starts on, and its view line's name (empty:
+    // the default filter): a new cook sees every record, not an empty list of favourites.
+    QString startFilter;
+    QString startFilterTag;
     // The view line's name of a list a find dialog found; empty: "Search Results".
     QString foundFilterTag;
     qint32 idListStatement = 0;

@@ -140,11 +140,13 @@ void ListPanel::buildNavigation()
     if (navigation.toolName.isEmpty())
         return;
     m_navigator = new ListNavigator(*this, navigation);
-    m_settings.declare(
-        {QStringLiteral("Filter"), ListSettingKind::Text,
-         navigation.fixedFilters.empty() ? QString() : navigation.fixedFilters.front().name});
-    m_settings.declare(
-        {QStringLiteral("FilterTag"), ListSettingKind::Text, navigation.defaultFilterTag});
+    const bool startsElsewhere = !navigation.startFilter.isEmpty();
+    const QString defaultFilter =
+        navigation.fixedFilters.empty() ? QString() : navigation.fixedFilters.front().name;
+    m_settings.declare({QStringLiteral("Filter"), ListSettingKind::Text,
+                        startsElsewhere ? navigation.startFilter : defaultFilter});
+    m_settings.declare({QStringLiteral("FilterTag"), ListSettingKind::Text,
+                        startsElsewhere ? navigation.startFilterTag : navigation.defaultFilterTag});
     m_settings.declare({QStringLiteral("FilterAllSQL"), ListSettingKind::Text, QString()});
     if (!navigation.savedSearchesMenu.isEmpty())
         m_commands.addPrefix(
@@ -316,14 +318,17 @@ void ListPanel::buildGrid()
                 selectionChanged(current.isValid() ? current.row() : -1);
             });
     // A double click and Enter on a row both activate it.
-    connect(m_grid, &QTableView::activated, this,
-            [this](const QModelIndex& index) { rowActivated(index.row()); });
+    connect(m_grid, &QTableView::activated, this, [this](const QModelIndex& index) {
+        followCurrentRow();
+        rowActivated(index.row());
+    });
     // A right click selects the row under the pointer, then shows the row menu.
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         const QModelIndex index = m_grid->indexAt(point);
         if (index.isValid())
             m_grid->setCurrentIndex(index);
+        followCurrentRow();
         vbalCommandBar* menu = services().hostMenu();
         if (menu && !m_declaration.rowMenu.isEmpty())
             basMenu::ShowPopupAt(m_grid->viewport(), menu, point.x(), point.y(),
@@ -777,6 +782,8 @@ bool ListPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grid->viewport() && event->type() == QEvent::Paint && m_readWhole)
         QTimer::singleShot(0, this, [this] { readWholeList(); });
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonRelease)
+        followCurrentRow();
     if (watched == m_grid->viewport() && event->type() == QEvent::Resize) {
         const bool applying = m_applyingWidths;
         m_applyingWidths = true;

@@ -261,7 +261,8 @@ protected:
     void loadItem(qint32 id);
     void previewAfresh();
     void releaseItem();
-    bool needsSelection() const;
+    bool needsSelection();
+    void followCurrentRow();
     // The commands follow the selection (the kit's buttons and clipboard entries).
     virtual void enableCommands();
     // A new item was selected (before the commands follow and the preview fills).

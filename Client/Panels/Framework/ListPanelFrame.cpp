@@ -372,8 +372,19 @@ void ListPanel::previewAfresh()
     refreshPreview();
 }
 
-bool ListPanel::needsSelection() const
+// A list read anew can leave the grid's current row where it was without telling its
+// selection: the item read is always that of the current row.
+void ListPanel::followCurrentRow()
 {
+    const QModelIndex current = m_grid->currentIndex();
+    const qint32 id = current.isValid() ? m_model->idAt(current.row()) : 0;
+    if (id != 0 && (!m_item || itemId() != id))
+        selectionChanged(current.row());
+}
+
+bool ListPanel::needsSelection()
+{
+    followCurrentRow();
     if (m_item && m_grid->currentIndex().isValid())
         return true;
     services().tell(m_declaration.noSelectionText);

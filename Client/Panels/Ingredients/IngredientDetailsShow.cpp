@@ -9,6 +9,7 @@
 #include "LibraryContext.h"
 #include "Parameters.h"
 #include "basCombos.h"
+#include "basIngredients.h"
 #include "basPanels.h"
 
 #include <Application.h>
@@ -75,10 +76,14 @@ void IngredientDetails::Refresh(Parameters* parameters)
     if (!parameters) {
         m_form.lnkTitle->setText(services().text(2562));
         TW3Lib::Application* application = library().application();
-        bind(application ? qobject_cast<Ingredient*>(
-                               application->CreateItem(TW3Lib::twItemType::Ingredient))
-                         : nullptr,
-             true);
+        auto* created =
+            application
+                ? qobject_cast<Ingredient*>(application->CreateItem(TW3Lib::twItemType::Ingredient))
+                : nullptr;
+        // The page shows no type: a new ingredient is one for the kitchen, not a drink.
+        if (created)
+            created->setIngredientType(basIngredients::NewIngredientType(application->Edition()));
+        bind(created, true);
         // A new ingredient shows empty figures and offers every list, also on first use.
         if (m_form.cboAisles->count() == 0 || m_form.cboLocations->count() == 0 ||
             m_form.cboCategories->count() == 0)

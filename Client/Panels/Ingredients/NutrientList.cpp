@@ -56,6 +56,9 @@ constexpr qint32 kHelpContext = 1010;
 constexpr qint32 kBackItemColour = 11886889;
 constexpr int kOwnerIngredient = 12;
 constexpr int kOwnerRecipe = 14;
+constexpr qint32 kSimpleRecipe = 2;
+constexpr qint32 kScannedRecipe = 3;
+constexpr qint32 kPerServingTitle = 2410; // "Nutrients per serving"
 constexpr int kOwnerMealPlan = 61;
 constexpr qint32 kApplicationWorkspace = qint32(0x8000000C);
 
@@ -336,7 +339,9 @@ void NutrientList::Refresh(Parameters* parameters)
                                 [this] { showOwnerButtons(); });
         Platform::guardLoadStep("nutrient list title", "the title stays", [this] {
             const QString name = Vb::CStr(Platform::Component::property(m_parent, "Name"));
-            m_form.lnkTitle->setText(text(2814) + QStringLiteral(": ") +
+            // A recipe's values are those of one serving.
+            const qint32 title = ownerClass() == kOwnerRecipe ? kPerServingTitle : 2814;
+            m_form.lnkTitle->setText(text(title) + QStringLiteral(": ") +
                                      QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
         });
         Platform::guardLoadStep("nutrient list serving", "the serving stays",
@@ -395,15 +400,18 @@ void NutrientList::takeParameters(Parameters* parameters)
     });
 }
 
-// An ingredient, and a recipe other than a standard one, has nothing to calculate from.
+// An ingredient, and a simple or scanned recipe, has no lines to calculate from; a recipe of
+// no kind (as an import stores one) has its lines.
 void NutrientList::showOwnerButtons()
 {
     const int kind = ownerClass();
     bool calculates = true;
-    if (kind == kOwnerIngredient)
+    if (kind == kOwnerIngredient) {
         calculates = false;
-    else if (kind == kOwnerRecipe)
-        calculates = Vb::CLng(Platform::Component::property(m_parent, "RecipeType")) == 1;
+    } else if (kind == kOwnerRecipe) {
+        const qint32 type = Vb::CLng(Platform::Component::property(m_parent, "RecipeType"));
+        calculates = type != kSimpleRecipe && type != kScannedRecipe;
+    }
     m_form.cmdCalculate->setVisible(calculates);
     m_form.cmdCalculate->setEnabledProperty(true);
     m_form.cmdClearAll->setEnabledProperty(true);
@@ -478,12 +486,29 @@ void NutrientList::setChanged(bool changed)
 void NutrientList::setFilter(int filter)
 {
     m_grid->filter = filter;
+    tickViewEntry(filter);
     if (filter == m_grid->shown)
         return;
     m_grid->shown = filter;
     Platform::guardCommand("save the nutrient list view", "the old view stays stored",
                            [this] { saveSettings(); });
     m_grid->fill();
+}
+
+// The view menu ticks the view the view line names.
+void NutrientList::tickViewEntry(int filter)
+{
+    vbalCommandBar* menu = services().hostMenu();
+    if (!menu)
+        return;
+    const std::pair<int, const char*> entries[] = {
+        {NutrientListGrid::ShowUsed, "popNutrients_Used"},
+        {NutrientListGrid::ShowCommon, "popNutrients_Common"},
+        {NutrientListGrid::ShowAll, "popNutrients_All"}};
+    for (const auto& [view, key] : entries) {
+        if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
+            button->setChecked(view == filter);
+    }
 }
 
 void NutrientList::enableItemCommands()

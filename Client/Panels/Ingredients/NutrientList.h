@@ -106,6 +106,7 @@ private:
 
     void setChanged(bool changed);
     void setFilter(int filter);
+    void tickViewEntry(int filter);
     void enableItemCommands();
     void showRowMenu(int x, int y);
     void showViewMenu();

@@ -33,6 +33,21 @@ const QString kValue = QStringLiteral("Value");
 const QString kDV = QStringLiteral("DV");
 const QString kLevel = QStringLiteral("Level");
 
+const QString kKilocalories = QStringLiteral("kcal");
+
+// The calories of a set: its energy value as the Energy row shows it; the sum of the fat,
+// carbohydrate and protein shares only for a set that holds no energy value.
+double caloriesOf(TW3Lib::Nutrients& nutrients)
+{
+    for (int index = 1; index <= nutrients.Count(); ++index) {
+        const Nutrient* nutrient = nutrients.Item(index);
+        if (nutrient && nutrient->Factor() == TW3Lib::twFactorEnergy &&
+            nutrient->Unit() == kKilocalories && nutrient->Value() > 0)
+            return nutrient->ValueFormatted();
+    }
+    return nutrients.Calories();
+}
+
 // Windows text format flags of the cells.
 constexpr int kLeftFlags = 32804;
 constexpr int kRightFlags = 32806;
@@ -281,7 +296,7 @@ void NutrientListGrid::showTotals()
     const auto total = [this](qint32 id, double figure) {
         return m_hooks.text(id).replace(QStringLiteral("%1"), Vb::numberText(figure));
     };
-    m_form.lblTotal[0]->setText(total(2552, Vb::roundHalfEven(m_nutrients->Calories())));
+    m_form.lblTotal[0]->setText(total(2552, Vb::roundHalfEven(caloriesOf(*m_nutrients))));
     m_form.lblTotal[1]->setText(total(2553, m_nutrients->Fat(TW3Lib::twAmountPercentage)));
     m_form.lblTotal[2]->setText(total(2554, m_nutrients->Carbs(TW3Lib::twAmountPercentage)));
     m_form.lblTotal[3]->setText(total(2555, m_nutrients->Proteins(TW3Lib::twAmountPercentage)));

@@ -46,6 +46,13 @@ Panels::PanelServices Services()
     return Panels::PanelServices(Library());
 }
 
+qint32 NewIngredientType(qint32 edition)
+{
+    constexpr qint32 drink = 1;
+    constexpr qint32 drinksAndMeals = 3;
+    return edition <= 1 ? drink : drinksAndMeals;
+}
+
 void PrepareUnitEntry(UnitsForm* units, qint32 measureSystem)
 {
     units->setApplicationServer(Library().application());

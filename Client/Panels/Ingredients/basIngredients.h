@@ -38,4 +38,8 @@ template <typename Step> void IgnoringErrors(Step&& step)
 // system; it stays loading until the dialog has filled it.
 void PrepareUnitEntry(UnitsForm* units, qint32 measureSystem);
 
+// The ingredient type a new ingredient starts with, as the import gives one: a drink in the
+// drinks-only edition, else one for drinks and meals alike.
+qint32 NewIngredientType(qint32 edition);
+
 } // namespace basIngredients

@@ -229,8 +229,12 @@ void frmAddIngredient::activated()
         m_txtName->setFocus();
     else if (RecordMode() == Panels::RecordEdit)
         m_chkAlcohol->setFocus();
-    if (m_cboType->currentIndex() < 0 && m_cboType->count() > 0)
-        m_cboType->setCurrentIndex(0);
+    if (m_cboType->currentIndex() < 0 && m_cboType->count() > 0) {
+        TW3Lib::Application* application = library().application();
+        basIngredients::IgnoringErrors([&] {
+            selectType(basIngredients::NewIngredientType(application ? application->Edition() : 0));
+        });
+    }
 }
 
 void frmAddIngredient::nameChanged()

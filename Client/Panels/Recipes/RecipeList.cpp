@@ -37,6 +37,7 @@ PANTRIO_COMPONENT("pnlRecipes.RecipeList", RecipeList);
 namespace {
 
 const QString kFavorites = QStringLiteral("Favorites");
+const QString kEveryRecipe = QStringLiteral("Every");
 // The view line's name of the recipes a find found, by the task pane or by Tools › Find.
 const QString kFoundRecipesTag = QStringLiteral("All Recipes");
 constexpr qint32 kDuplicatesList = 40206; // the statement of the duplicates command
@@ -51,8 +52,13 @@ Panels::ListNavigation recipeListNavigation()
     navigation.fixedFilters = {{kFavorites, 40200, 1158},
                                {QStringLiteral("Healthy"), 40201, 1120},
                                {QStringLiteral("Latest"), 40202, 2043},
-                               {QStringLiteral("Printed"), 40203, 1120}};
+                               {QStringLiteral("Printed"), 40203, 1120},
+                               {kEveryRecipe, 40208, 1120}};
+    navigation.filterOrders = {
+        {QStringLiteral("Latest"), QStringLiteral("Creation"), QStringLiteral("Desc")}};
     navigation.defaultFilterTag = QStringLiteral("Favorite Recipes");
+    navigation.startFilter = kEveryRecipe;
+    navigation.startFilterTag = QStringLiteral("Every Recipe");
     navigation.foundFilterTag = kFoundRecipesTag;
     navigation.idListStatement = 40204;
     navigation.savedSearchesStatement = 40205;
@@ -150,6 +156,7 @@ void RecipeList::declareCommands()
         {"popRecipeListMyRecipes_Favorites", "Favorites"},
         {"popRecipeListMyRecipes_Latest", "Latest"},
         {"popRecipeListMyRecipes_Printed", "Printed"},
+        {"popRecipeListMyRecipes_Every", "Every"},
         {"popRecipeListHealthy_LowCalorie", "LowCal"},
         {"popRecipeListHealthy_LowCarb", "LowCarb"},
         {"popRecipeListHealthy_LowFat", "LowFat"},

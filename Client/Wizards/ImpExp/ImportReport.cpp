@@ -12,12 +12,24 @@ namespace ImpExp {
 namespace {
 
 // The tally's sentences, and the line that counts the problems the page leaves to the log.
+// The tally's sentence goes by whether one recipe or some were stored and skipped.
 constexpr qint32 txtRecipeTally = 46625;
+constexpr qint32 txtRecipeStoredTally = 46643;
+constexpr qint32 txtRecipeSkippedTally = 46644;
+constexpr qint32 txtRecipeStoredSkippedTally = 46645;
 constexpr qint32 txtRecipesRead = 46639;
+constexpr qint32 txtRecipeRead = 46646;
 constexpr qint32 txtMoreInTheLog = 46638;
 
 // A title as long as a line of a file would not fit the page.
 constexpr qsizetype kLongestTitle = 100;
+
+qint32 tallyText(qsizetype stored, qsizetype skipped)
+{
+    if (stored == 1)
+        return skipped == 1 ? txtRecipeStoredSkippedTally : txtRecipeStoredTally;
+    return skipped == 1 ? txtRecipeSkippedTally : txtRecipeTally;
+}
 
 ImportState::Problem problemOf(const QString& path, bool ofRecipe, const QString& title,
                                qint32 reason, const QStringList& details)
@@ -72,10 +84,12 @@ QString ImportReport::text(const ImportState::Problem& problem, bool fullPath)
 QString ImportReport::summary(qsizetype listed)
 {
     const ImportState::Tally& tally = state().RecipeTally;
-    QStringList lines{
-        translated(txtRecipeTally, {QString::number(tally.stored), QString::number(tally.skipped),
-                                    QString::number(tally.failed)}) +
-        QLatin1Char(' ') + translated(txtRecipesRead, {QString::number(tally.read())})};
+    QStringList lines{translated(tallyText(tally.stored, tally.skipped),
+                                 {QString::number(tally.stored), QString::number(tally.skipped),
+                                  QString::number(tally.failed)}) +
+                      QLatin1Char(' ') +
+                      translated(tally.read() == 1 ? txtRecipeRead : txtRecipesRead,
+                                 {QString::number(tally.read())})};
     const QList<ImportState::Problem> problems = tally.failures + tally.notices;
     for (qsizetype index = 0; index < problems.size() && index < listed; ++index)
         lines.append(text(problems.at(index)));

@@ -383,7 +383,12 @@ TEST_F(DeadEndCensus, EveryNavigationAndToolbarItemDoesWhatItSays)
 TEST_F(DeadEndCensus, EveryTaskLinkAndButtonOfTheRecipePanelsDoesWhatItSays)
 {
     const auto content = [this] { return contentArea(); };
-    const auto recipeList = [] { openRecipeList(); };
+    // Every recipe, as a new cook's list shows them: Find Duplicates, run before, keeps its
+    // own list for the next start.
+    const auto recipeList = [] {
+        openRecipeList();
+        showMyRecipes(QStringLiteral("Every Recipe"));
+    };
     const auto newRecipe = [] {
         choose({"File", "New", "Recipe", "Standard Recipe"});
         waitForText("New Recipe");

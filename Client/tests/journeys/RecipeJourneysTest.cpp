@@ -274,13 +274,13 @@ TEST_F(RecipeJourneys, QuickFindOpensByItsShortcut)
 }
 
 // Tools › Find: Quick Find is offered on the list just opened, and the find wizard goes on by
-// Enter alone, step after step; the list then names what it shows as found, not the
-// favourites it showed before.
+// Enter alone, step after step; the list then names what it shows as found, not the list it
+// showed before.
 TEST_F(RecipeJourneys, ToolsFindOffersQuickFindAndTheWizardGoesOnByEnter)
 {
     startWithImportedRecipes();
     openRecipeList();
-    ASSERT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"));
+    ASSERT_TRUE(waitForText("Showing Every Recipe, Details (Recipe, ascending)"));
     ASSERT_TRUE(choose({"Tools", "Find", "Quick Find"}));
     EXPECT_TRUE(waitForText("Find Now")) << OnScreen::describe().toStdString();
     picture("tools_quick_find");
@@ -344,22 +344,22 @@ TEST_F(RecipeJourneys, TheViewLineNamesTheListShown)
     EXPECT_FALSE(listRow("Tomato soup").isValid());
 }
 
-// The view line follows a change of the sort at once.
+// The view line follows a change of the sort at once; a new cook's list shows every recipe.
 TEST_F(RecipeJourneys, TheViewLineFollowsTheSort)
 {
     ASSERT_TRUE(startProgram());
     openRecipeList();
-    ASSERT_TRUE(waitForText("Showing Favorite Recipes, Details (Recipe, ascending)"));
+    ASSERT_TRUE(waitForText("Showing Every Recipe, Details (Recipe, ascending)"));
     const auto sortBy = [](const QString& entry) {
         ASSERT_TRUE(click("Sort Recipes", taskPane()));
         ASSERT_TRUE(waitForText(entry));
         ASSERT_TRUE(click(entry));
     };
     sortBy("By Category");
-    EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Category, ascending)"))
+    EXPECT_TRUE(waitForText("Showing Every Recipe, Details (Category, ascending)"))
         << OnScreen::describe(contentArea()).toStdString();
     sortBy("Descending");
-    EXPECT_TRUE(waitForText("Showing Favorite Recipes, Details (Category, descending)"))
+    EXPECT_TRUE(waitForText("Showing Every Recipe, Details (Category, descending)"))
         << OnScreen::describe(contentArea()).toStdString();
 }
 

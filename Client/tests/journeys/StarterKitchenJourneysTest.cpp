@@ -150,20 +150,19 @@ TEST_F(StarterKitchenJourneys, PancakesShowTheirNutritionPerServing)
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitForText("Go to Recipe")) << "Done saves and goes back to the list";
     EXPECT_EQ(shownMessages(), "");
-    // The list's calories are the footer's: both the energy of fat, carbohydrate and protein.
+    // The list's calories are the footer's: both the energy the nutrient data give.
     showMyRecipes("Latest Recipes");
     ASSERT_TRUE(waitFor([] { return listRow("Pancakes").isValid(); }));
     const OnScreen::Spot view = OnScreen::findOn(
-        "Showing Latest Recipes, Details (Recipe, ascending)", "kvcmctl1::Hyperlink");
+        "Showing Latest Recipes, Details (Creation, descending)", "kvcmctl1::Hyperlink");
     ASSERT_TRUE(view.isValid()) << OnScreen::describe().toStdString();
     click(view);
     ASSERT_TRUE(choose({"Nutrition"}));
     ASSERT_TRUE(waitFor([] { return shownInColumn(listRow("Pancakes"), "Calories") > 0; }))
         << OnScreen::describe().toStdString();
     picture("pancake_in_the_list");
-    const double fromMacros = 9 * expected.fat + 4 * expected.carbohydrate + 4 * expected.protein;
     const double listed = shownInColumn(listRow("Pancakes"), "Calories");
-    EXPECT_NEAR(listed, fromMacros, fromMacros * 0.02) << OnScreen::describe().toStdString();
+    EXPECT_NEAR(listed, expected.kcal, expected.kcal * 0.02) << OnScreen::describe().toStdString();
     EXPECT_NEAR(listed, footerCalories, 0.5) << "the list rounds the footer's figure";
 
     quitProgram();

@@ -86,6 +86,8 @@ QuickFind::QuickFind(QWidget* parent)
     resize(kDesignSize);
     m_lookFor->setEditable(true);
     m_lookFor->setInsertPolicy(QComboBox::NoInsert);
+    // The strip given the focus hands it to "Look for:", so that typing goes there at once.
+    setFocusProxy(m_lookFor);
     placeRow();
     m_lookFor->installEventFilter(this);
     m_lookFor->lineEdit()->installEventFilter(this);

@@ -257,12 +257,17 @@ CREATE VIEW search_mealtypes AS
     SELECT id, name, default_yn, counter, time_from, time_to, system_yn FROM meal_types;
 
 -- The recipe list: the columns its grid shows first (id, flags, names and totals), then the
--- columns the find statements test. Deleted recipes are left out.
+-- columns the find statements test. Deleted recipes are left out. The calories are the energy
+-- value of the recipe's nutrients (nutrient 4, as its Nutrition Facts show it), else the total
+-- kept in the row; none for a recipe whose nutrients were never calculated.
 CREATE VIEW search_recipes AS
     SELECT r.id AS "ID", r.flag AS flag, r.alcohol_yn AS alcohol_yn, r.printed_yn AS printed_yn,
         r.name AS "Name", c.name AS "Category", r.category_id AS "Category_ID",
         g.name AS "Glass", r.glass_id AS "Glass_ID", cu.name AS "Cuisine",
-        r.cuisine_id AS "Cuisine_ID", r.rating AS "Rating", r.calories AS "Calories",
+        r.cuisine_id AS "Cuisine_ID", r.rating AS "Rating",
+        COALESCE((SELECT e.value FROM recipes_nutrients e
+                  WHERE e.recipe_id = r.id AND e.nutrient_id = 4), NULLIF(r.calories, 0))
+            AS "Calories",
         r.fat AS "Fat", r.carbs AS "Carbs", r.proteins AS "Proteins",
         r.create_date AS "Create_Date", r.modify_date AS modify_date, r.deleted_yn AS deleted_yn,
         r."type" AS "type", r.favorite_yn AS favorite_yn, r.healthy_yn AS healthy_yn,

@@ -146,7 +146,7 @@ CREATE TABLE ingredients_nutrients (
     value DOUBLE DEFAULT 0,
     value_per DOUBLE DEFAULT 0          -- the value as a share of the reference intake
 );
-CREATE INDEX ingredients_nutrients_owner ON ingredients_nutrients (ingredient_id);
+CREATE INDEX ingredients_nutrients_owner ON ingredients_nutrients (ingredient_id, nutrient_id);
 
 CREATE TABLE recipes_nutrients (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -155,7 +155,7 @@ CREATE TABLE recipes_nutrients (
     value DOUBLE DEFAULT 0,
     value_per DOUBLE DEFAULT 0
 );
-CREATE INDEX recipes_nutrients_owner ON recipes_nutrients (recipe_id);
+CREATE INDEX recipes_nutrients_owner ON recipes_nutrients (recipe_id, nutrient_id);
 
 CREATE TABLE mealplans_nutrients (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -231,12 +231,16 @@ CREATE INDEX cabinet_history_unit ON cabinet_history (unit_id);
 CREATE INDEX cabinet_history_run_unit ON cabinet_history (run_unit_id);
 
 -- The ingredient lists' rows: the record's own columns with the names of its aisle, category
--- and storage location.
+-- and storage location. The calories are the energy value of its nutrients (nutrient 4, as its
+-- Nutrition Facts show it), else the total kept in the row; none for an ingredient without.
 CREATE VIEW search_ingredients AS
     SELECT i.id AS id, i.name AS name, i."type" AS "type", i.soundex AS soundex,
            i.category_id AS category_id, c.name AS "Category", i.department_id AS department_id,
            d.name AS "Aisle", i.alcohol_yn AS alcohol_yn, i.favorite_yn AS favorite_yn,
-           i.healthy_yn AS healthy_yn, i.calories AS "Calories", i.fat AS "Fat",
+           i.healthy_yn AS healthy_yn,
+           COALESCE((SELECT e.value FROM ingredients_nutrients e
+                     WHERE e.ingredient_id = i.id AND e.nutrient_id = 4), NULLIF(i.calories, 0))
+               AS "Calories", i.fat AS "Fat",
            i.carbs AS "Carbs", i.proteins AS "Proteins", i.create_date AS create_date,
            i.modify_date AS modify_date, i.location_id AS location_id, l.name AS "Location",
            i.fluid_yn AS fluid_yn, i.perish_yn AS perish_yn, i.allergy_type AS allergy_type,

@@ -128,7 +128,8 @@ TEST_F(AddIngredientDialog, ANewIngredientNeedsANameAndComesBackWithoutPlaces)
         EXPECT_TRUE(window->nameBox()->hasFocus());
         EXPECT_EQ(entries(window->typeList()),
                   (QStringList{text(window, 4335), text(window, 4336), text(window, 2575)}));
-        EXPECT_EQ(window->typeList()->currentData().toInt(), 1); // drink, chosen on activation
+        // Drinks and meals, chosen on activation: a new ingredient is no drink unless told.
+        EXPECT_EQ(window->typeList()->currentData().toInt(), 3);
         EXPECT_EQ(entries(window->placeList(frmAddIngredient::Aisle)),
                   (QStringList{"Bakery", "Dairy"}));
         EXPECT_EQ(entries(window->placeList(frmAddIngredient::Location)),
@@ -157,7 +158,7 @@ TEST_F(AddIngredientDialog, ANewIngredientNeedsANameAndComesBackWithoutPlaces)
     EXPECT_EQ(names(), answerNames);
     EXPECT_EQ(bag.Item("Ingredient").Value().toString(), QStringLiteral("   Leeks "));
     EXPECT_EQ(bag.Item("Type").Value().typeId(), QMetaType::Int);
-    EXPECT_EQ(answer("Type"), 1);
+    EXPECT_EQ(answer("Type"), 3);
     for (const char* mark : {"Alcohol", "Favorite"}) {
         EXPECT_EQ(bag.Item(mark).Value().typeId(), QMetaType::Bool) << mark;
         EXPECT_FALSE(bag.Item(mark).Value().toBool()) << mark;
@@ -218,14 +219,15 @@ TEST_F(AddIngredientDialog, EditValuesThatDoNotFitLeaveTheirControlsEmpty)
         SCOPED_TRACE(row.type.toString().toStdString());
         fillEditBag(row.type, row.tick, row.tick, row.place, row.place, row.place);
         EXPECT_FALSE(show(1, [](frmAddIngredient* window) {
-            EXPECT_EQ(window->typeList()->currentIndex(), 0); // none until activation chose drink
+            // None until activation chose drinks and meals.
+            EXPECT_EQ(window->typeList()->currentIndex(), 2);
             EXPECT_FALSE(window->alcoholBox()->isChecked());
             EXPECT_FALSE(window->favoriteBox()->isChecked());
             EXPECT_EQ(window->placeList(frmAddIngredient::Aisle)->currentIndex(), -1);
             EXPECT_FALSE(window->removeButton(frmAddIngredient::Aisle)->Enabled());
             window->okButton()->Click();
         }));
-        EXPECT_EQ(answer("Type"), 1);
+        EXPECT_EQ(answer("Type"), 3);
         for (const char* place : {"Aisle", "Location", "Category"})
             EXPECT_EQ(answer(place), -1) << place;
     }

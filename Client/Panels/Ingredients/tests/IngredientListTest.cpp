@@ -200,7 +200,7 @@ TEST_F(IngredientListTest, NewAndEditGoThroughTheDialogAndStoreTheIngredient)
     QTest::mouseClick(list->newButton(), Qt::LeftButton);
     ASSERT_TRUE(names(*list).contains(QStringLiteral("Fennel")));
     std::unique_ptr<TW3Lib::Ingredient> stored = reload(idOf("ingredients", "Fennel"));
-    EXPECT_EQ(stored->IngredientType(), 1);
+    EXPECT_EQ(stored->IngredientType(), 3); // drinks and meals, as the dialog offers first
     EXPECT_EQ(stored->AisleID(), 0);
     EXPECT_FALSE(stored->Asked());
     ASSERT_EQ(list->selectedIngredient() ? list->selectedIngredient()->Name() : QString(),

@@ -13,6 +13,7 @@
 #include <Fields.h>
 #include <Namespace.h>
 #include <Recordset.h>
+#include <Registry.h>
 
 #include <memory>
 #include <vector>
@@ -39,7 +40,24 @@ protected:
         RecipePanelTest::TearDown();
     }
 
+    // The list as a cook who chose the favourites once finds it (a profile that never chose
+    // starts on every recipe: RecipeListTest.ANewProfileStartsOnEveryRecipe).
     RecipeList* makeList()
+    {
+        const QString key = QStringLiteral("%1\\Panels\\Recipes\\RecipeList").arg(kAppKey);
+        QString chosen;
+        if (!Platform::Registry::read(Platform::Registry::CurrentUser, key,
+                                      QStringLiteral("Filter"), chosen)) {
+            Platform::Registry::write(Platform::Registry::CurrentUser, key,
+                                      QStringLiteral("Filter"), QStringLiteral("Favorites"));
+            Platform::Registry::write(Platform::Registry::CurrentUser, key,
+                                      QStringLiteral("FilterTag"),
+                                      QStringLiteral("Favorite Recipes"));
+        }
+        return makeListAsStored();
+    }
+
+    RecipeList* makeListAsStored()
     {
         auto list = std::make_unique<RecipeList>(m_host.content);
         // The host names its panels so; the settings keep the list's own name.

@@ -68,6 +68,41 @@ TEST_F(RecipeListTest, AFirstRefreshShowsTheFavouritesSortedByNameWithTheirCells
     EXPECT_TRUE(list->viewLine()->Text().startsWith(QStringLiteral("Showing Favorite Recipes")));
 }
 
+// A profile that never chose a list starts on every recipe, favourite or not, and keeps that
+// choice; the latest come newest first when chosen, a new cook's favourites say they are empty.
+TEST_F(RecipeListTest, ANewProfileStartsOnEveryRecipeAndTheLatestComeNewestFirst)
+{
+    const QList<qint32> ids = store(kSamples);
+    execute(QStringLiteral("UPDATE recipes SET create_date = '2026-03-02 09:00:00' WHERE id = ?"),
+            {ids[2]});
+    RecipeList* list = makeListAsStored();
+    list->Refresh();
+    EXPECT_EQ(names(*list), (QStringList{"Apple pie", "Baker's bread", "Green salad",
+                                         "Lentil curry", "Lentil soup"}));
+    EXPECT_TRUE(list->viewLine()->Text().startsWith(QStringLiteral("Showing Every Recipe,")))
+        << list->viewLine()->Text().toStdString();
+
+    CommandBarButtons* buttons = m_host.menu->Buttons();
+    const auto click = [&](const char* key) {
+        CommandBarButton* button = buttons->Item(QLatin1String(key));
+        ASSERT_NE(button, nullptr) << key;
+        list->ButtonClick(button);
+    };
+    // The salad is the newest; the others were stored in one second, the last stored first.
+    click("popRecipeListMyRecipes_Latest");
+    EXPECT_EQ(names(*list), (QStringList{"Green salad", "Baker's bread", "Lentil curry",
+                                         "Apple pie", "Lentil soup"}));
+    EXPECT_TRUE(list->viewLine()->Text().contains(QStringLiteral("(Creation, descending)")));
+
+    click("popRecipeListMyRecipes_Every");
+    EXPECT_EQ(list->filter(), QStringLiteral("Every"));
+    EXPECT_EQ(names(*list).size(), 5);
+    RecipeList* again = makeListAsStored();
+    again->Refresh();
+    EXPECT_EQ(again->filter(), QStringLiteral("Every")) << "the choice is kept";
+    EXPECT_EQ(names(*again).size(), 5);
+}
+
 TEST_F(RecipeListTest, IdListsReachTheStatementOnlyAsWholeNumbers)
 {
     const QList<qint32> ids = store(kSamples);

@@ -194,10 +194,40 @@ TEST_F(ImportOutcomeTest, TheSummaryListsAHandfulOfProblemsAndLeavesTheRestToThe
                                    ImportReport::RecipeNotStored, {QStringLiteral("-10")});
     const QStringList lines = ImportReport::summary(4).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines.first(), m_texts.Translate(46625, nullptr, QString(), false, 3, 1, 6) +
-                                 QStringLiteral(" In all 10 recipes were read."));
+    EXPECT_EQ(lines.first(), "3 recipes were stored, 1 was skipped as a recipe you already have "
+                             "and 6 could not be stored. In all 10 recipes were read.");
     EXPECT_EQ(lines.at(1), "The recipe \"Soup 1\" in soups.mmf could not be stored (error -10).");
     EXPECT_EQ(lines.last(), "2 more are listed in the log.");
+}
+
+// One recipe is "a recipe", never "1 recipes".
+TEST_F(ImportOutcomeTest, TheTallySaysOneRecipeInTheSingular)
+{
+    const struct
+    {
+        qint32 stored, skipped;
+        const char* said;
+    } cases[] = {
+        {1, 0,
+         "1 recipe was stored, 0 were skipped as recipes you already have and 0 could not "
+         "be stored. In all 1 recipe was read."},
+        {1, 1,
+         "1 recipe was stored, 1 was skipped as a recipe you already have and 0 could not "
+         "be stored. In all 2 recipes were read."},
+        {0, 1,
+         "0 recipes were stored, 1 was skipped as a recipe you already have and 0 could not "
+         "be stored. In all 1 recipe was read."},
+        {2, 2,
+         "2 recipes were stored, 2 were skipped as recipes you already have and 0 could not "
+         "be stored. In all 4 recipes were read."},
+    };
+    for (const auto& row : cases) {
+        ImpExp::ImportState::Tally& tally = ImpExp::state().RecipeTally;
+        tally = ImpExp::ImportState::Tally();
+        tally.stored = row.stored;
+        tally.skipped = row.skipped;
+        EXPECT_EQ(ImportReport::summary(4), QLatin1String(row.said));
+    }
 }
 
 TEST(ImportTextBoundsTest, LongLinesAreCutAndUtf16WithAByteOrderMarkIsRead)
