@@ -135,6 +135,7 @@ QWidget* JourneyWindow::part(const char* name) const
 
 void JourneyWindow::openIngredient(const QString& name)
 {
+    using namespace UserInput;
     ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(waitForText("Go to Ingredient")) << OnScreen::describe().toStdString();
