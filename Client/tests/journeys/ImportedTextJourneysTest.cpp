@@ -52,9 +52,9 @@ TEST_F(ImportedTextJourneys, YieldsHeadingsAndUnreadQuantitiesReadAsTheFilesMean
     ASSERT_TRUE(startProgram());
     chooseMeasureSystem("US");
     const QString curd = importFolder("Meal-Master", m_files.path());
-    EXPECT_TRUE(curd.contains("1 recipes were stored")) << curd.toStdString();
+    EXPECT_TRUE(curd.contains("1 recipe was stored")) << curd.toStdString();
     const QString cookies = importFolder("MasterCook XML (.mx2)", m_files.path());
-    EXPECT_TRUE(cookies.contains("1 recipes were stored")) << cookies.toStdString();
+    EXPECT_TRUE(cookies.contains("1 recipe was stored")) << cookies.toStdString();
     EXPECT_TRUE(cookies.contains("The recipe \"Sugar Cookies\" in cookies.mx2 has the quantity "
                                  "\"0.75 1\", which is no number: the line keeps it in its "
                                  "notes."))
