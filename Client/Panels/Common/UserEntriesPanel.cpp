@@ -41,6 +41,7 @@ constexpr int kValueHeader = 7311;
 constexpr int kNoName = 4047;
 constexpr int kOpenFileQuestion = 47903;
 constexpr int kNotOpenedText = 46698;
+constexpr int kRefusedText = 46660;
 constexpr int kDesignHeight = 477;
 const QString kNameColumn = QStringLiteral("Name");
 const QString kValueColumn = QStringLiteral("Value");
@@ -534,13 +535,17 @@ void UserEntriesPanel::Open()
         tellIfNotOpened(kvcmnfnc::ShellOpen::open(file), value);
 }
 
-// Nothing that opened would leave the cook waiting for a window that never comes.
+// Nothing that opened would leave the cook waiting for a window that never comes; a file
+// refused because it could run is said as such.
 void UserEntriesPanel::tellIfNotOpened(int shellAnswer, const QString& value)
 {
     constexpr int kLowestSuccess = 33;
-    if (shellAnswer < kLowestSuccess)
-        services().tellText(services().text(kNotOpenedText).replace(QStringLiteral("%1"), value),
-                            Panels::PanelServices::Icon::Warning);
+    if (shellAnswer >= kLowestSuccess)
+        return;
+    const int text =
+        shellAnswer == kvcmnfnc::ShellOpen::AccessDenied ? kRefusedText : kNotOpenedText;
+    services().tellText(services().text(text).replace(QStringLiteral("%1"), value),
+                        Panels::PanelServices::Icon::Warning);
 }
 
 void UserEntriesPanel::DoneClicked()
