@@ -40,6 +40,8 @@ constexpr int kNameHeader = 4273;
 constexpr int kValueHeader = 7311;
 constexpr int kNoName = 4047;
 constexpr int kOpenFileQuestion = 47903;
+constexpr int kNotOpenedText = 46698;
+constexpr int kRefusedText = 46660;
 constexpr int kDesignHeight = 477;
 const QString kNameColumn = QStringLiteral("Name");
 const QString kValueColumn = QStringLiteral("Value");
@@ -536,16 +538,31 @@ void UserEntriesPanel::Open()
     const QString scheme = address.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
         scheme == QLatin1String("mailto")) {
-        kvcmnfnc::ShellOpen::openAddress(address);
+        tellIfNotOpened(kvcmnfnc::ShellOpen::openAddress(address), value);
         return;
     }
     const QString file = address.isLocalFile() ? address.toLocalFile() : value;
     if (!QFileInfo(file).isFile())
         return;
     using Buttons = Panels::PanelServices::Buttons;
+    const Platform::LifeGuard guard(this);
     if (services().ask(kOpenFileQuestion, Buttons::YesNo, Panels::PanelServices::Icon::Question,
-                       QFileInfo(file).fileName()) == Platform::MessageAnswer::Yes)
-        kvcmnfnc::ShellOpen::open(file);
+                       QFileInfo(file).fileName()) == Platform::MessageAnswer::Yes &&
+        guard.alive())
+        tellIfNotOpened(kvcmnfnc::ShellOpen::open(file), value);
+}
+
+// Nothing that opened would leave the cook waiting for a window that never comes; a file
+// refused because it could run is said as such.
+void UserEntriesPanel::tellIfNotOpened(int shellAnswer, const QString& value)
+{
+    constexpr int kLowestSuccess = 33;
+    if (shellAnswer >= kLowestSuccess)
+        return;
+    const int text =
+        shellAnswer == kvcmnfnc::ShellOpen::AccessDenied ? kRefusedText : kNotOpenedText;
+    services().tellText(services().text(text).replace(QStringLiteral("%1"), value),
+                        Panels::PanelServices::Icon::Warning);
 }
 
 void UserEntriesPanel::DoneClicked()

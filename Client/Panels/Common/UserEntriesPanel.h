@@ -79,6 +79,7 @@ private:
     void CommitEdit(int row, const QString& value, bool move);
     void closeEditor();
     void markOwnerChanged();
+    void tellIfNotOpened(int shellAnswer, const QString& value);
     void gridPressed(QMouseEvent* event);
     int positionOf(QObject* entry) const;
     QString valueText(QObject* entry) const;

@@ -59,6 +59,13 @@ TEST_F(UserEntriesJourneys, aLinkAndAPropertyAreAddedAndKept)
         << OnScreen::describe().toStdString();
     EXPECT_TRUE(OnScreen::find("Video", entries()).isValid());
     picture(QStringLiteral("links_panel"));
+    // Here no program opens web addresses: Open... says so rather than nothing.
+    ASSERT_TRUE(click("Video", entries()));
+    auto told = answer(QStringLiteral("OK"));
+    ASSERT_TRUE(click("Open...", contentArea()));
+    EXPECT_TRUE(waitFor([told] { return !told->isEmpty(); }));
+    EXPECT_EQ(*told, QStringLiteral("https://example.org/scones could not be opened: no program "
+                                    "on this computer opens it."));
     ASSERT_TRUE(click("Done", contentArea()));
     ASSERT_TRUE(waitForText("Picnic Scones", contentArea()));
 
