@@ -28,6 +28,7 @@
 #include <Search.h>
 #include <Swallowed.h>
 #include <Variant.h>
+#include <ViewLine.h>
 #include <WeekView.h>
 #include <basServer.h>
 #include <twEnums.h>
@@ -76,13 +77,25 @@ QString longDate(const QDate& day)
     return QLocale().toString(day, QStringLiteral("MMMM d, yyyy"));
 }
 
+const Panels::PanePanel::Declaration kCalendarDeclaration{"CalendarList",
+                                                          kCalendarTitle,
+                                                          kCalendarTitle,
+                                                          0,
+                                                          0,
+                                                          425,
+                                                          469,
+                                                          6,
+                                                          kCalendarHelp,
+                                                          "CalendarList",
+                                                          "pnlCalendar.CalendarList"};
+
 } // namespace CalendarListParts
 
 using namespace CalendarListParts;
 
-CalendarList::CalendarList(QWidget* parent) : PanelControl(basCalendar::Library(), parent)
+CalendarList::CalendarList(QWidget* parent)
+    : PanePanel(basCalendar::Library(), kCalendarDeclaration, parent)
 {
-    setObjectName(QStringLiteral("CalendarList"));
     buildControls();
     connectViews();
     declareCommands();
@@ -96,7 +109,6 @@ CalendarList::~CalendarList()
 void CalendarList::buildControls()
 {
     setAutoFillBackground(true);
-    m_chrome = Panels::DetailsChrome::build(this, kCalendarTitle, kCalendarTitle, 425, 469);
     m_lnkView = place<kvcmctl1::Hyperlink>(this, "lnkView", QRect(163, 32, 280, 17));
     m_lblDate = place<QLabel>(this, "lblDate", QRect(456, 10, 85, 17), 9154);
     m_lblDate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -176,8 +188,8 @@ void CalendarList::connectViews()
 
 void CalendarList::createContent()
 {
-    m_chrome.lblNeoTitle->setText(services().text(kCalendarTitle));
-    m_chrome.lnkTitle->setText(services().text(kCalendarTitle));
+    chrome().lblNeoTitle->setText(services().text(kCalendarTitle));
+    chrome().lnkTitle->setText(services().text(kCalendarTitle));
     m_lblDate->setText(services().text(9154));
     Redraw();
     Panels::basMenu::LoadMenuFile(library(), QStringLiteral("CalendarList"), services().hostMenu(),
@@ -227,7 +239,7 @@ void CalendarList::SaveSettings()
 
 void CalendarList::Refresh(Parameters* parameters)
 {
-    Q_EMIT Tool(QStringLiteral("pnlCalendar.CalendarList"));
+    announceTool();
     LoadSettings();
     if (parameters && parameters->Count() > 0 &&
         parameters->Item(1).Name() == QLatin1String("Date")) {
@@ -251,7 +263,7 @@ void CalendarList::Refresh(Parameters* parameters)
     default:
         break;
     }
-    Resize();
+    arrangeForSize();
 }
 
 void CalendarList::showView(QWidget* view, ViewKind kind)
@@ -411,7 +423,8 @@ void CalendarList::EndSearch()
         m_mvwMonth->setRedraw(true);
         caption = m_mvwMonth->Caption();
     }
-    m_lnkView->setText(services().text(kShowingText) + QLatin1Char(' ') + caption);
+    Panels::ViewLine::show(*m_lnkView, services().text(kShowingText) + QLatin1Char(' ') + caption,
+                           width() - 6);
 }
 
 void CalendarList::showPopup(const QString& menu, double x, double y)
@@ -429,11 +442,10 @@ void CalendarList::RefreshToDate(const QDate& day)
     Refresh(bag);
 }
 
-void CalendarList::Resize()
+// The views fill the room under the view line; the date box keeps to the right edge.
+void CalendarList::arrangeContent(const QRect&)
 {
-    const int taskWidth = m_chrome.expTasks->width();
-    m_chrome.linTask->setGeometry(taskWidth, 0, 1, height());
-    m_chrome.neoTitle->resize(taskWidth, m_chrome.neoTitle->height());
+    const int taskWidth = chrome().expTasks->width();
     const int margin = qRound((m_mvwMonth->x() - taskWidth) * 1.66);
     const int viewWidth = qMax(0, width() - taskWidth - margin);
     const int viewHeight = qMax(0, height() - m_mvwMonth->y() - 10);
@@ -442,33 +454,10 @@ void CalendarList::Resize()
         view->resize(viewWidth, viewHeight);
     m_dbxDate->move(width() - m_dbxDate->width() - 6, m_dbxDate->y());
     m_lblDate->move(m_dbxDate->x() - m_lblDate->width() - 5, m_lblDate->y());
-    m_chrome.expTasks->setGeometry(0, m_chrome.neoTitle->height(), taskWidth,
-                                   qMax(0, height() - m_chrome.neoTitle->height()));
-}
-
-void CalendarList::resizeEvent(QResizeEvent* event)
-{
-    PanelControl::resizeEvent(event);
-    Resize();
-}
-
-void CalendarList::showEvent(QShowEvent* event)
-{
-    PanelControl::showEvent(event);
-    Q_EMIT Help(QStringLiteral("PT20US.CHM"), kCalendarHelp, nullptr,
-                QStringLiteral("CalendarList"));
 }
 
 void CalendarList::hideEvent(QHideEvent* event)
 {
     SaveSettings();
-    PanelControl::hideEvent(event);
-}
-
-void CalendarList::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        Q_EMIT Done();
-    else
-        PanelControl::keyPressEvent(event);
+    PanePanel::hideEvent(event);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "DetailsChrome.h"
-#include "ListCommands.h"
-#include "PanelControl.h"
+#include "PanePanel.h"
 
 #include <QDate>
 #include <memory>
@@ -18,7 +16,7 @@ class Hyperlink;
 
 // The calendar: the entries of a day, a week or a month on the calendar views, one view shown
 // at a time. A refresh lands on the first day of the month it is given, in the view saved last.
-class CalendarList : public Panels::PanelControl
+class CalendarList : public Panels::PanePanel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
@@ -36,8 +34,8 @@ public:
     bool IsPrintable() const { return true; }
 
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
+    // The entry chosen in the entries dialog goes with the command; the dialog's list follows.
     Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
-    Q_INVOKABLE void Resize() override;
     // Favourite recipes, shopping lists and meal plans dropped from the favourites pane become
     // entries on the date box's day; only recipes stay linked to their record.
     Q_INVOKABLE void FavoritesAddStarted(int ItemType, bool* Cancel = nullptr);
@@ -60,10 +58,8 @@ public:
 protected:
     void createContent() override;
     void disposeContent() override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void arrangeContent(const QRect& room) override;
 
 private:
     void buildControls();
@@ -102,14 +98,12 @@ private:
     void DeleteEntry();
     void CookRecipe();
 
-    Panels::DetailsChrome m_chrome;
     kvcmctl1::Hyperlink* m_lnkView;
     QLabel* m_lblDate;
     kvcmctl1::DateBox* m_dbxDate;
     MonthView* m_mvwMonth;
     WeekView* m_wvwWeek;
     DayView* m_dvwDay;
-    Panels::ListCommands m_commands;
     int m_viewType = ViewNone;
     QDate m_viewDate;
     ChosenEntry m_chosen;

@@ -80,7 +80,7 @@ using namespace CalendarCommandParts;
 void CalendarList::declareCommands()
 {
     const auto add = [this](const char* key, std::function<void()> command) {
-        m_commands.add(QLatin1String(key), std::move(command));
+        commands().add(QLatin1String(key), std::move(command));
     };
     add("popCalendarListTitle_Today", [this] { ShowDay(QDate::currentDate()); });
     add("popCalendarListTitle_Week", [this] { ShowWeek(QDate::currentDate()); });
@@ -119,7 +119,7 @@ void CalendarList::ButtonClick(CommandBarButton* button)
     const QPointer<CalendarList> alive(this);
     Platform::guardCommand("calendar command", "the command ends where it failed", [&] {
         readChosenEntry(button->Key());
-        m_commands.run(*button);
+        commands().run(*button);
     });
     if (!alive)
         return;
