@@ -242,6 +242,7 @@ private:
     void updateFavoritesCallback();
     QString taskTarget(const QString& typeName, const QString& name) const;
     void dispatchPanelEvent(const PanelEvent& event);
+    void disableStop();
     void showHelpView(const PanelEvent& event);
     void goToPreviousStep(Parameters* parameters);
     void backToPanel(const QString& previous);

@@ -1,6 +1,7 @@
 // The main window's handlers of the events of the shown panel and of the help pane: tasks
 // and dialogs routed through the task map, going back, the status bar, the navigation bar,
 // help views, pasting from the help pane and hiding or showing the help pane.
+#include "KeyedActions.h"
 #include "frmMainMenu.h"
 
 #include "Application.h"
@@ -149,27 +150,51 @@ int controlExtent(QObject* control, const char* name, int fallback)
     return fallback;
 }
 
-bool pastePicture(QObject* target, const QString& type, const QVariant& data)
+// What a paste does to a control of one type; false when the control takes nothing of it.
+using PasteInto = bool (*)(QObject* target, const QVariant& data);
+
+bool pasteByType(const QString& type, QObject* target, const QVariant& data,
+                 std::initializer_list<std::pair<const char*, PasteInto>> pastes)
 {
-    if (type == QLatin1String("Image")) {
-        auto* widget = qobject_cast<QWidget*>(target);
-        const QSize size = pictureSize(data);
-        const int width = controlExtent(target, "Width", widget ? widget->width() : 0);
-        const int height = controlExtent(target, "Height", widget ? widget->height() : 0);
-        // A small picture keeps its own size rather than being blown up to the control's.
-        if (size.height() < height && size.width() < width)
-            PanelContract::trySet(target, QStringLiteral("Stretch"), false);
-        PanelContract::trySet(target, QStringLiteral("Picture"), data);
-        return true;
-    }
-    if (type == QLatin1String("ScrollBox") || type == QLatin1String("PictureBox")) {
-        PanelContract::trySet(target, QStringLiteral("Tag"), QString());
-        if (type == QLatin1String("ScrollBox"))
-            PanelContract::trySet(target, QStringLiteral("ItemData"), 0);
-        PanelContract::trySet(target, QStringLiteral("Picture"), data);
-        return true;
+    for (const auto& [name, paste] : pastes) {
+        if (type == QLatin1String(name))
+            return paste(target, data);
     }
     return false;
+}
+
+bool pasteIntoImage(QObject* target, const QVariant& data)
+{
+    auto* widget = qobject_cast<QWidget*>(target);
+    const QSize size = pictureSize(data);
+    const int width = controlExtent(target, "Width", widget ? widget->width() : 0);
+    const int height = controlExtent(target, "Height", widget ? widget->height() : 0);
+    // A small picture keeps its own size rather than being blown up to the control's.
+    if (size.height() < height && size.width() < width)
+        PanelContract::trySet(target, QStringLiteral("Stretch"), false);
+    PanelContract::trySet(target, QStringLiteral("Picture"), data);
+    return true;
+}
+
+bool pasteIntoPictureBox(QObject* target, const QVariant& data)
+{
+    PanelContract::trySet(target, QStringLiteral("Tag"), QString());
+    PanelContract::trySet(target, QStringLiteral("Picture"), data);
+    return true;
+}
+
+bool pasteIntoScrollBox(QObject* target, const QVariant& data)
+{
+    PanelContract::trySet(target, QStringLiteral("ItemData"), 0);
+    return pasteIntoPictureBox(target, data);
+}
+
+bool pastePicture(QObject* target, const QString& type, const QVariant& data)
+{
+    return pasteByType(type, target, data,
+                       {{"Image", pasteIntoImage},
+                        {"ScrollBox", pasteIntoScrollBox},
+                        {"PictureBox", pasteIntoPictureBox}});
 }
 
 void appendLine(QPlainTextEdit* box, const QString& text)
@@ -227,35 +252,45 @@ bool readsAsDate(const QVariant& data)
     return false;
 }
 
+bool pasteTextIntoTextBox(QObject* target, const QVariant& data)
+{
+    pasteIntoTextBox(target, data.toString());
+    return true;
+}
+
+bool pasteIntoLabel(QObject* target, const QVariant& data)
+{
+    if (auto* label = qobject_cast<QLabel*>(target))
+        label->setText(data.toString());
+    else
+        PanelContract::trySet(target, QStringLiteral("Caption"), data.toString());
+    return true;
+}
+
+bool pasteIntoDateBox(QObject* target, const QVariant& data)
+{
+    return readsAsDate(data) && PanelContract::trySet(target, QStringLiteral("Value"), data);
+}
+
+bool pasteIntoComboBox(QObject* target, const QVariant& data)
+{
+    auto* combo = qobject_cast<QComboBox*>(target);
+    if (!combo)
+        return PanelContract::trySet(target, QStringLiteral("Text"), data.toString());
+    if (combo->isEditable())
+        combo->setEditText(data.toString());
+    else
+        combo->setCurrentIndex(Panels::basCombos::FindComboItem(combo, data, true));
+    return true;
+}
+
 bool pasteText(QObject* target, const QString& type, const QVariant& data)
 {
-    if (type == QLatin1String("TextBox")) {
-        pasteIntoTextBox(target, data.toString());
-        return true;
-    }
-    if (type == QLatin1String("Label")) {
-        if (auto* label = qobject_cast<QLabel*>(target))
-            label->setText(data.toString());
-        else
-            PanelContract::trySet(target, QStringLiteral("Caption"), data.toString());
-        return true;
-    }
-    if (type == QLatin1String("DateBox")) {
-        if (!readsAsDate(data))
-            return false;
-        return PanelContract::trySet(target, QStringLiteral("Value"), data);
-    }
-    if (type == QLatin1String("ComboBox")) {
-        auto* combo = qobject_cast<QComboBox*>(target);
-        if (!combo)
-            return PanelContract::trySet(target, QStringLiteral("Text"), data.toString());
-        if (combo->isEditable())
-            combo->setEditText(data.toString());
-        else
-            combo->setCurrentIndex(Panels::basCombos::FindComboItem(combo, data, true));
-        return true;
-    }
-    return false;
+    return pasteByType(type, target, data,
+                       {{"TextBox", pasteTextIntoTextBox},
+                        {"Label", pasteIntoLabel},
+                        {"DateBox", pasteIntoDateBox},
+                        {"ComboBox", pasteIntoComboBox}});
 }
 
 } // namespace
@@ -306,45 +341,53 @@ QString frmMainMenu::taskTarget(const QString& typeName, const QString& name) co
 
 void frmMainMenu::dispatchPanelEvent(const PanelEvent& event)
 {
-    const QString name = event.Name();
     const QString typeName = typeNameOf(m_oPanel.data());
-    if (name == QLatin1String("Task")) {
-        const QString task = event.Value(0).toString();
-        // A browser panel names the panel it opens itself.
-        const QString target = isBrowserType(typeName) ? task : taskTarget(typeName, task);
-        ShowPanel(target, event.parameters());
-    } else if (name == QLatin1String("Form")) {
-        showDialogFor(typeName, event);
-    } else if (name == QLatin1String("Pane")) {
-        if (event.Value(0).toString() == QLatin1String("ShowRecipeCapture"))
-            callHelp(m_oHelp.data(), QStringLiteral("ShowRecipeCapture"));
-    } else if (name == QLatin1String("Prnt")) {
-        const int target = event.Value(0).toInt();
-        if (target == TW3Lib::twPrintToScreen || target == TW3Lib::twPrintToFile ||
-            target == TW3Lib::twPrintToPrinter)
-            PrintActivePanel(target);
-    } else if (name == QLatin1String("Done")) {
-        goToPreviousStep(event.parameters());
-    } else if (name == QLatin1String("Back")) {
-        backToPanel(event.Value(0).toString());
-    } else if (name == QLatin1String("Stat")) {
-        SetStatus(event.Value(0).toString(), event.Value(1).toInt());
-    } else if (name == QLatin1String("Info")) {
-        if (const QVariant info = event.Value(0); info.isValid())
-            noteRecordInfo(info.toInt());
-    } else if (name == QLatin1String("Tool")) {
-        selectNavigationItem(event.Value(0).toString());
-    } else if (name == QLatin1String("Help")) {
-        showHelpView(event);
-    } else if (name == QLatin1String("NavigateComplete2")) {
-        if (NeobarItem* stop = m_barMain->Items().Item(QStringLiteral("itmStop"))) {
-            m_barMain->setRedraw(false);
-            stop->setEnabled(false);
-            m_barMain->setRedraw(true);
-        }
-    } else if (name == QLatin1String("ProgressChange") ||
-               name == QLatin1String("StatusTextChange")) {
-        SetStatus(event.Value(0).toString(), -1);
+    const auto status = [this, &event] { SetStatus(event.Value(0).toString(), -1); };
+    Panels::runKeyed(
+        event.Name(),
+        {
+            {"Task",
+             [&] {
+                 const QString task = event.Value(0).toString();
+                 // A browser panel names the panel it opens itself.
+                 ShowPanel(isBrowserType(typeName) ? task : taskTarget(typeName, task),
+                           event.parameters());
+             }},
+            {"Form", [&] { showDialogFor(typeName, event); }},
+            {"Pane",
+             [&] {
+                 if (event.Value(0).toString() == QLatin1String("ShowRecipeCapture"))
+                     callHelp(m_oHelp.data(), QStringLiteral("ShowRecipeCapture"));
+             }},
+            {"Prnt",
+             [&] {
+                 const int target = event.Value(0).toInt();
+                 if (target == TW3Lib::twPrintToScreen || target == TW3Lib::twPrintToFile ||
+                     target == TW3Lib::twPrintToPrinter)
+                     PrintActivePanel(target);
+             }},
+            {"Done", [&] { goToPreviousStep(event.parameters()); }},
+            {"Back", [&] { backToPanel(event.Value(0).toString()); }},
+            {"Stat", [&] { SetStatus(event.Value(0).toString(), event.Value(1).toInt()); }},
+            {"Info",
+             [&] {
+                 if (const QVariant info = event.Value(0); info.isValid())
+                     noteRecordInfo(info.toInt());
+             }},
+            {"Tool", [&] { selectNavigationItem(event.Value(0).toString()); }},
+            {"Help", [&] { showHelpView(event); }},
+            {"NavigateComplete2", [this] { disableStop(); }},
+            {"ProgressChange", status},
+            {"StatusTextChange", status},
+        });
+}
+
+void frmMainMenu::disableStop()
+{
+    if (NeobarItem* stop = m_barMain->Items().Item(QStringLiteral("itmStop"))) {
+        m_barMain->setRedraw(false);
+        stop->setEnabled(false);
+        m_barMain->setRedraw(true);
     }
 }
 
@@ -438,27 +481,33 @@ void frmMainMenu::showHelpView(const PanelEvent& event)
     const QString file = event.Value(0).toString();
     const int context = event.Value(1).toInt();
     const QVariant userObject = event.Value(2);
-    if (file == QLatin1String("RecipeCapture")) {
-        callHelp(help, QStringLiteral("ShowRecipeCapture"));
-    } else if (file == QLatin1String("GenericList")) {
-        callHelp(help, QStringLiteral("ShowGenericList"), {userObject});
-    } else if (file == QLatin1String("Favorites")) {
-        callHelp(help, QStringLiteral("ShowFavorites"),
-                 {context, QVariant::fromValue<QObject*>(m_oPanel.data())});
-    } else if (file == QLatin1String("CookingPlanner")) {
-        callHelp(help, QStringLiteral("ShowCookingPlanner"), {userObject});
-    } else if (file == QLatin1String("IngredientGallery")) {
-        callHelp(help, QStringLiteral("ShowIngredientGallery"), {userObject});
-    } else if (file == QLatin1String("NutritionInfo")) {
-        // -1 only updates a nutrition view already on show; -2 opens one.
-        QVariant pane;
-        PanelContract::tryGet(help, QStringLiteral("ActivePane"), &pane);
-        if ((pane.isValid() && pane.toInt() == kPaneNutrition) || context == -2)
-            callHelp(help, QStringLiteral("ShowNutritionInfo"), {userObject});
-    } else {
+    const auto showPane = [help, userObject](const char* member) {
+        return [help, userObject, member] { callHelp(help, QLatin1String(member), {userObject}); };
+    };
+    const bool sidePane = Panels::runKeyed(
+        file,
+        {
+            {"RecipeCapture", [help] { callHelp(help, QStringLiteral("ShowRecipeCapture")); }},
+            {"GenericList", showPane("ShowGenericList")},
+            {"Favorites",
+             [&] {
+                 callHelp(help, QStringLiteral("ShowFavorites"),
+                          {context, QVariant::fromValue<QObject*>(m_oPanel.data())});
+             }},
+            {"CookingPlanner", showPane("ShowCookingPlanner")},
+            {"IngredientGallery", showPane("ShowIngredientGallery")},
+            {"NutritionInfo",
+             [&] {
+                 // -1 only updates a nutrition view already on show; -2 opens one.
+                 QVariant pane;
+                 PanelContract::tryGet(help, QStringLiteral("ActivePane"), &pane);
+                 if ((pane.isValid() && pane.toInt() == kPaneNutrition) || context == -2)
+                     callHelp(help, QStringLiteral("ShowNutritionInfo"), {userObject});
+             }},
+        });
+    if (!sidePane)
         PanelContract::tryCall(help, QStringLiteral("ShowHelp"),
                                {file, context, event.Value(3).toString()});
-    }
 }
 
 // ---- Events of the help pane ---------------------------------------------------------------
@@ -467,22 +516,25 @@ void frmMainMenu::HelpEventDispatch(const PanelEvent& event)
 {
     // The help pane's requests fail quietly: its side panes offer what may not be installed.
     const auto answerRequest = [&] {
-        const QString name = event.Name();
-        if (name == QLatin1String("Paste")) {
-            event.SetValue(1, pasteIntoActiveControl(event.Value(0)));
-        } else if (name == QLatin1String("Task")) {
-            ShowPanel(taskTarget(kHelpViewType, event.Value(0).toString()), event.parameters());
-        } else if (name == QLatin1String("Form")) {
-            showDialogFor(kHelpViewType, event);
-        } else if (name == QLatin1String("Done")) {
-            goToPreviousStep(event.parameters());
-        } else if (name == QLatin1String("Stat")) {
-            SetStatus(event.Value(0).toString(), event.Value(1).toInt());
-        } else if (name == QLatin1String("Pane")) {
-            if (m_vbuMain->Style() != Splitter::vbuDoublePane &&
-                event.Value(0).toInt() != kPaneHelp)
-                ToggleHelpPane();
-        }
+        Panels::runKeyed(
+            event.Name(),
+            {
+                {"Paste", [&] { event.SetValue(1, pasteIntoActiveControl(event.Value(0))); }},
+                {"Task",
+                 [&] {
+                     ShowPanel(taskTarget(kHelpViewType, event.Value(0).toString()),
+                               event.parameters());
+                 }},
+                {"Form", [&] { showDialogFor(kHelpViewType, event); }},
+                {"Done", [&] { goToPreviousStep(event.parameters()); }},
+                {"Stat", [&] { SetStatus(event.Value(0).toString(), event.Value(1).toInt()); }},
+                {"Pane",
+                 [&] {
+                     if (m_vbuMain->Style() != Splitter::vbuDoublePane &&
+                         event.Value(0).toInt() != kPaneHelp)
+                         ToggleHelpPane();
+                 }},
+            });
     };
     Platform::guardCommand(
         "answer a request of the help pane",
