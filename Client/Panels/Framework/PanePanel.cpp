@@ -91,7 +91,8 @@ void PanePanel::showEvent(QShowEvent* event)
     PanelControl::showEvent(event);
     if (m_declaration.helpContext != 0)
         emit Help(library().helpFile, m_declaration.helpContext, nullptr,
-                  QLatin1String(m_declaration.helpLibrary));
+                  m_declaration.helpLibrary ? QString::fromLatin1(m_declaration.helpLibrary)
+                                            : library().product());
 }
 
 void PanePanel::keyPressEvent(QKeyEvent* event)

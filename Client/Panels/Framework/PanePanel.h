@@ -37,7 +37,8 @@ public:
         int dividerHeight;
         // The space between the chrome and the panel's own controls, and round them.
         int gap = 6;
-        // The help topic raised when the panel is shown and the library it belongs to.
+        // The help topic raised when the panel is shown and the library it belongs to (none:
+        // the panel library's own name).
         qint32 helpContext = 0;
         const char* helpLibrary = nullptr;
         // The toolbar item the panel asks for on Refresh ("none" for none).

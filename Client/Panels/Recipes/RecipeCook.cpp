@@ -82,13 +82,25 @@ QDateTime defaultCookTarget()
     return QDateTime(QDate::currentDate(), QTime(12, 30));
 }
 
+// The planner's title is its link too; its task pane and divider reach down its design height.
+const Panels::PanePanel::Declaration kCookPaneDeclaration{"RecipeCook",
+                                                          7623,
+                                                          7623,
+                                                          kCookDesignWidth,
+                                                          kCookDesignHeight,
+                                                          559,
+                                                          kCookDesignHeight,
+                                                          10,
+                                                          kCookHelpContext,
+                                                          nullptr,
+                                                          "none"};
+
 } // namespace
 
 RecipeCook::RecipeCook(QWidget* parent)
-    : PanelControl(basRecipes::Library(), parent), m_form(this), m_plan(*m_form.dvwPlan)
+    : PanePanel(basRecipes::Library(), kCookPaneDeclaration, parent), m_form(this, chrome()),
+      m_plan(*m_form.dvwPlan)
 {
-    setObjectName(kCookControl);
-    resize(kCookDesignWidth, kCookDesignHeight);
     setAutoFillBackground(true);
     m_plan.setTarget(defaultCookTarget());
     declareCommands();
@@ -196,15 +208,11 @@ void RecipeCook::connectControls()
     connect(view, &DayView::ItemReminder, this, &RecipeCook::itemReminder);
     connect(view, &DayView::MouseUp, this, &RecipeCook::viewMouseUp);
     connect(view, &DayView::MouseDown, this, [this] { EnableCommands(); });
-    connect(m_form.chkProcedures, &QCheckBox::clicked, this, [this] { arrange(); });
+    connect(m_form.chkProcedures, &QCheckBox::clicked, this, [this] { arrangeForSize(); });
     connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this, [this] { emit Done(); });
     connect(m_form.lnkView, &kvcmctl1::Hyperlink::Click, this, &RecipeCook::showViewMenu);
-    connect(m_form.expTasks, &vbalExplorerBarCtl::ItemClick, this, [this](ExplorerBarItem* item) {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickTask);
-        if (item)
-            taskClicked(item->Key());
-    });
+    // Every item of the task pane goes to the planner's own choice of task.
+    addTaskPrefix(QString(), [this](ExplorerBarItem& item) { taskClicked(item.Key()); });
     connect(m_form.grdTechniques, &vbalGrid::SelectionChange, this, [this](int row, int column) {
         if (row < 1 || column < 1)
             return;
@@ -233,7 +241,7 @@ void RecipeCook::createContent()
     Panels::basMenu::LoadMenuFile(library(), kCookControl, host.hostMenu(), host.hostIcons(),
                                   false);
     loadSettings();
-    arrange();
+    arrangeForSize();
 }
 
 void RecipeCook::buildTaskPane()
@@ -325,7 +333,7 @@ void RecipeCook::Refresh(Parameters* parameters)
     }
     if (!loaded)
         return;
-    arrange();
+    arrangeForSize();
     EnableCommands();
 }
 
@@ -495,7 +503,7 @@ void RecipeCook::fillGrids(TW3Lib::Recipe& recipe)
         }
     }
     techniques->setRedraw(true);
-    arrange();
+    arrangeForSize();
 }
 
 void RecipeCook::showViewMenu()
@@ -531,28 +539,15 @@ void RecipeCook::ButtonClick(CommandBarButton* button)
                            [&] { m_commands.run(*button); });
 }
 
-void RecipeCook::arrange()
+void RecipeCook::arrangeContent(const QRect&)
 {
     const bool withTechniques = m_form.grdTechniques->Rows() > 0;
     m_form.arrange(width(), height(), withTechniques);
 }
 
-void RecipeCook::Resize()
-{
-    Platform::guardCommand("cooking planner resize", "the panel keeps its size",
-                           [this] { PanelControl::Resize(); });
-    arrange();
-}
-
-void RecipeCook::resizeEvent(QResizeEvent* event)
-{
-    PanelControl::resizeEvent(event);
-    arrange();
-}
-
 void RecipeCook::paintEvent(QPaintEvent* event)
 {
-    PanelControl::paintEvent(event);
+    PanePanel::paintEvent(event);
     QPainter painter(this);
     for (QWidget* grid : {static_cast<QWidget*>(m_form.grdProcedures),
                           static_cast<QWidget*>(m_form.grdTechniques)}) {
@@ -562,28 +557,17 @@ void RecipeCook::paintEvent(QPaintEvent* event)
     }
 }
 
-void RecipeCook::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        emit Done();
-        return;
-    }
-    PanelControl::keyPressEvent(event);
-}
-
 void RecipeCook::showEvent(QShowEvent* event)
 {
-    PanelControl::showEvent(event);
+    PanePanel::showEvent(event);
     watchHost();
     m_releasePending = false;
     m_form.dvwPlan->setFocus();
-    emit Help(library().helpFile, kCookHelpContext, nullptr, library().product());
 }
 
 void RecipeCook::hideEvent(QHideEvent* event)
 {
-    PanelControl::hideEvent(event);
+    PanePanel::hideEvent(event);
     watchHost();
     // The host names the new active panel before it hides this one.
     m_releasePending = true;

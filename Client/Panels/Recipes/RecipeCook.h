@@ -2,7 +2,7 @@
 
 #include "CookingPlan.h"
 #include "ListCommands.h"
-#include "PanelControl.h"
+#include "PanePanel.h"
 #include "RecipeCookForm.h"
 
 #include <QDateTime>
@@ -24,7 +24,7 @@ class RecipeItem;
 // each timed line a block counted back from the target time, the moment the dish is to be
 // ready. The cook edits, moves, completes, adds and removes blocks; edits are stored in the
 // recipes after a question the cook can switch off.
-class RecipeCook : public Panels::PanelControl
+class RecipeCook : public Panels::PanePanel
 {
     Q_OBJECT
     Q_PROPERTY(qint32 DataType READ DataType)
@@ -63,7 +63,6 @@ public:
 
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
     Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
-    Q_INVOKABLE void Resize() override;
 
     // The commands of the popup menus and the task pane.
     void ChangeDateRange();
@@ -94,9 +93,8 @@ protected:
     void disposeContent() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void arrangeContent(const QRect& room) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The line a block stands for, in a fresh copy of its column's recipe or among the lines
@@ -117,7 +115,6 @@ private:
     QString warningsKey() const;
     void loadSettings();
     void saveSettings();
-    void arrange();
     QString text(qint32 id) const;
 
     // Refresh's steps.

@@ -21,11 +21,9 @@ using Panels::DesignedControls::place;
 
 namespace {
 
-constexpr int kCookFormDesignHeight = 599;
 constexpr qint32 kCookFormTitleColour = 9916710;
 constexpr qint32 kCookFormViewLinkColour = 11886889;
 constexpr qint32 kCookFormWindowColour = qint32(0x80000005);
-constexpr int kCookFormPlannerTitle = 7623;
 
 void setCookWidth(QWidget* widget, int width)
 {
@@ -51,10 +49,8 @@ void setUpCookGrid(vbalGrid* grid)
 
 } // namespace
 
-RecipeCookForm::RecipeCookForm(QWidget* panel)
+RecipeCookForm::RecipeCookForm(QWidget* panel, const Panels::DetailsChrome& chrome)
 {
-    const Panels::DetailsChrome chrome = Panels::DetailsChrome::build(
-        panel, kCookFormPlannerTitle, kCookFormPlannerTitle, 559, kCookFormDesignHeight);
     neoTitle = chrome.neoTitle;
     lblNeoTitle = chrome.lblNeoTitle;
     expTasks = chrome.expTasks;
@@ -96,9 +92,6 @@ RecipeCookForm::RecipeCookForm(QWidget* panel)
 
 void RecipeCookForm::arrange(int width, int height, bool withTechniques)
 {
-    const int taskWidth = expTasks->width();
-    linTask->setGeometry(taskWidth, 0, 1, height);
-    setCookWidth(neoTitle, taskWidth);
     setCookWidth(dvwPlan, width - dvwPlan->x() - 10);
     setCookWidth(chkProcedures, chkProcedures->sizeHint().width());
     chkProcedures->move(dvwPlan->x() + dvwPlan->width() - chkProcedures->width(),
@@ -110,8 +103,6 @@ void RecipeCookForm::arrange(int width, int height, bool withTechniques)
     } else {
         setCookWidth(grdProcedures, dvwPlan->width() - 2);
     }
-    expTasks->move(expTasks->x(), neoTitle->height());
-    setCookHeight(expTasks, height - neoTitle->height());
     cmdOK->move(cmdOK->x(), height - cmdOK->height() - 10);
     setCookHeight(grdProcedures, cmdOK->y() - grdProcedures->y() - 10);
     setCookHeight(grdTechniques, cmdOK->y() - grdTechniques->y() - 10);

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace Panels {
+struct DetailsChrome;
+}
 class DayView;
 class Neobar;
 class QCheckBox;
@@ -19,11 +22,13 @@ class Hyperlink;
 class RecipeCookForm
 {
 public:
-    explicit RecipeCookForm(QWidget* panel);
+    // The panel's own controls beside the chrome the pane kit made.
+    RecipeCookForm(QWidget* panel, const Panels::DetailsChrome& chrome);
 
-    // Places the controls for the panel's inner size; the grids show under the day view only
-    // while "Show procedures and techniques" is ticked. `withTechniques` gives the techniques
-    // grid its share of the width. A step that would go negative is passed over.
+    // Places the controls for the panel's inner size (the kit places the chrome); the grids
+    // show under the day view only while "Show procedures and techniques" is ticked.
+    // `withTechniques` gives the techniques grid its share of the width. A step that would go
+    // negative is passed over.
     void arrange(int width, int height, bool withTechniques);
 
     Neobar* neoTitle;
