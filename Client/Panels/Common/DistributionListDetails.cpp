@@ -58,9 +58,11 @@ Panels::RecordEditing distributionListEditing()
 
 DistributionListDetails::DistributionListDetails(QWidget* parent)
     : RecordDetails(basCommon::Library(), distributionListEditing(), parent), m_form(this),
-      m_members(
-          new DistributionListMembersGrid(*this, {m_form.grdMembers, m_form.cmdAdd, m_form.cmdEdit,
-                                                  m_form.cmdRemove, m_form.cmdRemoveAll}))
+      m_members(new DistributionListMembersGrid(*this, {.grid = m_form.grdMembers,
+                                                        .add = m_form.cmdAdd,
+                                                        .edit = m_form.cmdEdit,
+                                                        .remove = m_form.cmdRemove,
+                                                        .removeAll = m_form.cmdRemoveAll}))
 {
     setObjectName(kListDetailsName);
     resize(710, 536);
