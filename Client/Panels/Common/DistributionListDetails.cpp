@@ -57,7 +57,7 @@ Panels::RecordEditing distributionListEditing()
 } // namespace
 
 DistributionListDetails::DistributionListDetails(QWidget* parent)
-    : RecordDetails(basCommon::Library(), distributionListEditing(), parent), m_form(this),
+    : RecordFormEditor(basCommon::Library(), distributionListEditing(), parent),
       m_members(new DistributionListMembersGrid(*this, {.grid = m_form.grdMembers,
                                                         .add = m_form.cmdAdd,
                                                         .edit = m_form.cmdEdit,
@@ -282,14 +282,9 @@ void DistributionListDetails::showEvent(QShowEvent* event)
     settleShown(kListMembersHelp, kCommonLibraryName, {m_form.cboCategories});
 }
 
-QWidget* DistributionListDetails::firstControl() const
-{
-    return m_form.txtName;
-}
-
 void DistributionListDetails::arrangeForSize()
 {
-    m_form.arrange(width(), height());
+    RecordFormEditor::arrangeForSize();
     m_members->arrangeColumns();
 }
 
