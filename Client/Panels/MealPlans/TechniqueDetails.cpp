@@ -231,10 +231,8 @@ void TechniqueDetails::startNewTechnique()
 // The tag names the pane to show; the item then offers the other one.
 void TechniqueDetails::ShowSection(const QString& tag)
 {
-    if (tag == QLatin1String("General"))
-        showSection(QStringLiteral("General"));
-    else if (tag == QLatin1String("Text"))
-        showSection(QStringLiteral("Text"));
+    if (tag == QLatin1String("General") || tag == QLatin1String("Text"))
+        showSection(tag);
 }
 
 void TechniqueDetails::sectionChanging(const QString& shown)
