@@ -6,6 +6,7 @@
 #include "CommandBar.h"
 #include "CommandBarButton.h"
 #include "CommandBarButtons.h"
+#include "KeyedActions.h"
 #include "MainMenu.h"
 #include "Neobar.h"
 #include "PanelContract.h"
@@ -65,17 +66,11 @@ void frmMainMenu::mnuMain_BeforeMenuOpen(CommandBar* bar)
     QVariant preview;
     const bool isPreview =
         readMember(m_oPanel.data(), QStringLiteral("IsPreview"), &preview) && preview.toBool();
-    const QString key = bar->Key();
-    if (key == QLatin1String("mnuFile"))
-        prepareFileMenu(isPreview);
-    else if (key == QLatin1String("mnuEdit"))
-        prepareEditMenu();
-    else if (key == QLatin1String("mnuView"))
-        prepareViewMenu();
-    else if (key == QLatin1String("mnuFavorites"))
-        prepareFavoritesMenu();
-    else if (key == QLatin1String("mnuToolsFind"))
-        prepareFindMenu();
+    Panels::runKeyed(bar->Key(), {{"mnuFile", [&] { prepareFileMenu(isPreview); }},
+                                  {"mnuEdit", [this] { prepareEditMenu(); }},
+                                  {"mnuView", [this] { prepareViewMenu(); }},
+                                  {"mnuFavorites", [this] { prepareFavoritesMenu(); }},
+                                  {"mnuToolsFind", [this] { prepareFindMenu(); }}});
 }
 
 void frmMainMenu::setButtonEnabled(const QString& key, bool enabled)

@@ -6,6 +6,7 @@
 #include "Component.h"
 #include "Helper.h"
 #include "History.h"
+#include "KeyedActions.h"
 #include "LifeGuard.h"
 #include "Neobar.h"
 #include "NeobarItem.h"
@@ -85,11 +86,10 @@ void frmMainMenu::EventRaise(const QString& FormName, QObject* parameters, bool*
                              const QVariant& RecordMode)
 {
     const auto answerRequest = [&] {
-        if (FormName == QLatin1String("mnuFile_PrintPreview")) {
-            PrintActivePanel(TW3Lib::twPrintToScreen);
-        } else if (FormName == QLatin1String("GoHome")) {
-            ShowHomePage();
-        } else {
+        // A request the main window answers itself, or else a dialog by its name.
+        if (!Panels::runKeyed(FormName, {{"mnuFile_PrintPreview",
+                                          [this] { PrintActivePanel(TW3Lib::twPrintToScreen); }},
+                                         {"GoHome", [this] { ShowHomePage(); }}})) {
             bool answer = cancel ? *cancel : false;
             ShowDialog(FormName, answer, qobject_cast<Parameters*>(parameters),
                        RecordMode.isValid() ? &RecordMode : nullptr);

@@ -11,8 +11,8 @@
 
 // The house rules, checked over every tracked C++ file of the tree: recordsets are held by
 // OpenRows, the event loop is served only through Platform::LifeGuard, an error is passed
-// over only through Platform::guardCommand or Platform::guardLoadStep, and panels reach the
-// database only through the business library.
+// over only through Platform::guardCommand or Platform::guardLoadStep, panels reach the
+// database only through the business library, and windows choose what to do by tables.
 
 namespace {
 
@@ -159,6 +159,24 @@ TEST(HouseRules, windowsHoldNoSql)
     expectNone(offencesOf(scanned(&SourceScan::sqlLiterals),
                           {QStringLiteral("Client/Wizards/ImpExp/")}, QStringLiteral("Client/")),
                "SQL in string literals of the program and its panels");
+}
+
+// A command, a menu key or a name picks what to do from a table (ListCommands, a kit's task
+// table, Panels::runKeyed); the import engine's readers compare the tokens of the files they
+// read.
+TEST(HouseRules, windowsChooseByTableNotByChainsOfStringComparisons)
+{
+    // Files whose chains are being turned into tables on their own branches; an entry goes
+    // once its file chooses by table.
+    const QStringList stillChained{QStringLiteral("Client/frmMainMenuEvents.cpp"),
+                                   QStringLiteral("Client/Panels/Recipes/RecipeGrids.cpp"),
+                                   QStringLiteral("Client/Panels/Recipes/RecipeLineLink.cpp"),
+                                   QStringLiteral("Client/Panels/Recipes/RecipeListColumns.cpp"),
+                                   QStringLiteral("Client/Panels/Recipes/RecipeTargets.cpp")};
+    expectNone(offencesOf(scanned(&SourceScan::stringChains),
+                          QStringList{QStringLiteral("Client/Wizards/ImpExp/")} + stillChained,
+                          QStringLiteral("Client/")),
+               "chains of string comparisons that pick what to do");
 }
 
 TEST(HouseRules, markdownIsLeftToItsAuthors)

@@ -126,6 +126,75 @@ QList<int> SourceScan::sqlLiterals() const
     return lines;
 }
 
+QList<int> SourceScan::stringChains() const
+{
+    struct Run
+    {
+        int depth = -1;
+        QStringList names;
+        int length = 0;
+        int firstLine = 0;
+    };
+    QList<int> lines;
+    Run run;
+    const auto close = [&] {
+        if (run.length >= 3)
+            lines.append(run.firstLine);
+        run = Run();
+    };
+    const QList<qsizetype> conditions = calls(QStringLiteral("if"));
+    int depth = 0;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < m_code.size(); ++i) {
+        if (m_code[i] == u'{') {
+            ++depth;
+        } else if (m_code[i] == u'}') {
+            if (--depth < run.depth)
+                close();
+        } else if (next < conditions.size() && conditions[next] == i) {
+            ++next;
+            if (depth > run.depth && run.depth >= 0)
+                continue; // an if inside a branch of the run
+            const QStringList names = namesComparedToLiterals(i);
+            QStringList shared;
+            for (const QString& name : names) {
+                if (run.names.contains(name))
+                    shared.append(name);
+            }
+            if (run.depth == depth && !shared.isEmpty()) {
+                run.names = shared;
+                ++run.length;
+                continue;
+            }
+            close();
+            if (!names.isEmpty())
+                run = Run{depth, names, 1, lineAt(i)};
+        }
+    }
+    close();
+    return lines;
+}
+
+// The names an if's condition compares with == to a quoted literal: `key == "x"` or
+// `key == QLatin1String("x")`.
+QStringList SourceScan::namesComparedToLiterals(qsizetype keyword) const
+{
+    static const QRegularExpression comparison(QStringLiteral(
+        R"(([A-Za-z_][\w.>-]*(?:\(\))?)\s*==\s*(?:QLatin1String|QStringLiteral|QString|u)?\s*\(?\s*")"));
+    const qsizetype open = m_code.indexOf(u'(', keyword);
+    const qsizetype end = matchingClose(open);
+    if (end < 0)
+        return {};
+    QStringList names;
+    const QString condition = m_code.mid(open + 1, end - open - 1);
+    for (auto match = comparison.globalMatch(condition); match.hasNext();) {
+        const QString name = match.next().captured(1);
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
 QList<int> SourceScan::emptyCatches() const
 {
     QList<int> lines;

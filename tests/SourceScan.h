@@ -19,6 +19,9 @@ public:
     // Lines of quoted literals that hold SQL: a statement's start ("SELECT …", "UPDATE …"), a
     // list or print view read ("FROM search_…") or a condition ("WHERE id = ").
     QList<int> sqlLiterals() const;
+    // First lines of three or more if conditions in a row, at one depth of braces, that each
+    // compare the same name to a string literal: a choice a table should make.
+    QList<int> stringChains() const;
 
     // The text with every comment and literal blanked out; line breaks stay where they were.
     const QString& code() const { return m_code; }
@@ -29,6 +32,7 @@ private:
     bool heldByOpenRows(qsizetype position) const;
     qsizetype matchingClose(qsizetype open) const;
     QString nameBefore(qsizetype position) const;
+    QStringList namesComparedToLiterals(qsizetype condition) const;
 
     QString m_text;
     QString m_code;

@@ -86,3 +86,40 @@ TEST(SourceScan, findsLiteralsThatHoldSql)
         },
         &SourceScan::sqlLiterals);
 }
+
+TEST(SourceScan, findsThreeIfsInARowThatCompareOneNameToStrings)
+{
+    expectLines(
+        {
+            {"an else-if chain",
+             "if (key == \"a\") a();\nelse if (key == \"b\") b();\n"
+             "else if (key == QLatin1String(\"c\")) c();",
+             {1}},
+            {"ifs that return, second line",
+             "int x;\nif (n.Name() == u\"a\") return 1;\nif (n.Name() == u\"b\") return 2;\n"
+             "if (n.Name() == QStringLiteral(\"c\")) return 3;",
+             {2}},
+            {"two only", "if (key == \"a\") a();\nelse if (key == \"b\") b();", {}},
+            {"alternatives in one condition count once",
+             "if (t == \"a\" || t == \"b\") a();\nelse if (t == \"c\") c();",
+             {}},
+            {"three names", "if (a == \"x\") f();\nif (b == \"x\") f();\nif (c == \"x\") f();", {}},
+            {"braced branches with ifs inside",
+             "if (k == \"a\") {\n  if (ready) go();\n} else if (k == \"b\") {\n} else if (k == "
+             "\"c\") {\n}",
+             {1}},
+            {"one per function",
+             "void f() { if (k == \"a\") a(); }\nvoid g() { if (k == \"b\") "
+             "b(); }\nvoid h() { if (k == \"c\") c(); }",
+             {}},
+            {"another test between",
+             "if (k == \"a\") a();\nif (ready) go();\n"
+             "if (k == \"b\") b();\nif (k == \"c\") c();",
+             {}},
+            {"in a comment", "// if (k == \"a\") if (k == \"b\") if (k == \"c\")\nint x;", {}},
+            {"numbers, not strings",
+             "if (k == 1) a();\nelse if (k == 2) b();\nelse if (k == 3) c();",
+             {}},
+        },
+        &SourceScan::stringChains);
+}

@@ -8,6 +8,7 @@
 #include <Application.h>
 #include <Component.h>
 #include <Helper.h>
+#include <KeyedActions.h>
 #include <LifeGuard.h>
 #include <Preparation.h>
 #include <RecipeItem.h>
@@ -156,10 +157,10 @@ void CookingPlanner::Refresh(QObject* Item)
     const QString kind = basCommon::TypeName(Item);
     if (!Item)
         resetGroups();
-    else if (kind == QLatin1String("RecipeItem"))
-        showLine(*qobject_cast<TW3Lib::RecipeItem*>(Item));
-    else if (kind == QLatin1String("Technique"))
-        showTechnique(*qobject_cast<TW3Lib::Technique*>(Item));
+    else
+        Panels::runKeyed(
+            kind, {{"RecipeItem", [&] { showLine(*qobject_cast<TW3Lib::RecipeItem*>(Item)); }},
+                   {"Technique", [&] { showTechnique(*qobject_cast<TW3Lib::Technique*>(Item)); }}});
     setUpdatesEnabled(true);
     if (QObject* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
         help->setProperty("Title", services().text(kPlannerTitleText));

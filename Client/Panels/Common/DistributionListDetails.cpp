@@ -57,10 +57,12 @@ Panels::RecordEditing distributionListEditing()
 } // namespace
 
 DistributionListDetails::DistributionListDetails(QWidget* parent)
-    : RecordDetails(basCommon::Library(), distributionListEditing(), parent), m_form(this),
-      m_members(
-          new DistributionListMembersGrid(*this, {m_form.grdMembers, m_form.cmdAdd, m_form.cmdEdit,
-                                                  m_form.cmdRemove, m_form.cmdRemoveAll}))
+    : RecordFormEditor(basCommon::Library(), distributionListEditing(), parent),
+      m_members(new DistributionListMembersGrid(*this, {.grid = m_form.grdMembers,
+                                                        .add = m_form.cmdAdd,
+                                                        .edit = m_form.cmdEdit,
+                                                        .remove = m_form.cmdRemove,
+                                                        .removeAll = m_form.cmdRemoveAll}))
 {
     setObjectName(kListDetailsName);
     resize(710, 536);
@@ -280,14 +282,9 @@ void DistributionListDetails::showEvent(QShowEvent* event)
     settleShown(kListMembersHelp, kCommonLibraryName, {m_form.cboCategories});
 }
 
-QWidget* DistributionListDetails::firstControl() const
-{
-    return m_form.txtName;
-}
-
 void DistributionListDetails::arrangeForSize()
 {
-    m_form.arrange(width(), height());
+    RecordFormEditor::arrangeForSize();
     m_members->arrangeColumns();
 }
 

@@ -4,7 +4,7 @@
 #include "DistributionListEditing.h"
 
 #include <DetailsFields.h>
-#include <RecordDetails.h>
+#include <RecordFormEditor.h>
 
 class DistributionListMembersGrid;
 class ExplorerBarItem;
@@ -17,7 +17,8 @@ class DistributionList;
 // is the bound list, and everything written goes through its Save. The list panel's Results,
 // handed over with the first list shown, go to every list bound later, so that their saves and
 // deletes reach the list panel.
-class DistributionListDetails : public Panels::RecordDetails, private DistributionListEditing
+class DistributionListDetails
+    : public Panels::RecordFormEditor<DistributionListDetailsForm, DistributionListEditing>
 {
     Q_OBJECT
     Q_PROPERTY(int DataType READ DataType)
@@ -43,7 +44,6 @@ public:
     void ShowSection(const QString& tag);
     void EnableCommands();
 
-    const DistributionListDetailsForm& form() const { return m_form; }
     DistributionListMembersGrid& members() const { return *m_members; }
     TW3Lib::DistributionList* distributionList() const override;
 
@@ -51,7 +51,6 @@ protected:
     void createContent() override;
     void disposeContent() override;
     qint32 saveRecord(bool stay) override { return SaveDistributionList(stay); }
-    QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
     void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
@@ -59,8 +58,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Panels::PanelControl& panel() override { return *this; }
-    void markChanged() override { setIsChanged(true); }
     void enableListCommands() override;
 
     void declareFields();
@@ -72,7 +69,6 @@ private:
     void startNewList();
     void showSaveRefusal(qint32 status);
 
-    DistributionListDetailsForm m_form;
     DistributionListMembersGrid* m_members;
     Panels::DetailsFields<TW3Lib::DistributionList> m_fields;
 };

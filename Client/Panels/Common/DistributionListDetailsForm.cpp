@@ -24,19 +24,29 @@ constexpr int kListButtonWidth = 77;
 constexpr int kListButtonHeight = 21;
 constexpr int kListMemberRowHeight = 17;
 
+// A smaller panel than the other editors: the name higher up, Done at the left under the panes.
+Panels::RecordForm::Design distributionListFrame()
+{
+    Panels::RecordForm::Design design{5500, 5507, "Label7", 11029};
+    design.taskPaneHeight = 425;
+    design.dividerHeight = 468;
+    design.caption = QRect(164, 39, 93, 13);
+    design.name = QRect(264, 32, 433, 21);
+    design.done = QRect(163, 508, kListButtonWidth, kListButtonHeight);
+    design.doneStaysLeft = true;
+    design.rightGap = 0;
+    design.gapAboveDone = 6;
+    return design;
+}
+
 } // namespace
 
 DistributionListDetailsForm::DistributionListDetailsForm(QWidget* panel)
-    : chrome(Panels::DetailsChrome::build(panel, 5500, 5507, 425, 468)),
-      Label7(place<QLabel>(panel, "Label7", QRect(164, 39, 93, 13), 11029)),
-      txtName(place<QLineEdit>(panel, "txtName", QRect(264, 32, 433, 21))),
-      cmdOK(place<FlatButton>(panel, "cmdOK", QRect(163, 508, kListButtonWidth, kListButtonHeight),
-                              9217))
+    : RecordForm(panel, distributionListFrame())
 {
-    QFont bold = Label7->font();
+    QFont bold = nameCaption->font();
     bold.setBold(true);
-    Label7->setFont(bold);
-    txtName->setMaxLength(100);
+    nameCaption->setFont(bold);
     buildMembers(panel);
     buildGeneral(panel);
 }
@@ -78,16 +88,9 @@ void DistributionListDetailsForm::buildGeneral(QWidget* panel)
 // and the category's Remove keep to the right edge, the fields grow between.
 void DistributionListDetailsForm::arrange(int width, int height)
 {
-    const int divider = chrome.expTasks->width() + 3;
-    chrome.linTask->setGeometry(divider, 0, 1, height);
-    chrome.neoTitle->resize(divider, chrome.neoTitle->height());
-    chrome.expTasks->resize(chrome.expTasks->width(), qMax(0, height - chrome.expTasks->y()));
-    cmdOK->move(cmdOK->x(), height - cmdOK->height() - 10);
-    const int paneWidth = qMax(300, width - pbxMembers->x());
-    const int paneHeight = qMax(100, cmdOK->y() - pbxMembers->y() - 6);
-    for (QWidget* pane : {pbxMembers, pbxDetails})
-        pane->setGeometry(pane->x(), pane->y(), paneWidth, paneHeight);
-    txtName->resize(qMax(100, width - txtName->x() - 10), txtName->height());
+    const QSize pane = arrangeFrame(width, height, {pbxMembers, pbxDetails});
+    const int paneWidth = pane.width();
+    const int paneHeight = pane.height();
 
     const int buttonLeft = paneWidth - kListButtonWidth - 10;
     for (FlatButton* button : {cmdAdd, cmdEdit, cmdRemove, cmdRemoveAll})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <DetailsChrome.h>
+#include <RecordForm.h>
 
 class QCheckBox;
 class QLabel;
@@ -16,17 +16,12 @@ class FlatButton;
 // The controls of the distribution list editor at their design places: the frame, the name
 // above both panes, the members pane (the grid and its commands) and the general pane
 // (favourite, category, notes), and Done at the bottom.
-struct DistributionListDetailsForm
+struct DistributionListDetailsForm : Panels::RecordForm
 {
     explicit DistributionListDetailsForm(QWidget* panel);
 
     // Every control follows the panel's size.
     void arrange(int width, int height);
-
-    Panels::DetailsChrome chrome;
-    QLabel* Label7;
-    QLineEdit* txtName;
-    kvcmctl1::FlatButton* cmdOK;
 
     QWidget* pbxMembers;
     vbalGrid* grdMembers;

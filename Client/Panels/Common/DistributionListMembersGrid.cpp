@@ -2,8 +2,6 @@
 
 #include "DistributionListEditing.h"
 
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <DistributionList.h>
 #include <DistributionListMember.h>
 #include <DistributionListMembers.h>
@@ -14,8 +12,6 @@
 #include <PanelControl.h>
 #include <Parameters.h>
 #include <Swallowed.h>
-#include <basMenu.h>
-#include <vbalCommandBar.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
@@ -41,47 +37,21 @@ struct MemberIcon
 constexpr MemberIcon kMemberIcons[] = {
     {"checkboxoff", 108}, {"checkboxon", 107}, {"checkboxhdr", 106}};
 
-// Redraw stays off for the life of the guard.
-class MemberGridRedrawOff
-{
-public:
-    explicit MemberGridRedrawOff(vbalGrid* grid) : m_grid(grid) { m_grid->setRedraw(false); }
-    ~MemberGridRedrawOff() { m_grid->setRedraw(true); }
-    MemberGridRedrawOff(const MemberGridRedrawOff&) = delete;
-    MemberGridRedrawOff& operator=(const MemberGridRedrawOff&) = delete;
-
-private:
-    vbalGrid* m_grid;
-};
-
 } // namespace
 
 DistributionListMembersGrid::DistributionListMembersGrid(DistributionListEditing& editing,
                                                          const Controls& controls)
-    : QObject(controls.grid), m_editing(editing), m_controls(controls),
-      m_icons(new vbalImageList(controls.grid))
+    : OrderedLinesGrid(controls, editing.panel(), QStringLiteral("popDistributionListMember")),
+      m_editing(editing), m_icons(new vbalImageList(controls.grid))
 {
     m_icons->setImageWidth(16);
     m_icons->setImageHeight(16);
-    vbalGrid* grid = m_controls.grid;
-    connect(grid, &vbalGrid::SelectionChange, this,
-            [this](int row, int) { selectionChanged(row); });
-    connect(grid, &vbalGrid::DblClick, this, [this](int, int) { EditMember(); });
-    connect(grid, &vbalGrid::MouseDown, this,
-            [this](int button, int, int x, int y, bool*) { mouseDown(button, x, y); });
     // The header of the suspend column carries the check-box picture.
-    connect(grid, &vbalGrid::HeaderDraw, this, [this](QPainter* painter) {
+    connect(grid(), &vbalGrid::HeaderDraw, this, [this](QPainter* painter) {
         const int position = m_icons->ItemIndex(QStringLiteral("checkboxhdr"));
         if (painter && position > 0)
             m_icons->DrawImage(position, painter, 3, 1);
     });
-    connect(m_controls.add, &kvcmctl1::FlatButton::Click, this, [this] { AddMember(); });
-    connect(m_controls.edit, &kvcmctl1::FlatButton::Click, this,
-            &DistributionListMembersGrid::EditMember);
-    connect(m_controls.remove, &kvcmctl1::FlatButton::Click, this,
-            &DistributionListMembersGrid::RemoveMember);
-    connect(m_controls.removeAll, &kvcmctl1::FlatButton::Click, this,
-            &DistributionListMembersGrid::RemoveAll);
 }
 
 TW3Lib::DistributionListMember* DistributionListMembersGrid::currentMember() const
@@ -104,25 +74,20 @@ void DistributionListMembersGrid::addColumns(Resource::Helper* helper, bool with
             });
         }
     }
-    vbalGrid* grid = m_controls.grid;
-    const MemberGridRedrawOff off(grid);
+    vbalGrid* grid = this->grid();
+    const RedrawOff off(grid);
     grid->Clear(true);
     grid->setImageList(m_icons);
     grid->AddColumn(QStringLiteral("Suspend"), QString(), 0, -1, kSuspendColumnWidth);
     grid->AddColumn(QStringLiteral("Email"), helper ? helper->Translate(kEmailHeader) : QString());
     grid->AddColumn(QStringLiteral("Name"),
                     helper ? helper->Translate(kMemberNameHeader) : QString());
-    grid->AddColumn(QStringLiteral("Key"), QString(), 0, -1, -1, false);
-}
-
-int DistributionListMembersGrid::column(const char* key) const
-{
-    return m_controls.grid->ColumnIndex(QLatin1String(key));
+    addKeyColumn();
 }
 
 void DistributionListMembersGrid::arrangeColumns()
 {
-    vbalGrid* grid = m_controls.grid;
+    vbalGrid* grid = this->grid();
     const int half = grid->width() / 2;
     grid->setColumnWidth(column("Email"), qMax(40, half));
     grid->setColumnWidth(column("Name"), qMax(40, half - 37));
@@ -130,56 +95,32 @@ void DistributionListMembersGrid::arrangeColumns()
 
 void DistributionListMembersGrid::FillMembers()
 {
-    vbalGrid* grid = m_controls.grid;
-    const MemberGridRedrawOff off(grid);
-    grid->Clear();
     TW3Lib::DistributionList* list = m_editing.distributionList();
-    TW3Lib::DistributionListMembers* members = list ? list->Members() : nullptr;
-    if (!members)
-        return;
-    for (TW3Lib::DistributionListMember* member : *members) {
-        if (member && !member->ToDelete())
-            writeRow(grid->AddRow(), *member);
-    }
+    fillRows(list ? list->Members() : nullptr,
+             [this](int row, TW3Lib::DistributionListMember& member) { writeRow(row, member); });
 }
 
 void DistributionListMembersGrid::writeRow(int row, TW3Lib::DistributionListMember& member)
 {
-    vbalGrid* grid = m_controls.grid;
+    vbalGrid* grid = this->grid();
     const int icon = m_icons->ItemIndex(member.IsSuspended() ? QStringLiteral("checkboxon")
                                                              : QStringLiteral("checkboxoff"));
     grid->CellDetails(row, column("Suspend"), QVariant(), kMemberIconFlags,
                       icon > 0 ? icon - 1 : -1);
     grid->CellDetails(row, column("Email"), member.EMail(), kMemberTextFlags);
     grid->CellDetails(row, column("Name"), member.Name(), kMemberTextFlags);
-    grid->setCellText(row, column("Key"), member.Key());
+    writeKey(row, member.Key());
 }
 
 TW3Lib::DistributionListMember* DistributionListMembersGrid::memberOfRow(int row) const
 {
     TW3Lib::DistributionList* list = m_editing.distributionList();
-    TW3Lib::DistributionListMembers* members = list ? list->Members() : nullptr;
-    if (!members || row <= 0 || row > m_controls.grid->Rows())
-        return nullptr;
-    return members->item(m_controls.grid->CellText(row, column("Key")).toString());
-}
-
-int DistributionListMembersGrid::rowOfKey(const QString& key) const
-{
-    for (int row = 1; row <= m_controls.grid->Rows(); ++row) {
-        if (m_controls.grid->CellText(row, column("Key")).toString() == key)
-            return row;
-    }
-    return 0;
+    return lineOfRow(list ? list->Members() : nullptr, row);
 }
 
 int DistributionListMembersGrid::FindMemberRow(const QString& email) const
 {
-    for (int row = 1; row <= m_controls.grid->Rows(); ++row) {
-        if (m_controls.grid->CellText(row, column("Email")).toString() == email)
-            return row;
-    }
-    return 0;
+    return rowWhere("Email", email);
 }
 
 void DistributionListMembersGrid::declareCommands(Panels::ListCommands& commands)
@@ -189,30 +130,10 @@ void DistributionListMembersGrid::declareCommands(Panels::ListCommands& commands
     commands.add(QStringLiteral("popDistributionListMember_Delete"), [this] { RemoveMember(); });
 }
 
-// ---- Selection and the mouse -----------------------------------------------------------------
-
-void DistributionListMembersGrid::selectionChanged(int row)
+void DistributionListMembersGrid::lineSelected(int row)
 {
     m_current = row > 0 && m_editing.distributionList() ? memberOfRow(row) : nullptr;
     EnableCommands();
-}
-
-// A click selects the row under it first, so the member menu acts on that row.
-void DistributionListMembersGrid::mouseDown(int button, int x, int y)
-{
-    vbalGrid* grid = m_controls.grid;
-    int row = 0;
-    int col = 0;
-    grid->CellFromPoint(x, y, row, col);
-    if (row <= 0) {
-        EnableCommands();
-    } else {
-        grid->setSelectedRow(row);
-        selectionChanged(row);
-    }
-    if (button == Qt::RightButton)
-        Panels::basMenu::ShowPopupAt(grid, m_editing.panel().services().hostMenu(), x, y,
-                                     QStringLiteral("popDistributionListMember"));
 }
 
 // ---- Commands ------------------------------------------------------------------------------
@@ -249,7 +170,7 @@ void DistributionListMembersGrid::AddMember(const QString& email, const QString&
         return;
     member->setIsSuspended(suspended);
     m_current = member;
-    writeRow(m_controls.grid->AddRow(), *member);
+    writeRow(grid()->AddRow(), *member);
     m_editing.markChanged();
 }
 
@@ -257,7 +178,7 @@ void DistributionListMembersGrid::AddMember(const QString& email, const QString&
 void DistributionListMembersGrid::EditMember()
 {
     TW3Lib::DistributionListMember* member = currentMember();
-    if (!member || m_controls.grid->SelectedRow() <= 0)
+    if (!member || grid()->SelectedRow() <= 0)
         return;
     Panels::PanelControl& panel = m_editing.panel();
     Parameters* bag = panel.OwnParameters();
@@ -283,7 +204,7 @@ void DistributionListMembersGrid::EditMember()
 void DistributionListMembersGrid::RemoveMember()
 {
     TW3Lib::DistributionListMember* member = currentMember();
-    vbalGrid* grid = m_controls.grid;
+    vbalGrid* grid = this->grid();
     if (!member || grid->SelectedRow() <= 0)
         return;
     Panels::PanelControl& panel = m_editing.panel();
@@ -306,15 +227,9 @@ void DistributionListMembersGrid::RemoveMember()
 
 void DistributionListMembersGrid::RemoveAll()
 {
-    vbalGrid* grid = m_controls.grid;
+    vbalGrid* grid = this->grid();
     TW3Lib::DistributionList* list = m_editing.distributionList();
-    if (!list || grid->Rows() == 0)
-        return;
-    Panels::PanelControl& panel = m_editing.panel();
-    const Platform::LifeGuard guard(&panel);
-    const MessageAnswer answer =
-        panel.services().ask(kRemoveAllMembersQuestion, Panels::PanelServices::Buttons::YesNo);
-    if (!guard.alive() || answer != MessageAnswer::Yes)
+    if (!list || grid->Rows() == 0 || !confirmed(kRemoveAllMembersQuestion))
         return;
     list = m_editing.distributionList();
     if (list && list->Members())
@@ -327,16 +242,12 @@ void DistributionListMembersGrid::RemoveAll()
 
 void DistributionListMembersGrid::EnableCommands()
 {
-    vbalGrid* grid = m_controls.grid;
+    vbalGrid* grid = this->grid();
     const bool chosen = grid->SelectedRow() > 0 && currentMember();
-    m_controls.edit->setEnabledProperty(chosen);
-    m_controls.remove->setEnabledProperty(chosen);
-    m_controls.removeAll->setEnabledProperty(grid->Rows() >= 2);
+    controls().edit->setEnabledProperty(chosen);
+    controls().remove->setEnabledProperty(chosen);
+    controls().removeAll->setEnabledProperty(grid->Rows() >= 2);
     m_editing.enableListCommands();
-    vbalCommandBar* menu = m_editing.panel().services().hostMenu();
-    if (!menu)
-        return;
     for (const char* key : {"popDistributionListMember_Edit", "popDistributionListMember_Delete"})
-        if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
-            button->setEnabled(chosen);
+        enableMenuEntry(key, chosen);
 }

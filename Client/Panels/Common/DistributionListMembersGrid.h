@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QString>
+#include <OrderedLinesGrid.h>
 
-class vbalGrid;
+#include <QPointer>
+
 class vbalImageList;
 namespace Panels {
 class ListCommands;
@@ -21,24 +20,14 @@ class DistributionListMember;
 
 class DistributionListEditing;
 
-// The members pane of the distribution list editor: the grid of the list's members in their
-// order, each row carrying its member's key, and the commands that add, edit and remove them
-// through the member dialog ("FormAddMember"). Nothing is stored here: the list's save writes
-// the members.
-class DistributionListMembersGrid : public QObject
+// The members pane of the distribution list editor: the grid of the list's members in the order
+// they were added and the commands that add, edit and remove them through the member dialog
+// ("FormAddMember"). Nothing is stored here: the list's save writes the members.
+class DistributionListMembersGrid : public Panels::OrderedLinesGrid
 {
     Q_OBJECT
 
 public:
-    struct Controls
-    {
-        vbalGrid* grid = nullptr;
-        kvcmctl1::FlatButton* add = nullptr;
-        kvcmctl1::FlatButton* edit = nullptr;
-        kvcmctl1::FlatButton* remove = nullptr;
-        kvcmctl1::FlatButton* removeAll = nullptr;
-    };
-
     DistributionListMembersGrid(DistributionListEditing& editing, const Controls& controls);
 
     // The columns "Suspend", "Email", "Name" and "Key" with the check icons, made once.
@@ -57,21 +46,23 @@ public:
     void RemoveAll();
     // The first row (from 1) whose address is exactly that, 0 when none.
     int FindMemberRow(const QString& email) const;
-    void EnableCommands();
+    void EnableCommands() override;
 
     TW3Lib::DistributionListMember* currentMember() const;
     void clearCurrent();
 
+protected:
+    void lineSelected(int row) override;
+    void addLine() override { AddMember(); }
+    void editSelectedLine() override { EditMember(); }
+    void removeSelectedLines() override { RemoveMember(); }
+    void removeAllLines() override { RemoveAll(); }
+
 private:
-    void selectionChanged(int row);
-    void mouseDown(int button, int x, int y);
     void writeRow(int row, TW3Lib::DistributionListMember& member);
     TW3Lib::DistributionListMember* memberOfRow(int row) const;
-    int column(const char* key) const;
-    int rowOfKey(const QString& key) const;
 
     DistributionListEditing& m_editing;
-    Controls m_controls;
     vbalImageList* m_icons;
     QPointer<TW3Lib::DistributionListMember> m_current;
 };

@@ -5,6 +5,7 @@
 #include "ShellOpen.h"
 #include "basCommon.h"
 #include "basMenu.h"
+#include <KeyedActions.h>
 
 #include <Application.h>
 #include <Component.h>
@@ -255,18 +256,17 @@ void HelpView::ButtonClick(QObject* button)
         {QStringLiteral("popHelpViewTitle_MealPlans"), 61},
         {QStringLiteral("popHelpViewTitle_Cookbooks"), 65},
         {QStringLiteral("popHelpViewTitle_Wines"), 81}};
-    if (favoriteKinds.contains(key))
+    if (favoriteKinds.contains(key)) {
         ShowFavorites(favoriteKinds.value(key), mainWindowProperty("ActivePanel"));
-    else if (key == QLatin1String("popHelpViewTitle_Help"))
-        ShowHelp(QString(), 0, kLibraryName);
-    else if (key == QLatin1String("popHelpViewTitle_Started"))
-        startGettingStartedDemo();
-    else if (key == QLatin1String("popHelpViewTitle_Nutrition"))
-        ShowNutritionInfo(mainWindowProperty("ActiveObject"));
-    else if (key == QLatin1String("popHelpViewTitle_Capture"))
-        ShowRecipeCapture();
-    else if (key == QLatin1String("popHelpViewTitle_ToDoPanel"))
-        ShowTodoPanel();
+        return;
+    }
+    Panels::runKeyed(key,
+                     {{"popHelpViewTitle_Help", [this] { ShowHelp(QString(), 0, kLibraryName); }},
+                      {"popHelpViewTitle_Started", [this] { startGettingStartedDemo(); }},
+                      {"popHelpViewTitle_Nutrition",
+                       [this] { ShowNutritionInfo(mainWindowProperty("ActiveObject")); }},
+                      {"popHelpViewTitle_Capture", [this] { ShowRecipeCapture(); }},
+                      {"popHelpViewTitle_ToDoPanel", [this] { ShowTodoPanel(); }}});
 }
 
 // Opens one favourite through a short-lived favourites pane that is never shown.

@@ -102,13 +102,17 @@ QString Internet::chosenAddress(Parameters* bag) const
     if (bag->Count() == 0)
         return kFilePrefix + languageFolder() + kNotFoundPage;
     const Parameter& first = bag->Item(1);
-    const QString value = Vb::CStr(first.Value());
-    if (first.Name() == QLatin1String("Link"))
-        return kFilePrefix + languageFolder() + value;
-    if (first.Name() == QLatin1String("MHT"))
-        return kFilePrefix + value;
-    if (first.Name() == QLatin1String("URL"))
-        return value;
+    struct Source
+    {
+        const char* name;
+        QString prefix;
+    };
+    const Source sources[] = {
+        {"Link", kFilePrefix + languageFolder()}, {"MHT", kFilePrefix}, {"URL", QString()}};
+    for (const Source& source : sources) {
+        if (first.Name() == QLatin1String(source.name))
+            return source.prefix + Vb::CStr(first.Value());
+    }
     return QString();
 }
 

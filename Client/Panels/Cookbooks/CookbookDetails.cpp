@@ -65,7 +65,7 @@ Panels::RecordEditing cookbookEditing()
 } // namespace
 
 CookbookDetails::CookbookDetails(QWidget* parent)
-    : RecordDetails(basCookbooks::Library(), cookbookEditing(), parent), m_form(this),
+    : RecordFormEditor(basCookbooks::Library(), cookbookEditing(), parent),
       m_tree(new CookbookChapterTree(*this, m_form.tvwChapters)),
       m_items(new CookbookItemList(*this, m_form.grdItems, m_form.lnkView))
 {
@@ -383,11 +383,6 @@ void CookbookDetails::showEvent(QShowEvent* event)
     settleShown(kChaptersHelp, kCookbooksLibraryName, {});
 }
 
-QWidget* CookbookDetails::firstControl() const
-{
-    return m_form.txtName;
-}
-
 bool CookbookDetails::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_form.tvwChapters && event->type() == QEvent::KeyPress) {
@@ -401,9 +396,4 @@ bool CookbookDetails::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return RecordDetails::eventFilter(watched, event);
-}
-
-void CookbookDetails::arrangeForSize()
-{
-    m_form.arrange(width(), height());
 }

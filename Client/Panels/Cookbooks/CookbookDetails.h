@@ -4,7 +4,7 @@
 #include "CookbookEditing.h"
 
 #include <DetailsFields.h>
-#include <RecordDetails.h>
+#include <RecordFormEditor.h>
 
 #include <memory>
 
@@ -20,7 +20,7 @@ class Cookbook;
 // Everything shown is the bound cookbook, kept in memory until Done or Save stores it with
 // its chapters and items in one go. The list's Results, handed over with the first cookbook
 // shown, go to every cookbook bound later, so that their saves and deletes reach the list.
-class CookbookDetails : public Panels::RecordDetails, private CookbookEditing
+class CookbookDetails : public Panels::RecordFormEditor<CookbookDetailsForm, CookbookEditing>
 {
     Q_OBJECT
     Q_PROPERTY(int DataType READ DataType)
@@ -48,7 +48,6 @@ public:
     void ShowSection(const QString& tag);
     void EnableCommands() override;
 
-    const CookbookDetailsForm& form() const { return m_form; }
     CookbookChapterTree& chapters() const { return *m_tree; }
     CookbookItemList& items() const { return *m_items; }
     TW3Lib::Cookbook* cookbook() const override;
@@ -57,16 +56,12 @@ protected:
     void createContent() override;
     void disposeContent() override;
     qint32 saveRecord(bool stay) override { return SaveCookbook(stay); }
-    QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
     void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
-    void arrangeForSize() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Panels::PanelControl& panel() override { return *this; }
-    void markChanged() override { setIsChanged(true); }
     void chapterChosen(TW3Lib::CookbookChapter* chapter) override;
 
     void declareFields();
@@ -92,7 +87,6 @@ private:
     void chooseTemplate();
     void choosePicture();
 
-    CookbookDetailsForm m_form;
     CookbookChapterTree* m_tree;
     CookbookItemList* m_items;
     Panels::DetailsFields<TW3Lib::Cookbook> m_fields;

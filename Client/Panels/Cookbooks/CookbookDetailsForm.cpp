@@ -21,45 +21,28 @@ using Panels::DesignedControls::place;
 
 namespace {
 
-constexpr int kPaneLeft = 163;
-constexpr int kPaneTop = 72;
-constexpr int kCaptionWidth = 100;
-constexpr int kFieldX = 105;
-constexpr int kButtonWidth = 90;
-constexpr int kButtonHeight = 21;
-constexpr int kRowHeight = 17;
-constexpr int kFieldRow = 28;
 constexpr int kTreeWidth = 180;
-
-QLabel* caption(QWidget* parent, const char* name, int row, qint32 textId)
-{
-    return place<QLabel>(parent, name, QRect(0, row + 4, kCaptionWidth, 15), textId);
-}
 
 } // namespace
 
 CookbookDetailsForm::CookbookDetailsForm(QWidget* panel)
-    : chrome(Panels::DetailsChrome::build(panel, 9500, 9512, 555, 595)),
-      lblName(place<QLabel>(panel, "lblName", QRect(kPaneLeft, 46, 95, 15), 9523)),
-      txtName(place<QLineEdit>(panel, "txtName", QRect(kPaneLeft + kFieldX, 42, 460, 21))),
-      cmdOK(place<FlatButton>(panel, "cmdOK", QRect(650, 564, 77, kButtonHeight), 9217))
+    : RecordForm(panel, Design{9500, 9512, "lblName", 9523}.withLeastPage({400, 120}))
 {
-    txtName->setMaxLength(100);
     buildChapters(panel);
     buildGeneral(panel);
 }
 
 void CookbookDetailsForm::buildChapters(QWidget* panel)
 {
-    pbxChapters = place<QWidget>(panel, "pbxChapters", QRect(kPaneLeft, kPaneTop, 570, 480));
+    pbxChapters = addPage(panel, "pbxChapters", true);
     tvwChapters = place<QTreeWidget>(pbxChapters, "tvwChapters", QRect(0, 0, kTreeWidth, 470));
     tvwChapters->setHeaderHidden(true);
     tvwChapters->setColumnCount(1);
     tvwChapters->setEditTriggers(QAbstractItemView::EditKeyPressed);
     lnkView = place<kvcmctl1::Hyperlink>(pbxChapters, "lnkView",
-                                         QRect(kTreeWidth + 8, 0, 280, kRowHeight));
+                                         QRect(kTreeWidth + 8, 0, 280, kLineRowHeight));
     grdItems = place<vbalGrid>(pbxChapters, "grdItems", QRect(kTreeWidth + 8, 20, 280, 450));
-    Panels::basPanels::ApplyLineGridLook(grdItems, kRowHeight);
+    Panels::basPanels::ApplyLineGridLook(grdItems, kLineRowHeight);
     const auto button = [this](const char* name, int index, qint32 textId) {
         return place<FlatButton>(pbxChapters, name,
                                  QRect(480, 20 + index * 28, kButtonWidth, kButtonHeight), textId);
@@ -76,21 +59,20 @@ void CookbookDetailsForm::buildChapters(QWidget* panel)
 
 void CookbookDetailsForm::buildGeneral(QWidget* panel)
 {
-    pbxDetails = place<QWidget>(panel, "pbxDetails", QRect(kPaneLeft, kPaneTop, 570, 480));
-    pbxDetails->hide();
+    pbxDetails = addPage(panel, "pbxDetails", false);
     QWidget* pane = pbxDetails;
-    chkFavorite = place<QCheckBox>(pane, "chkFavorite", QRect(kFieldX, 0, 300, 21), 2513);
+    chkFavorite = place<QCheckBox>(pane, "chkFavorite", QRect(kFieldLeft, 0, 300, 21), 2513);
     const auto line = [pane](const char* label, const char* name, int row, qint32 textId,
                              int limit) {
         caption(pane, label, row * kFieldRow, textId);
-        auto* box = place<QLineEdit>(pane, name, QRect(kFieldX, row * kFieldRow, 442, 21));
+        auto* box = place<QLineEdit>(pane, name, QRect(kFieldLeft, row * kFieldRow, 442, 21));
         box->setMaxLength(limit);
         return box;
     };
     txtPublisher = line("lblPublisher", "txtPublisher", 1, 9507, 100);
     caption(pane, "lblPublished", 2 * kFieldRow, 9508);
     dbxPublished =
-        place<kvcmctl1::DateBox>(pane, "dbxPublished", QRect(kFieldX, 2 * kFieldRow, 150, 21));
+        place<kvcmctl1::DateBox>(pane, "dbxPublished", QRect(kFieldLeft, 2 * kFieldRow, 150, 21));
     txtISBN = line("lblISBN", "txtISBN", 3, 9509, 20);
     txtAuthor = line("lblAuthor", "txtAuthor", 4, 9221, 100);
     txtSource = line("lblSource", "txtSource", 5, 9222, 100);
@@ -107,9 +89,9 @@ void CookbookDetailsForm::buildGeneral(QWidget* panel)
     cmdTemplate =
         place<FlatButton>(pane, "cmdTemplate", QRect(470, 8 * kFieldRow, 77, kButtonHeight), 30220);
     caption(pane, "lblRating", 9 * kFieldRow, 7045);
-    cboRating = place<QComboBox>(pane, "cboRating", QRect(kFieldX, 9 * kFieldRow, 150, 21));
+    cboRating = place<QComboBox>(pane, "cboRating", QRect(kFieldLeft, 9 * kFieldRow, 150, 21));
     caption(pane, "lblNotes", 10 * kFieldRow, 15261);
-    txtNotes = place<QPlainTextEdit>(pane, "txtNotes", QRect(kFieldX, 10 * kFieldRow, 442, 150));
+    txtNotes = place<QPlainTextEdit>(pane, "txtNotes", QRect(kFieldLeft, 10 * kFieldRow, 442, 150));
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
@@ -127,16 +109,9 @@ QList<FlatButton*> CookbookDetailsForm::itemButtons() const
 // buttons keep to the right edge, the tree keeps its width and the grid grows between.
 void CookbookDetailsForm::arrange(int width, int height)
 {
-    const int divider = chrome.expTasks->width() + 3;
-    chrome.linTask->setGeometry(divider, 0, 1, height);
-    chrome.neoTitle->resize(divider, chrome.neoTitle->height());
-    chrome.expTasks->resize(chrome.expTasks->width(), qMax(0, height - chrome.expTasks->y()));
-    cmdOK->move(width - cmdOK->width() - 10, height - cmdOK->height() - 10);
-    const int paneWidth = qMax(400, width - pbxChapters->x() - 10);
-    const int paneHeight = qMax(120, cmdOK->y() - pbxChapters->y() - 10);
-    for (QWidget* pane : {pbxChapters, pbxDetails})
-        pane->setGeometry(pane->x(), pane->y(), paneWidth, paneHeight);
-    txtName->resize(qMax(100, width - txtName->x() - 10), txtName->height());
+    const QSize pane = arrangeFrame(width, height, {pbxChapters, pbxDetails});
+    const int paneWidth = pane.width();
+    const int paneHeight = pane.height();
 
     const int buttonLeft = paneWidth - kButtonWidth - 10;
     for (FlatButton* button : itemButtons())
@@ -151,10 +126,10 @@ void CookbookDetailsForm::arrange(int width, int height)
     for (QWidget* atRight : {static_cast<QWidget*>(cmdSite), static_cast<QWidget*>(cmdPicture),
                              static_cast<QWidget*>(cmdTemplate)})
         atRight->move(rightButtonLeft, atRight->y());
-    const int boxWidth = qMax(100, rightButtonLeft - 5 - kFieldX);
+    const int boxWidth = qMax(100, rightButtonLeft - 5 - kFieldLeft);
     for (QWidget* box : {txtSite, txtPicture, txtTemplate})
         box->resize(boxWidth, box->height());
-    const int fieldWidth = qMax(100, paneWidth - kFieldX - 10);
+    const int fieldWidth = qMax(100, paneWidth - kFieldLeft - 10);
     for (QWidget* box : {txtPublisher, txtISBN, txtAuthor, txtSource})
         box->resize(fieldWidth, box->height());
     txtNotes->setGeometry(txtNotes->x(), txtNotes->y(), fieldWidth,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <DetailsChrome.h>
+#include <RecordForm.h>
 
 #include <QList>
 
@@ -21,7 +21,7 @@ class Hyperlink;
 // The controls of the cookbook editor at their design places: the frame, the name above both
 // sections, the chapters section (the chapter tree, the item grid with its view link and the
 // item buttons), the general section (the publishing details) and Done at the bottom.
-struct CookbookDetailsForm
+struct CookbookDetailsForm : Panels::RecordForm
 {
     explicit CookbookDetailsForm(QWidget* panel);
 
@@ -31,11 +31,6 @@ struct CookbookDetailsForm
     QList<QWidget*> selectOnFocus() const;
     // The item buttons in the order they stand.
     QList<kvcmctl1::FlatButton*> itemButtons() const;
-
-    Panels::DetailsChrome chrome;
-    QLabel* lblName;
-    QLineEdit* txtName;
-    kvcmctl1::FlatButton* cmdOK;
 
     QWidget* pbxChapters;
     QTreeWidget* tvwChapters;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPainter>
@@ -68,34 +69,60 @@ void clearGrid(QObject* grid, bool redrawGrids)
         grid->setProperty("Redraw", true);
 }
 
+void clearComboBox(QObject* control)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setCurrentIndex(-1);
+    else
+        setIfPresent(control, "ListIndex", -1);
+}
+
+void clearCheckBox(QObject* control)
+{
+    if (auto* box = qobject_cast<QAbstractButton*>(control))
+        box->setChecked(false);
+    else
+        setIfPresent(control, "Value", 0);
+}
+
+void clearTreeView(QObject* control)
+{
+    if (auto* tree = qobject_cast<QTreeWidget*>(control))
+        tree->clear();
+    else
+        QMetaObject::invokeMethod(control, "Clear", Qt::DirectConnection);
+}
+
+void clearScrollBox(QObject* control)
+{
+    control->setProperty("Picture", QVariant());
+    control->setProperty("Tag", QString());
+    control->setProperty("ItemData", 0);
+}
+
+// How each kind of control is emptied, by its type name; other kinds keep what they show.
+using ControlClearing = void (*)(QObject* control, bool redrawGrids);
+const QHash<QString, ControlClearing>& controlClearings()
+{
+    static const QHash<QString, ControlClearing> clearings{
+        {QStringLiteral("TextBox"), [](QObject* control, bool) { clearText(control); }},
+        {QStringLiteral("TextBoxEx"), [](QObject* control, bool) { clearText(control); }},
+        {QStringLiteral("ComboBox"), [](QObject* control, bool) { clearComboBox(control); }},
+        {QStringLiteral("CheckBox"), [](QObject* control, bool) { clearCheckBox(control); }},
+        {QStringLiteral("Image"),
+         [](QObject* control, bool) { VbControls::setPicture(control, QVariant()); }},
+        {QStringLiteral("PictureBox"),
+         [](QObject* control, bool) { VbControls::setPicture(control, QVariant()); }},
+        {QStringLiteral("TreeView"), [](QObject* control, bool) { clearTreeView(control); }},
+        {QStringLiteral("vbalGrid"), &clearGrid},
+        {QStringLiteral("ScrollBox"), [](QObject* control, bool) { clearScrollBox(control); }}};
+    return clearings;
+}
+
 void clearControl(QObject* control, const QString& type, bool redrawGrids)
 {
-    if (type == QLatin1String("TextBox") || type == QLatin1String("TextBoxEx")) {
-        clearText(control);
-    } else if (type == QLatin1String("ComboBox")) {
-        if (auto* combo = qobject_cast<QComboBox*>(control))
-            combo->setCurrentIndex(-1);
-        else
-            setIfPresent(control, "ListIndex", -1);
-    } else if (type == QLatin1String("CheckBox")) {
-        if (auto* box = qobject_cast<QAbstractButton*>(control))
-            box->setChecked(false);
-        else
-            setIfPresent(control, "Value", 0);
-    } else if (type == QLatin1String("Image") || type == QLatin1String("PictureBox")) {
-        VbControls::setPicture(control, QVariant());
-    } else if (type == QLatin1String("TreeView")) {
-        if (auto* tree = qobject_cast<QTreeWidget*>(control))
-            tree->clear();
-        else
-            QMetaObject::invokeMethod(control, "Clear", Qt::DirectConnection);
-    } else if (type == QLatin1String("vbalGrid")) {
-        clearGrid(control, redrawGrids);
-    } else if (type == QLatin1String("ScrollBox")) {
-        control->setProperty("Picture", QVariant());
-        control->setProperty("Tag", QString());
-        control->setProperty("ItemData", 0);
-    }
+    if (const ControlClearing clear = controlClearings().value(type))
+        clear(control, redrawGrids);
 }
 
 // Twips per pixel as a whole number, as the screen reports it.

@@ -2,6 +2,7 @@
 
 #include <Variant.h>
 
+#include <QHash>
 #include <QStringList>
 
 namespace MealPlanListColumns {
@@ -66,13 +67,13 @@ std::vector<std::pair<QString, int>> viewWidths(const QString& view, int gridWid
         QStringLiteral("Servings"), QStringLiteral("Calories"), QStringLiteral("Fat"),
         QStringLiteral("Carbs"),    QStringLiteral("Proteins"), QStringLiteral("Author"),
         QStringLiteral("Source"),   QStringLiteral("Creation")};
-    std::vector<double> shares;
-    if (view == QLatin1String("Plans"))
-        shares = {4.5, 2, 1.5, 1, 0, 0, 0, 0, 0, 0, 0};
-    else if (view == QLatin1String("Details") || view.isEmpty())
-        shares = {2, 1.5, 0, 0, 0, 0, 0, 0, 2, 2, 1.5};
-    else if (view == QLatin1String("Nutrition"))
-        shares = {2, 0, 0, 1, 1.5, 1.5, 1.5, 1.5, 0, 0, 0};
+    // A list without a view shows the details; an unknown view gives no widths.
+    static const QHash<QString, std::vector<double>> viewShares{
+        {QStringLiteral("Plans"), {4.5, 2, 1.5, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {QStringLiteral("Details"), {2, 1.5, 0, 0, 0, 0, 0, 0, 2, 2, 1.5}},
+        {QStringLiteral("Nutrition"), {2, 0, 0, 1, 1.5, 1.5, 1.5, 1.5, 0, 0, 0}}};
+    const std::vector<double> shares =
+        viewShares.value(view.isEmpty() ? QStringLiteral("Details") : view);
     std::vector<std::pair<QString, int>> widths;
     for (size_t i = 0; i < shares.size(); ++i)
         widths.emplace_back(keys.at(static_cast<qsizetype>(i)), rounded(shares[i] * unit));

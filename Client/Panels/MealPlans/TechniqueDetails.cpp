@@ -56,7 +56,7 @@ Panels::RecordEditing techniqueEditing()
 } // namespace
 
 TechniqueDetails::TechniqueDetails(QWidget* parent)
-    : RecordDetails(basMealPlans::Library(), techniqueEditing(), parent), m_form(this),
+    : RecordFormEditor(basMealPlans::Library(), techniqueEditing(), parent),
       m_steps(new TechniqueSteps(*this,
                                  {m_form.grdText, m_form.cmdTextAdd, m_form.cmdTextInsert,
                                   m_form.cmdTextEdit, m_form.cmdTextMoveUp, m_form.cmdTextMoveDown,
@@ -231,10 +231,8 @@ void TechniqueDetails::startNewTechnique()
 // The tag names the pane to show; the item then offers the other one.
 void TechniqueDetails::ShowSection(const QString& tag)
 {
-    if (tag == QLatin1String("General"))
-        showSection(QStringLiteral("General"));
-    else if (tag == QLatin1String("Text"))
-        showSection(QStringLiteral("Text"));
+    if (tag == QLatin1String("General") || tag == QLatin1String("Text"))
+        showSection(tag);
 }
 
 void TechniqueDetails::sectionChanging(const QString& shown)
@@ -285,14 +283,4 @@ void TechniqueDetails::showEvent(QShowEvent* event)
     DetailsPanel::showEvent(event);
     settleShown(kTechniqueStepsHelp, kMealPlansLibraryName,
                 {m_form.cboCategories, m_form.cboEffort});
-}
-
-QWidget* TechniqueDetails::firstControl() const
-{
-    return m_form.txtName;
-}
-
-void TechniqueDetails::arrangeForSize()
-{
-    m_form.arrange(width(), height());
 }

@@ -4,7 +4,7 @@
 #include "TechniqueEditing.h"
 
 #include <DetailsFields.h>
-#include <RecordDetails.h>
+#include <RecordFormEditor.h>
 
 class ExplorerBarItem;
 class TechniqueSteps;
@@ -17,7 +17,7 @@ class Technique;
 // above both. Everything shown is the bound technique, and everything written goes through its
 // Save. The list's Results, handed over with the first technique shown, go to every technique
 // bound later, so that their saves and deletes reach the technique list.
-class TechniqueDetails : public Panels::RecordDetails, private TechniqueEditing
+class TechniqueDetails : public Panels::RecordFormEditor<TechniqueDetailsForm, TechniqueEditing>
 {
     Q_OBJECT
     Q_PROPERTY(int DataType READ DataType)
@@ -40,7 +40,6 @@ public:
     void ShowSection(const QString& tag);
     void EnableCommands();
 
-    const TechniqueDetailsForm& form() const { return m_form; }
     TechniqueSteps& steps() const { return *m_steps; }
     TW3Lib::Technique* technique() const override;
 
@@ -48,16 +47,11 @@ protected:
     void createContent() override;
     void disposeContent() override;
     qint32 saveRecord(bool stay) override { return SaveTechnique(stay); }
-    QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
     void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
-    void arrangeForSize() override;
 
 private:
-    Panels::PanelControl& panel() override { return *this; }
-    void markChanged() override { setIsChanged(true); }
-
     void declareFields();
     void connectControls();
     void buildTaskPane();
@@ -70,7 +64,6 @@ private:
 
     void chooseTemplate();
 
-    TechniqueDetailsForm m_form;
     TechniqueSteps* m_steps;
     Panels::DetailsFields<TW3Lib::Technique> m_fields;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <DetailsChrome.h>
+#include <RecordForm.h>
 
 #include <QList>
 
@@ -18,7 +18,7 @@ class FlatButton;
 // The controls of the technique editor at their design places: the frame, the name above
 // both panes, the steps pane (the step grid and its commands) and the general pane (category,
 // effort, time, source, web site, template, notes), and Done at the bottom.
-struct TechniqueDetailsForm
+struct TechniqueDetailsForm : Panels::RecordForm
 {
     explicit TechniqueDetailsForm(QWidget* panel);
 
@@ -26,11 +26,6 @@ struct TechniqueDetailsForm
     void arrange(int width, int height);
     // The text boxes whose whole text is selected when they take the focus.
     QList<QWidget*> selectOnFocus() const;
-
-    Panels::DetailsChrome chrome;
-    QLabel* Label7;
-    QLineEdit* txtName;
-    kvcmctl1::FlatButton* cmdOK;
 
     QWidget* pbxText;
     vbalGrid* grdText;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QString>
+#include <OrderedLinesGrid.h>
 
-class vbalGrid;
+#include <QPointer>
+
 namespace Panels {
 class ListCommands;
 }
@@ -20,27 +19,14 @@ class TechniqueItem;
 
 class TechniqueEditing;
 
-// The steps pane of the technique editor: the grid of the technique's steps in their order,
-// each row carrying its step's key, and the commands that add, insert, edit, move and remove
-// steps. New and changed step texts come from the step dialog ("FormAddTechnique"); nothing
-// is stored here, the technique's save writes the steps.
-class TechniqueSteps : public QObject
+// The steps pane of the technique editor: the ordered grid of the technique's steps and the
+// commands that add, insert, edit, move and remove steps. New and changed step texts come from the
+// step dialog ("FormAddTechnique"); nothing is stored here, the technique's save writes the steps.
+class TechniqueSteps : public Panels::OrderedLinesGrid
 {
     Q_OBJECT
 
 public:
-    struct Controls
-    {
-        vbalGrid* grid = nullptr;
-        kvcmctl1::FlatButton* add = nullptr;
-        kvcmctl1::FlatButton* insert = nullptr;
-        kvcmctl1::FlatButton* edit = nullptr;
-        kvcmctl1::FlatButton* moveUp = nullptr;
-        kvcmctl1::FlatButton* moveDown = nullptr;
-        kvcmctl1::FlatButton* remove = nullptr;
-        kvcmctl1::FlatButton* removeAll = nullptr;
-    };
-
     TechniqueSteps(TechniqueEditing& editing, const Controls& controls);
 
     // The columns "Text", "Order" and "Key", made once.
@@ -51,31 +37,29 @@ public:
     void declareCommands(Panels::ListCommands& commands);
 
     void EditItem(bool isNew, bool insert);
-    void MoveUp();
-    void MoveDown();
     void RemoveSelected();
     void RemoveAll();
-    // The buttons (and the menu entries that follow them) by the grid's state.
-    void EnableCommands();
+    void EnableCommands() override;
 
     // The step of the selected row; none without one.
     TW3Lib::TechniqueItem* currentStep() const;
     void clearCurrent();
 
+protected:
+    void lineSelected(int row) override;
+    void addLine() override { EditItem(true, false); }
+    void insertLine() override { EditItem(true, true); }
+    void editSelectedLine() override { EditItem(false, false); }
+    void removeSelectedLines() override { RemoveSelected(); }
+    void removeAllLines() override { RemoveAll(); }
+    void linesChanged() override;
+    void lineNumbered(int row, int order) override;
+
 private:
-    void selectionChanged(int row);
-    void mouseDown(int button, int x, int y);
     void writeRow(int row, TW3Lib::TechniqueItem& step);
     TW3Lib::TechniqueItem* stepOfRow(int row) const;
     void removeRow(int row);
-    void RenumberItems();
-    void SortItems();
-    // Swaps the selected row's order with its neighbour's, `by` rows away.
-    void move(int by);
-    int orderOf(int row) const;
-    int column(const char* key) const;
 
     TechniqueEditing& m_editing;
-    Controls m_controls;
     QPointer<TW3Lib::TechniqueItem> m_current;
 };

@@ -12,6 +12,7 @@
 #include <Component.h>
 #include <Dialogs.h>
 #include <Hyperlink.h>
+#include <KeyedActions.h>
 #include <LifeGuard.h>
 #include <Paths.h>
 #include <Report.h>
@@ -185,10 +186,8 @@ QString ReportPreview::askExportPath(const ReportExport::Format& format)
 
 void ReportPreview::taskChosen(const QString& key)
 {
-    if (key == QLatin1String("itmFavorites"))
-        addReportToFavorites();
-    else if (key == QLatin1String("itmLibrary"))
-        showReportLibrary();
+    Panels::runKeyed(key, {{"itmFavorites", [this] { addReportToFavorites(); }},
+                           {"itmLibrary", [this] { showReportLibrary(); }}});
 }
 
 // The favourite dialog edits the name and description; the report is saved as a favourite.

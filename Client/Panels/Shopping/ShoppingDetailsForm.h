@@ -1,6 +1,6 @@
 #pragma once
 
-#include <DetailsChrome.h>
+#include <RecordForm.h>
 
 class QCheckBox;
 class QComboBox;
@@ -18,17 +18,12 @@ class Hyperlink;
 // The controls of the shopping list editor at their design places: the frame, the name above
 // the pages, the ingredients page (view line, lines grid, totals strip and line commands), the
 // recipes page and the general page, and Done at the bottom.
-struct ShoppingDetailsForm
+struct ShoppingDetailsForm : Panels::RecordForm
 {
     explicit ShoppingDetailsForm(QWidget* panel);
 
     // Every control follows the panel's size.
     void arrange(int width, int height);
-
-    Panels::DetailsChrome chrome;
-    QLabel* lblName;
-    QLineEdit* txtName;
-    kvcmctl1::FlatButton* cmdOK;
 
     QWidget* pbxIngredients;
     kvcmctl1::Hyperlink* lnkView;

@@ -84,7 +84,7 @@ const QHash<QString, PageSwitch>& pageSwitches()
 } // namespace
 
 SupplierDetails::SupplierDetails(QWidget* parent)
-    : RecordDetails(basSuppliers::Library(), supplierEditing(), parent), m_form(this),
+    : RecordFormEditor(basSuppliers::Library(), supplierEditing(), parent),
       m_lines(new SupplierLines(*this, {m_form.grdIngredients, m_form.grdAisles}))
 {
     setObjectName(kSupplierDetailsName);
@@ -430,13 +430,8 @@ void SupplierDetails::showEvent(QShowEvent* event)
     settleShown(kIngredientsHelp, kSuppliersLibraryName, {m_form.cboCategories});
 }
 
-QWidget* SupplierDetails::firstControl() const
-{
-    return m_form.txtName;
-}
-
 void SupplierDetails::arrangeForSize()
 {
-    m_form.arrange(width(), height());
+    RecordFormEditor::arrangeForSize();
     m_lines->layOutColumns();
 }

@@ -4,7 +4,7 @@
 #include "SupplierEditing.h"
 
 #include <DetailsFields.h>
-#include <RecordDetails.h>
+#include <RecordFormEditor.h>
 
 class ExplorerBarItem;
 class SupplierLines;
@@ -19,7 +19,7 @@ class Supplier;
 // and category, the name above the pages. Everything shown is the bound supplier, stored with
 // its lines by Done or Save. The list's Results, handed over with the first supplier shown,
 // go to every supplier bound later, so that their saves and deletes reach the list.
-class SupplierDetails : public Panels::RecordDetails, private SupplierEditing
+class SupplierDetails : public Panels::RecordFormEditor<SupplierDetailsForm, SupplierEditing>
 {
     Q_OBJECT
     Q_PROPERTY(int DataType READ DataType)
@@ -53,7 +53,6 @@ public:
     void ShowSection(const QString& tag);
     void EnableCommands() override;
 
-    const SupplierDetailsForm& form() const { return m_form; }
     SupplierLines& lines() const { return *m_lines; }
     TW3Lib::Supplier* supplier() const override;
 
@@ -61,16 +60,12 @@ protected:
     void createContent() override;
     void disposeContent() override;
     qint32 saveRecord(bool stay) override { return SaveSupplier(stay); }
-    QWidget* firstControl() const override;
     void sectionChanging(const QString& section) override;
     void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
     void arrangeForSize() override;
 
 private:
-    Panels::PanelControl& panel() override { return *this; }
-    void markChanged() override { setIsChanged(true); }
-
     void declareFields();
     void declareWineryFields();
     void connectControls();
@@ -86,7 +81,6 @@ private:
     void chooseTemplate();
     static TW3Lib::IngredientMeasure* defaultMeasure(TW3Lib::Ingredient& ingredient);
 
-    SupplierDetailsForm m_form;
     SupplierLines* m_lines;
     Panels::DetailsFields<TW3Lib::Supplier> m_fields;
 };

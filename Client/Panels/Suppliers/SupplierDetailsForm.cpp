@@ -18,25 +18,20 @@ using Panels::DesignedControls::place;
 
 namespace {
 
-constexpr int kPaneLeft = 163;
-constexpr int kPaneTop = 72;
-constexpr int kCaptionWidth = 100;
-constexpr int kFieldX = 105;
-constexpr int kButtonWidth = 90;
-constexpr int kButtonHeight = 21;
-constexpr int kRowHeight = 17;
-constexpr int kFieldRow = 28;
+using Frame = Panels::RecordForm;
 
-QLabel* caption(QWidget* parent, const char* name, int row, qint32 textId)
+// The caption of the field on row `row` of a page.
+QLabel* rowCaption(QWidget* parent, const char* name, int row, qint32 textId)
 {
-    return place<QLabel>(parent, name, QRect(0, row * kFieldRow + 4, kCaptionWidth, 15), textId);
+    return Frame::caption(parent, name, row * Frame::kFieldRow, textId);
 }
 
 QLineEdit* field(QWidget* pane, const char* label, const char* name, int row, qint32 textId,
                  int limit)
 {
-    caption(pane, label, row, textId);
-    auto* box = place<QLineEdit>(pane, name, QRect(kFieldX, row * kFieldRow, 442, 21));
+    rowCaption(pane, label, row, textId);
+    auto* box =
+        place<QLineEdit>(pane, name, QRect(Frame::kFieldLeft, row * Frame::kFieldRow, 442, 21));
     if (limit > 0)
         box->setMaxLength(limit);
     return box;
@@ -44,19 +39,15 @@ QLineEdit* field(QWidget* pane, const char* label, const char* name, int row, qi
 
 FlatButton* pageButton(QWidget* pane, const char* name, int index, qint32 textId)
 {
-    return place<FlatButton>(pane, name, QRect(480, index * 28, kButtonWidth, kButtonHeight),
-                             textId);
+    return place<FlatButton>(
+        pane, name, QRect(480, index * 28, Frame::kButtonWidth, Frame::kButtonHeight), textId);
 }
 
 } // namespace
 
 SupplierDetailsForm::SupplierDetailsForm(QWidget* panel)
-    : chrome(Panels::DetailsChrome::build(panel, 4094, 11021, 555, 595)),
-      Label7(place<QLabel>(panel, "Label7", QRect(kPaneLeft, 46, 95, 15), 11029)),
-      txtName(place<QLineEdit>(panel, "txtName", QRect(kPaneLeft + kFieldX, 42, 460, 21))),
-      cmdOK(place<FlatButton>(panel, "cmdOK", QRect(650, 564, 77, kButtonHeight), 9217))
+    : RecordForm(panel, Design{4094, 11021, "Label7", 11029}.withLeastPage({400, 120}))
 {
-    txtName->setMaxLength(100);
     buildIngredients(panel);
     buildAisles(panel);
     buildVintner(panel);
@@ -65,9 +56,9 @@ SupplierDetailsForm::SupplierDetailsForm(QWidget* panel)
 
 void SupplierDetailsForm::buildIngredients(QWidget* panel)
 {
-    pbxIngredients = place<QWidget>(panel, "pbxIngredients", QRect(kPaneLeft, kPaneTop, 570, 480));
+    pbxIngredients = addPage(panel, "pbxIngredients", true);
     grdIngredients = place<vbalGrid>(pbxIngredients, "grdIngredients", QRect(0, 0, 470, 470));
-    Panels::basPanels::ApplyLineGridLook(grdIngredients, kRowHeight);
+    Panels::basPanels::ApplyLineGridLook(grdIngredients, kLineRowHeight);
     cmdAdd = pageButton(pbxIngredients, "cmdAdd", 0, 11022);
     cmdEdit = pageButton(pbxIngredients, "cmdEdit", 1, 11023);
     cmdRemove = pageButton(pbxIngredients, "cmdRemove", 2, 7011);
@@ -78,10 +69,9 @@ void SupplierDetailsForm::buildIngredients(QWidget* panel)
 
 void SupplierDetailsForm::buildAisles(QWidget* panel)
 {
-    pbxAisles = place<QWidget>(panel, "pbxAisles", QRect(kPaneLeft, kPaneTop, 570, 480));
-    pbxAisles->hide();
+    pbxAisles = addPage(panel, "pbxAisles", false);
     grdAisles = place<vbalGrid>(pbxAisles, "grdAisles", QRect(0, 0, 470, 470));
-    Panels::basPanels::ApplyLineGridLook(grdAisles, kRowHeight);
+    Panels::basPanels::ApplyLineGridLook(grdAisles, kLineRowHeight);
     grdAisles->setMultiSelect(true);
     cmdAisleAdd = pageButton(pbxAisles, "cmdAisleAdd", 0, 11022);
     cmdAisleInsert = pageButton(pbxAisles, "cmdAisleInsert", 1, 9202);
@@ -93,11 +83,10 @@ void SupplierDetailsForm::buildAisles(QWidget* panel)
 
 void SupplierDetailsForm::buildVintner(QWidget* panel)
 {
-    pbxVintner = place<QWidget>(panel, "pbxVintner", QRect(kPaneLeft, kPaneTop, 570, 480));
-    pbxVintner->hide();
+    pbxVintner = addPage(panel, "pbxVintner", false);
     QWidget* pane = pbxVintner;
-    chkTours = place<QCheckBox>(pane, "chkTours", QRect(kFieldX, 0, 200, 21), 11093);
-    chkFees = place<QCheckBox>(pane, "chkFees", QRect(kFieldX + 210, 0, 220, 21), 11094);
+    chkTours = place<QCheckBox>(pane, "chkTours", QRect(kFieldLeft, 0, 200, 21), 11093);
+    chkFees = place<QCheckBox>(pane, "chkFees", QRect(kFieldLeft + 210, 0, 220, 21), 11094);
     txtHours = field(pane, "lblHours", "txtHours", 1, 11092, 100);
     txtOwners = field(pane, "lblOwners", "txtOwners", 2, 11095, 100);
     txtWinemakers = field(pane, "lblWinemakers", "txtWinemakers", 3, 11096, 0);
@@ -115,19 +104,15 @@ void SupplierDetailsForm::buildVintner(QWidget* panel)
 
 void SupplierDetailsForm::buildGeneral(QWidget* panel)
 {
-    pbxDetails = place<QWidget>(panel, "pbxDetails", QRect(kPaneLeft, kPaneTop, 570, 480));
-    pbxDetails->hide();
+    pbxDetails = addPage(panel, "pbxDetails", false);
     QWidget* pane = pbxDetails;
-    chkDistributor = place<QCheckBox>(pane, "chkDistributor", QRect(kFieldX, 0, 140, 21), 11027);
+    chkDistributor = place<QCheckBox>(pane, "chkDistributor", QRect(kFieldLeft, 0, 140, 21), 11027);
     chkManufacturer =
-        place<QCheckBox>(pane, "chkManufacturer", QRect(kFieldX + 145, 0, 140, 21), 11028);
-    chkFavorite = place<QCheckBox>(pane, "chkFavorite", QRect(kFieldX + 290, 0, 140, 21), 2513);
-    caption(pane, "lblCategory", 1, 2035);
-    cboCategories =
-        place<TypeAheadCombo>(pane, "cboCategories", QRect(kFieldX, kFieldRow, 360, 21));
-    cmdRemoveCategory = place<FlatButton>(pane, "cmdRemoveCategory",
-                                          QRect(470, kFieldRow, 77, kButtonHeight), 7011);
-    cmdRemoveCategory->setEnabledProperty(false);
+        place<QCheckBox>(pane, "chkManufacturer", QRect(kFieldLeft + 145, 0, 140, 21), 11028);
+    chkFavorite = place<QCheckBox>(pane, "chkFavorite", QRect(kFieldLeft + 290, 0, 140, 21), 2513);
+    const CategoryRow category = addCategoryRow(pane, kFieldRow);
+    cboCategories = category.box;
+    cmdRemoveCategory = category.remove;
     txtAddress1 = field(pane, "lblAddress1", "txtAddress1", 2, 11030, 100);
     txtAddress2 = field(pane, "lblAddress2", "txtAddress2", 3, 11031, 100);
     txtAddress3 = field(pane, "lblAddress3", "txtAddress3", 4, 11032, 100);
@@ -148,8 +133,8 @@ void SupplierDetailsForm::buildGeneral(QWidget* panel)
     txtTemplate->setReadOnly(true);
     cmdTemplate = place<FlatButton>(pane, "cmdTemplate",
                                     QRect(470, 11 * kFieldRow, 77, kButtonHeight), 30220);
-    caption(pane, "lblNotes", 12, 15261);
-    txtNotes = place<QPlainTextEdit>(pane, "txtNotes", QRect(kFieldX, 12 * kFieldRow, 442, 100));
+    rowCaption(pane, "lblNotes", 12, 15261);
+    txtNotes = place<QPlainTextEdit>(pane, "txtNotes", QRect(kFieldLeft, 12 * kFieldRow, 442, 100));
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
@@ -165,16 +150,10 @@ QList<QWidget*> SupplierDetailsForm::selectOnFocus() const
 // to the right edge, the fields grow between.
 void SupplierDetailsForm::arrange(int width, int height)
 {
-    const int divider = chrome.expTasks->width() + 3;
-    chrome.linTask->setGeometry(divider, 0, 1, height);
-    chrome.neoTitle->resize(divider, chrome.neoTitle->height());
-    chrome.expTasks->resize(chrome.expTasks->width(), qMax(0, height - chrome.expTasks->y()));
-    cmdOK->move(width - cmdOK->width() - 10, height - cmdOK->height() - 10);
-    const int pageWidth = qMax(400, width - pbxIngredients->x() - 10);
-    const int pageHeight = qMax(120, cmdOK->y() - pbxIngredients->y() - 10);
-    for (QWidget* page : {pbxIngredients, pbxAisles, pbxVintner, pbxDetails})
-        page->setGeometry(page->x(), page->y(), pageWidth, pageHeight);
-    txtName->resize(qMax(100, width - txtName->x() - 10), txtName->height());
+    const QSize page =
+        arrangeFrame(width, height, {pbxIngredients, pbxAisles, pbxVintner, pbxDetails});
+    const int pageWidth = page.width();
+    const int pageHeight = page.height();
 
     const int buttonLeft = pageWidth - kButtonWidth - 10;
     for (FlatButton* button :
@@ -184,19 +163,19 @@ void SupplierDetailsForm::arrange(int width, int height)
     for (vbalGrid* grid : {grdIngredients, grdAisles})
         grid->setGeometry(0, 0, qMax(100, buttonLeft - 10), qMax(50, pageHeight - 10));
 
-    const int fieldWidth = qMax(150, pageWidth - kFieldX - 10);
+    const int fieldWidth = qMax(150, pageWidth - kFieldLeft - 10);
     for (QWidget* box :
          {txtAddress1, txtAddress2, txtCountry, txtContact, txtTel, txtFax, txtEmail, txtHours,
           txtOwners, txtWinemakers, txtDirections, txtFeatures, txtEvents, txtDistribution})
         box->resize(fieldWidth, box->height());
-    const int right = kFieldX + fieldWidth;
+    const int right = kFieldLeft + fieldWidth;
     txtPostCode->move(right - txtPostCode->width(), txtPostCode->y());
     lblPostCode->move(txtPostCode->x() - 10 - lblPostCode->width(), lblPostCode->y());
-    txtAddress3->resize(qMax(60, lblPostCode->x() - kFieldX - 20), txtAddress3->height());
+    txtAddress3->resize(qMax(60, lblPostCode->x() - kFieldLeft - 20), txtAddress3->height());
     const int rightButtonLeft = right - cmdSite->width();
     for (FlatButton* atRight : {cmdSite, cmdTemplate, cmdRemoveCategory})
         atRight->move(rightButtonLeft, atRight->y());
-    const int boxWidth = qMax(80, rightButtonLeft - 5 - kFieldX);
+    const int boxWidth = qMax(80, rightButtonLeft - 5 - kFieldLeft);
     for (QWidget* box : {static_cast<QWidget*>(txtSite), static_cast<QWidget*>(txtTemplate),
                          static_cast<QWidget*>(cboCategories)})
         box->resize(boxWidth, box->height());

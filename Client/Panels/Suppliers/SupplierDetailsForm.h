@@ -1,6 +1,6 @@
 #pragma once
 
-#include <DetailsChrome.h>
+#include <RecordForm.h>
 
 #include <QList>
 
@@ -18,7 +18,7 @@ class FlatButton;
 // The controls of the supplier editor at their design places: the frame, the name above the
 // pages, the four pages stacked in one place (ingredients, aisles, wine producer, general
 // details) and Done at the bottom.
-struct SupplierDetailsForm
+struct SupplierDetailsForm : Panels::RecordForm
 {
     explicit SupplierDetailsForm(QWidget* panel);
 
@@ -26,11 +26,6 @@ struct SupplierDetailsForm
     void arrange(int width, int height);
     // The text boxes whose whole text is selected when they take the focus.
     QList<QWidget*> selectOnFocus() const;
-
-    Panels::DetailsChrome chrome;
-    QLabel* Label7;
-    QLineEdit* txtName;
-    kvcmctl1::FlatButton* cmdOK;
 
     QWidget* pbxIngredients;
     vbalGrid* grdIngredients;
