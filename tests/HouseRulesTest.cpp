@@ -168,8 +168,7 @@ TEST(HouseRules, windowsChooseByTableNotByChainsOfStringComparisons)
 {
     // Files whose chains are being turned into tables on their own branches; an entry goes
     // once its file chooses by table.
-    const QStringList stillChained{QStringLiteral("Client/frmMainMenuEvents.cpp"),
-                                   QStringLiteral("Client/Panels/Recipes/RecipeGrids.cpp"),
+    const QStringList stillChained{QStringLiteral("Client/Panels/Recipes/RecipeGrids.cpp"),
                                    QStringLiteral("Client/Panels/Recipes/RecipeLineLink.cpp"),
                                    QStringLiteral("Client/Panels/Recipes/RecipeListColumns.cpp"),
                                    QStringLiteral("Client/Panels/Recipes/RecipeTargets.cpp")};
