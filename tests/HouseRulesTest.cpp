@@ -166,15 +166,9 @@ TEST(HouseRules, windowsHoldNoSql)
 // read.
 TEST(HouseRules, windowsChooseByTableNotByChainsOfStringComparisons)
 {
-    // Files whose chains are being turned into tables on their own branches; an entry goes
-    // once its file chooses by table.
-    const QStringList stillChained{QStringLiteral("Client/Panels/Recipes/RecipeGrids.cpp"),
-                                   QStringLiteral("Client/Panels/Recipes/RecipeLineLink.cpp"),
-                                   QStringLiteral("Client/Panels/Recipes/RecipeListColumns.cpp"),
-                                   QStringLiteral("Client/Panels/Recipes/RecipeTargets.cpp")};
+    // The import engine's readers compare the tokens of the files they read, not commands.
     expectNone(offencesOf(scanned(&SourceScan::stringChains),
-                          QStringList{QStringLiteral("Client/Wizards/ImpExp/")} + stillChained,
-                          QStringLiteral("Client/")),
+                          {QStringLiteral("Client/Wizards/ImpExp/")}, QStringLiteral("Client/")),
                "chains of string comparisons that pick what to do");
 }
 

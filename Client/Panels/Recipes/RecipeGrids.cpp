@@ -45,25 +45,35 @@ void addColumn(vbalGrid* grid, const ColumnSpec& spec, Resource::Helper* helper)
 
 QList<ColumnSpec> columnsOf(const QString& gridName)
 {
-    if (gridName == QLatin1String("grdItems"))
-        return {{"Cabinet", 0, Kind::Icon},     {"Supplier", 0, Kind::Icon},
-                {"Zavazadiz", 0, Kind::Icon},   {"Type", 30129, Kind::Shown},
-                {"Display", 7100, Kind::Shown}, {"Item", 9158, Kind::Shown},
-                {"Prep", 7101, Kind::Shown},    {"Qty", 0, Kind::Hidden},
-                {"UnitID", 0, Kind::Hidden},    {"Order", 0, Kind::Hidden},
-                {"Notes", 0, Kind::RowText}};
-    if (gridName == QLatin1String("grdTechniques"))
-        return {{"Technique", 9406, Kind::Shown},
-                {"Order", 0, Kind::Hidden},
-                {"Notes", 0, Kind::RowText}};
-    if (gridName == QLatin1String("grdEquipment"))
-        return {{"Equipment", 9338, Kind::Shown},
-                {"Location", 1201, Kind::Shown},
-                {"Order", 0, Kind::Hidden},
-                {"Notes", 0, Kind::RowText}};
-    if (gridName == QLatin1String("grdProcedures"))
-        return {
-            {"Notes", 7184, Kind::Shown}, {"Type", 0, Kind::Hidden}, {"Order", 0, Kind::Hidden}};
+    static const std::pair<const char*, QList<ColumnSpec>> grids[] = {
+        {"grdItems",
+         {{"Cabinet", 0, Kind::Icon},
+          {"Supplier", 0, Kind::Icon},
+          {"Zavazadiz", 0, Kind::Icon},
+          {"Type", 30129, Kind::Shown},
+          {"Display", 7100, Kind::Shown},
+          {"Item", 9158, Kind::Shown},
+          {"Prep", 7101, Kind::Shown},
+          {"Qty", 0, Kind::Hidden},
+          {"UnitID", 0, Kind::Hidden},
+          {"Order", 0, Kind::Hidden},
+          {"Notes", 0, Kind::RowText}}},
+        {"grdTechniques",
+         {{"Technique", 9406, Kind::Shown},
+          {"Order", 0, Kind::Hidden},
+          {"Notes", 0, Kind::RowText}}},
+        {"grdEquipment",
+         {{"Equipment", 9338, Kind::Shown},
+          {"Location", 1201, Kind::Shown},
+          {"Order", 0, Kind::Hidden},
+          {"Notes", 0, Kind::RowText}}},
+        {"grdProcedures",
+         {{"Notes", 7184, Kind::Shown}, {"Type", 0, Kind::Hidden}, {"Order", 0, Kind::Hidden}}},
+    };
+    for (const auto& [name, columns] : grids) {
+        if (gridName == QLatin1String(name))
+            return columns;
+    }
     return {};
 }
 

@@ -15,15 +15,16 @@ void writeNutrientLink(TW3Lib::RecipeItem& line, const QString& link)
     const int colon = link.indexOf(QLatin1Char(':'));
     const QString kind = colon < 0 ? link : link.left(colon);
     const QString number = colon < 0 ? QString() : link.mid(colon + 1);
+    static const std::pair<const char*, qint32> kinds[] = {
+        {"USDA", TW3Lib::twOriginUSDA},
+        {"Ingredient", TW3Lib::twOriginIngredient},
+        {"Recipe", TW3Lib::twOriginRecipe},
+        {"CUSTOM", TW3Lib::twOriginCustom}};
     qint32 origin = TW3Lib::twOriginNone;
-    if (kind == QLatin1String("USDA"))
-        origin = TW3Lib::twOriginUSDA;
-    else if (kind == QLatin1String("Ingredient"))
-        origin = TW3Lib::twOriginIngredient;
-    else if (kind == QLatin1String("Recipe"))
-        origin = TW3Lib::twOriginRecipe;
-    else if (kind == QLatin1String("CUSTOM"))
-        origin = TW3Lib::twOriginCustom;
+    for (const auto& [name, value] : kinds) {
+        if (kind == QLatin1String(name))
+            origin = value;
+    }
     line.setNutrientOrigin(origin);
     const bool numbered = origin == TW3Lib::twOriginUSDA || origin == TW3Lib::twOriginIngredient ||
                           origin == TW3Lib::twOriginRecipe;

@@ -41,13 +41,15 @@ std::vector<std::pair<QString, int>> viewWidths(const QString& view, int gridWid
         QStringLiteral("Recipe"),  QStringLiteral("Category"), QStringLiteral("Glass"),
         QStringLiteral("Cuisine"), QStringLiteral("Calories"), QStringLiteral("Fat"),
         QStringLiteral("Carbs"),   QStringLiteral("Proteins"), QStringLiteral("Creation")};
+    static const std::pair<const char*, std::vector<double>> viewShares[] = {
+        {"Recipes", {5, 0, 0, 0, 0, 0, 0, 0, 1.5}},
+        {"Details", {3, 2, 0, 1.5, 0, 0, 0, 0, 0}},
+        {"Nutrition", {2.5, 0, 0, 0, 1, 1, 1, 1, 0}}};
     std::vector<double> shares;
-    if (view == QLatin1String("Recipes"))
-        shares = {5, 0, 0, 0, 0, 0, 0, 0, 1.5};
-    else if (view == QLatin1String("Details"))
-        shares = {3, 2, 0, 1.5, 0, 0, 0, 0, 0};
-    else if (view == QLatin1String("Nutrition"))
-        shares = {2.5, 0, 0, 0, 1, 1, 1, 1, 0};
+    for (const auto& [name, each] : viewShares) {
+        if (view == QLatin1String(name))
+            shares = each;
+    }
     std::vector<std::pair<QString, int>> widths;
     for (size_t i = 0; i < shares.size(); ++i)
         widths.emplace_back(keys.at(static_cast<qsizetype>(i)), width(shares[i]));

@@ -17,6 +17,7 @@
 #include <Ingredient.h>
 #include <IngredientMeasure.h>
 #include <IngredientMeasures.h>
+#include <KeyedActions.h>
 #include <MealPlan.h>
 #include <MealPlanItems.h>
 #include <Recipe.h>
@@ -64,17 +65,13 @@ RecipeTargets::RecipeTargets(RecipeEditing& editing, RecipeRequests& requests)
 
 bool RecipeTargets::run(const QString& key)
 {
-    if (key == QLatin1String("popRecipeDetailsWork_AddMenu"))
-        AddRecipeToBarMenu();
-    else if (key == QLatin1String("popRecipeDetailsWork_AddShopList"))
-        AddRecipeToShoppingList();
-    else if (key == QLatin1String("popRecipeDetailsWork_AddMealPlan"))
-        AddRecipeToMealPlan();
-    else if (key == QLatin1String("popRecipeDetailsWork_AddCookbook"))
-        AddRecipeToCookbook();
-    else
-        return false;
-    return true;
+    return Panels::runKeyed(
+        key, {
+                 {"popRecipeDetailsWork_AddMenu", [this] { AddRecipeToBarMenu(); }},
+                 {"popRecipeDetailsWork_AddShopList", [this] { AddRecipeToShoppingList(); }},
+                 {"popRecipeDetailsWork_AddMealPlan", [this] { AddRecipeToMealPlan(); }},
+                 {"popRecipeDetailsWork_AddCookbook", [this] { AddRecipeToCookbook(); }},
+             });
 }
 
 RecipeTargets::Pick RecipeTargets::pickTarget(const QString& form, int kind, const char* idName,
