@@ -50,15 +50,10 @@ QString titleOfPreparation(QString name)
 } // namespace
 
 CookingPlanner::CookingPlanner(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent), m_txtNotes(new QPlainTextEdit(this)),
-      m_txtPreparation(new QPlainTextEdit(this)), m_grdTechnique(new vbalGrid(this)),
-      m_parameters(new Parameters(this))
+    : SidePane(basCommon::Library(), "CookingPlanner", parent),
+      m_txtNotes(new QPlainTextEdit(this)), m_txtPreparation(new QPlainTextEdit(this)),
+      m_grdTechnique(new vbalGrid(this)), m_parameters(new Parameters(this))
 {
-    setObjectName(QStringLiteral("CookingPlanner"));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(239, 235, 231));
-    setPalette(colours);
     for (QPlainTextEdit* box : {m_txtNotes, m_txtPreparation})
         box->setReadOnly(true);
     m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
@@ -112,19 +107,17 @@ QString CookingPlanner::ingredientId() const
     return m_txtNotes->property("ingredientId").toString();
 }
 
-void CookingPlanner::CreatePanel()
+bool CookingPlanner::createContent()
 {
-    if (m_created)
-        return;
     Resource::Helper* helper = library().ensureHelper();
     if (!helper)
-        return;
+        return false;
     helper->TranslateForm(this);
     m_grdTechnique->Clear(true);
     m_grdTechnique->AddColumn(QStringLiteral("Step"));
     m_grdTechnique->AddColumn(QStringLiteral("Key"), QString(), 0, -1, 0, false);
     resetGroups();
-    m_created = true;
+    return true;
 }
 
 void CookingPlanner::setGroup(GroupIndex index, const QString& title, bool expanded,
@@ -162,8 +155,7 @@ void CookingPlanner::Refresh(QObject* Item)
             kind, {{"RecipeItem", [&] { showLine(*qobject_cast<TW3Lib::RecipeItem*>(Item)); }},
                    {"Technique", [&] { showTechnique(*qobject_cast<TW3Lib::Technique*>(Item)); }}});
     setUpdatesEnabled(true);
-    if (QObject* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
-        help->setProperty("Title", services().text(kPlannerTitleText));
+    setPaneTitle(kPlannerTitleText);
     layOut();
 }
 
@@ -254,7 +246,7 @@ bool CookingPlanner::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
-    return PanelBinding::eventFilter(watched, event);
+    return SidePane::eventFilter(watched, event);
 }
 
 void CookingPlanner::layOut()
@@ -284,15 +276,6 @@ void CookingPlanner::layOut()
 
 void CookingPlanner::resizeEvent(QResizeEvent* event)
 {
-    PanelBinding::resizeEvent(event);
+    SidePane::resizeEvent(event);
     layOut();
-}
-
-void CookingPlanner::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT Done();
-        return;
-    }
-    PanelBinding::keyPressEvent(event);
 }

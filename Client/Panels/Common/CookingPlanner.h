@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PanelBinding.h"
+#include "SidePane.h"
 
 class Parameters;
 class QLabel;
@@ -16,10 +16,9 @@ class Technique;
 // notes, the line's preparation, and a technique with its steps, each a group that opens
 // and closes; two links open the ingredient and the technique in the main window. A line
 // changes only the first two groups, a technique only the third.
-class CookingPlanner : public Panels::PanelBinding
+class CookingPlanner : public Panels::SidePane
 {
     Q_OBJECT
-    Q_PROPERTY(bool PanelCreated READ PanelCreated)
 
 public:
     // One group: its title, what it shows and, for two of them, a link.
@@ -36,26 +35,21 @@ public:
     explicit CookingPlanner(QWidget* parent = nullptr);
     ~CookingPlanner() override;
 
-    bool PanelCreated() const { return m_created; }
     const Group& group(GroupIndex index) const { return m_groups[index]; }
     QPlainTextEdit* notesBox() const { return m_txtNotes; }
     QPlainTextEdit* preparationBox() const { return m_txtPreparation; }
     vbalGrid* steps() const { return m_grdTechnique; }
     QString ingredientId() const;
 
-    Q_INVOKABLE void CreatePanel();
     // A recipe line, a technique or nothing; an object of another class changes no group.
     Q_INVOKABLE void Refresh(QObject* Item);
-    Q_INVOKABLE void Redraw() {}
-    Q_INVOKABLE void Dispose() {}
 
 Q_SIGNALS:
     void Task(const QString& TaskName, ::Parameters* Parameters);
-    void Done();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool createContent() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,5 +67,4 @@ private:
     vbalGrid* m_grdTechnique;
     Group m_groups[3];
     Parameters* m_parameters;
-    bool m_created = false;
 };

@@ -78,10 +78,11 @@ GenericList::GenericList(QWidget* parent)
 
 GenericList::~GenericList() = default;
 
-void GenericList::createContent()
+bool GenericList::createContent()
 {
     if (Resource::Helper* helper = library().ensureHelper())
         helper->TranslateForm(this);
+    return true;
 }
 
 QString GenericList::sourceType() const

@@ -72,16 +72,11 @@ private:
 } // namespace
 
 IngredientGallery::IngredientGallery(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent), m_pbxBack(new QWidget(this)),
+    : SidePane(basCommon::Library(), "IngredientGallery", parent), m_pbxBack(new QWidget(this)),
       m_grdList(new vbalGrid(m_pbxBack)), m_selector(new PaneSelector(m_pbxBack)),
       m_pbxEmpty(new QWidget(m_pbxBack)), m_lblEmpty(new QLabel(m_pbxEmpty)),
       m_anmProgress(new QLabel(m_pbxBack)), m_parameters(new Parameters(this))
 {
-    setObjectName(QStringLiteral("IngredientGallery"));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(239, 235, 231));
-    setPalette(colours);
     QPalette white = palette();
     white.setColor(QPalette::Window, palette().color(QPalette::Base));
     for (QWidget* box : {m_pbxBack, m_pbxEmpty}) {
@@ -141,13 +136,11 @@ QWidget* IngredientGallery::helpPane() const
     return parentWidget() ? parentWidget()->parentWidget() : nullptr;
 }
 
-void IngredientGallery::CreatePanel()
+bool IngredientGallery::createContent()
 {
-    if (m_created)
-        return;
     Resource::Helper* helper = library().ensureHelper();
     if (!helper)
-        return;
+        return false;
     helper->TranslateForm(this);
     m_grdList->Clear(true);
     m_grdList->AddColumn(QStringLiteral("Item"));
@@ -157,7 +150,7 @@ void IngredientGallery::CreatePanel()
     if (vbalCommandBar* bar = services().hostMenu())
         Panels::basMenu::LoadMenuFile(library(), QStringLiteral("IngredientGallery"), bar,
                                       services().hostIcons(), false);
-    m_created = true;
+    return true;
 }
 
 // ---- Building the gallery ------------------------------------------------------------------
@@ -401,7 +394,7 @@ void IngredientGallery::gotoGlossary()
 
 void IngredientGallery::resizeEvent(QResizeEvent* event)
 {
-    PanelBinding::resizeEvent(event);
+    SidePane::resizeEvent(event);
     m_pbxBack->setGeometry(8, 8, std::max(0, width() - 16), std::max(0, height() - 15));
     const int inner = m_pbxBack->width();
     m_pbxEmpty->setGeometry(0, 28, inner, 81);
@@ -415,14 +408,14 @@ void IngredientGallery::resizeEvent(QResizeEvent* event)
 // Thumbnails live only while the pane shows: it is emptied each time it is shown or hidden.
 void IngredientGallery::showEvent(QShowEvent* event)
 {
-    PanelBinding::showEvent(event);
+    SidePane::showEvent(event);
     if (!event->spontaneous())
         emptyGallery();
 }
 
 void IngredientGallery::hideEvent(QHideEvent* event)
 {
-    PanelBinding::hideEvent(event);
+    SidePane::hideEvent(event);
     if (!event->spontaneous())
         emptyGallery();
 }
@@ -431,13 +424,4 @@ void IngredientGallery::Dispose()
 {
     emptyGallery();
     m_recipe = nullptr;
-}
-
-void IngredientGallery::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT Done();
-        return;
-    }
-    PanelBinding::keyPressEvent(event);
 }

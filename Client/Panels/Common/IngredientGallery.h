@@ -1,7 +1,7 @@
 #pragma once
 
 #include "IGridCellOwnerDraw.h"
-#include "PanelBinding.h"
+#include "SidePane.h"
 
 #include <QImage>
 #include <QPointer>
@@ -20,29 +20,25 @@ class Ingredient;
 // The help pane's gallery of a recipe's ingredients: one row per ingredient line whose
 // glossary entry has a picture, its thumbnail under its name. A selector follows the row
 // under the mouse; its menu goes to the ingredient or to its glossary entry.
-class IngredientGallery : public Panels::PanelBinding, public IGridCellOwnerDraw
+class IngredientGallery : public Panels::SidePane, public IGridCellOwnerDraw
 {
     Q_OBJECT
     Q_PROPERTY(int Items READ Items)
-    Q_PROPERTY(bool PanelCreated READ PanelCreated)
 
 public:
     explicit IngredientGallery(QWidget* parent = nullptr);
     ~IngredientGallery() override;
 
     int Items() const;
-    bool PanelCreated() const { return m_created; }
     vbalGrid* grid() const { return m_grdList; }
     PaneSelector* selector() const { return m_selector; }
     QWidget* emptyNotice() const { return m_pbxEmpty; }
     const QVector<QImage>& thumbnails() const { return m_thumbs; }
 
-    Q_INVOKABLE void CreatePanel();
     // The request's bag: the recipe first, then "Previous".
     Q_INVOKABLE void Refresh(QObject* Parameters);
     Q_INVOKABLE void ButtonClick(QObject* button);
-    Q_INVOKABLE void Redraw() {}
-    Q_INVOKABLE void Dispose();
+    Q_INVOKABLE void Dispose() override;
 
     void Draw(const GridCell& cell, QPainter* painter, int stage, int left, int top, int right,
               int bottom, bool& skipDefault) override;
@@ -53,13 +49,12 @@ Q_SIGNALS:
               QVariant* RecordMode);
     void Help(const QString& HelpFile, qint32 ContextID, QObject* UserObject,
               const QString& PanelName);
-    void Done();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool createContent() override;
 
 private:
     void buildGallery();
@@ -87,5 +82,4 @@ private:
     QString m_previousPanel;
     QVector<QImage> m_thumbs; // [0] is never drawn: rows name their thumbnail from 1
     bool m_menuOpen = false;
-    bool m_created = false;
 };

@@ -46,9 +46,10 @@ NutritionInfo::NutritionInfo(QWidget* parent)
 
 NutritionInfo::~NutritionInfo() = default;
 
-void NutritionInfo::createContent()
+bool NutritionInfo::createContent()
 {
     navigate(QUrl(QStringLiteral("about:blank")));
+    return true;
 }
 
 QString NutritionInfo::templatesFolder() const

@@ -35,7 +35,7 @@ public:
     Q_INVOKABLE void Refresh(QObject* Source);
 
 protected:
-    void createContent() override;
+    bool createContent() override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

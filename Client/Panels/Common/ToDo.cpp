@@ -40,16 +40,12 @@ constexpr int kBoxHeight = 90;
 } // namespace
 
 ToDo::ToDo(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent), m_lblMonth(makeGroupTitle("barMonth", "17000")),
+    : SidePane(basCommon::Library(), "ToDo", parent),
+      m_lblMonth(makeGroupTitle("barMonth", "17000")),
       m_lblToday(makeGroupTitle("barToday", "4081")), m_lblDate(makeGroupTitle("barDate", "30136")),
       m_mvwMonth(new MonthView(this)), m_grdToday(makeStepGrid("grdToday")),
       m_grdDate(makeStepGrid("grdDate"))
 {
-    setObjectName(QStringLiteral("ToDo"));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(239, 235, 231));
-    setPalette(colours);
     m_mvwMonth->setObjectName(QStringLiteral("mvwMonth"));
     m_mvwMonth->setShowTitle(true);
     m_mvwMonth->setArrows(kArrowBoth);
@@ -96,17 +92,13 @@ vbalGrid* ToDo::makeStepGrid(const char* name)
     return grid;
 }
 
-void ToDo::CreatePanel()
+bool ToDo::createContent()
 {
-    if (m_created)
-        return;
     Resource::Helper* helper = library().ensureHelper();
     if (!helper)
-        return;
+        return false;
     helper->TranslateForm(this);
-    m_created = true;
-    if (!Platform::LifeGuard(this).yield())
-        return; // the pane went while the window settled
+    return true;
 }
 
 // Every show reads the month shown again: a pane that waited for an arrow showed nothing of
@@ -116,8 +108,7 @@ void ToDo::Refresh()
     const Platform::LifeGuard guard(this);
     if (!guard.yield())
         return;
-    if (QObject* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
-        help->setProperty("Title", services().text(kToDoTitleText));
+    setPaneTitle(kToDoTitleText);
     LoadMonthEntries(m_mvwMonth->FirstDay(), m_mvwMonth->LastDay());
     if (guard.alive())
         update();
@@ -192,7 +183,7 @@ void ToDo::searchEnded()
 
 void ToDo::resizeEvent(QResizeEvent* event)
 {
-    PanelBinding::resizeEvent(event);
+    SidePane::resizeEvent(event);
     const int inner = std::max(0, width() - 16);
     int top = 4;
     const auto group = [&](QLabel* title, QWidget* content, int height) {
@@ -204,13 +195,4 @@ void ToDo::resizeEvent(QResizeEvent* event)
     group(m_lblMonth, m_mvwMonth, kMonthHeight);
     group(m_lblToday, m_grdToday, kBoxHeight);
     group(m_lblDate, m_grdDate, kBoxHeight);
-}
-
-void ToDo::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT Done();
-        return;
-    }
-    PanelBinding::keyPressEvent(event);
 }

@@ -23,8 +23,7 @@ void SidePane::CreatePanel()
 {
     if (m_created)
         return;
-    createContent();
-    m_created = true;
+    m_created = createContent();
 }
 
 void SidePane::setPaneTitle(qint32 textId)

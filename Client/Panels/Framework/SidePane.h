@@ -19,16 +19,19 @@ public:
     SidePane(LibraryContext& library, const char* objectName, QWidget* parent = nullptr);
 
     bool PanelCreated() const { return m_created; }
-    // What the pane builds once (createContent); a second call does nothing.
+    // What the pane builds once (createContent); a second call does nothing, and a pane whose
+    // content could not be made is made at the next call.
     Q_INVOKABLE void CreatePanel();
     Q_INVOKABLE void Redraw() {}
-    Q_INVOKABLE void Dispose() {}
+    // Lets go of what the pane shows.
+    Q_INVOKABLE virtual void Dispose() {}
 
 Q_SIGNALS:
     void Done();
 
 protected:
-    virtual void createContent() {}
+    // False when the content could not be made (no texts).
+    virtual bool createContent() { return true; }
     // The help pane's title (the pane's grandparent) becomes the text `textId`.
     void setPaneTitle(qint32 textId);
     void keyPressEvent(QKeyEvent* event) override;
