@@ -117,6 +117,7 @@ void IngredientLinesGrid::BeginRetrieve()
 
 void IngredientLinesGrid::EndRetrieve()
 {
+    m_grid->FitColumnsToText();
     m_grid->setRedraw(true);
     m_rowRedraw = true;
 }
@@ -142,6 +143,9 @@ void IngredientLinesGrid::WriteLine(bool isNew, RecipeItem* line)
             m_grid->ClearSelection();
             m_grid->setSelectedRow(row);
         }
+        // A line written on its own (not while the recipe's lines are read) fits at once.
+        if (redrawByRow)
+            m_grid->FitColumnsToText();
     });
     if (redrawByRow)
         m_grid->setRedraw(true);

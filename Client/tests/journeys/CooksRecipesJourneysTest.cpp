@@ -1,6 +1,7 @@
 #include "CatalogueFacts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "SeparateRun.h"
 #include "UserInput.h"
 
 #include "TestSupport.h"
@@ -13,8 +14,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QTableView>
 
 using namespace UserInput;
@@ -320,4 +324,35 @@ TEST_F(CooksRecipesJourneys, OneCalorieFigureAndNoneBeforeItIsCalculated)
     picture("cooks_recipes_imported_calculated");
     EXPECT_EQ(footerCalories(), QLocale().toString(shownNutrient("Energy"), 'f', 0));
     EXPECT_EQ(shownMessages(), "");
+}
+
+// On a 1024x700 screen the recipe's lines show whole: "2 tablespoons" takes room the other
+// columns do not need.
+TEST_F(CooksRecipesJourneys, DISABLED_TheLinesShowWholeInASmallWindow)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(writePancakeLines());
+    auto* grid = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Butter", grid)) << OnScreen::describe().toStdString();
+    ASSERT_LT(QGuiApplication::primaryScreen()->availableGeometry().width(), 1100);
+    picture("cooks_recipes_small_window_lines");
+    const QFontMetrics metrics(grid->font());
+    for (int column = 1; column <= grid->ColumnCount(); ++column) {
+        if (!grid->ColumnVisible(column) || grid->ColumnHeader(column).isEmpty())
+            continue; // the marks and the lines' keys
+        for (int row = 1; row <= grid->Rows(); ++row) {
+            const QString shown = grid->CellText(row, column).toString();
+            if (shown.isEmpty())
+                continue;
+            EXPECT_LE(metrics.horizontalAdvance(shown), grid->ColumnWidth(column) - 4)
+                << shown.toStdString() << " under " << grid->ColumnHeader(column).toStdString();
+        }
+    }
+}
+
+TEST(CooksRecipesScreens, TheLinesShowWholeInASmallWindow)
+{
+    EXPECT_TRUE(SeparateRun::test(
+        QStringLiteral("CooksRecipesJourneys.DISABLED_TheLinesShowWholeInASmallWindow"),
+        {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
 }
