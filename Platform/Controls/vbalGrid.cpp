@@ -380,17 +380,18 @@ void vbalGrid::setColumnIsGrouped(const QVariant& column, bool grouped)
 void vbalGrid::AutoWidthColumn(const QVariant& column)
 {
     const int position = columnPosition(column);
-    m_columns[position].width = textWidth(position);
+    m_columns[position].width = textWidth(position, true);
     layoutChanged();
 }
 
-// The width that shows the column's widest text, header included.
-int vbalGrid::textWidth(int position) const
+// The width that shows the column's widest text: of its cells, or with its header too.
+int vbalGrid::textWidth(int position, bool withHeader) const
 {
     const Column& definition = m_columns[position];
     const int iconWidth = m_images && !m_disableIcons ? m_images->GridImageSize().width() + 2 : 0;
-    int width = fontMetrics().horizontalAdvance(definition.header) + 4 * cellPadding +
-                (definition.icon >= 0 ? iconWidth : 0);
+    int width = withHeader ? fontMetrics().horizontalAdvance(definition.header) + 4 * cellPadding +
+                                 (definition.icon >= 0 ? iconWidth : 0)
+                           : 0;
     for (const Row& row : std::as_const(m_rows)) {
         if (row.group)
             continue;
@@ -420,12 +421,13 @@ void vbalGrid::FitColumnsToText()
     QList<int> lacking(count, 0);
     for (int position = 0; position < count; ++position) {
         const Column& column = m_columns[position];
+        // The text of a row drawn across the columns is none of them.
         const bool ofText = !column.header.isEmpty() || holdsText(position);
-        if (!column.visible || column.fixedWidth || column.width <= 0 || !ofText)
+        if (!column.visible || column.fixedWidth || column.width <= 0 || column.rowText || !ofText)
             continue;
-        const int needed = textWidth(position);
-        spare[position] = qMax(0, column.width - needed);
-        lacking[position] = qMax(0, needed - column.width);
+        // A cell's text is never cut for another; a header may be, as it was designed.
+        spare[position] = qMax(0, column.width - textWidth(position, true));
+        lacking[position] = qMax(0, textWidth(position, false) - column.width);
     }
     bool moved = false;
     for (int taker = 0; taker < count; ++taker) {

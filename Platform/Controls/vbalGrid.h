@@ -313,7 +313,7 @@ private:
         bool expanded = true;
         quint64 id = 0;
     };
-    int textWidth(int position) const;
+    int textWidth(int position, bool withHeader) const;
     bool holdsText(int position) const;
 
     struct Column
