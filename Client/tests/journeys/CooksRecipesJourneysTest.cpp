@@ -356,3 +356,55 @@ TEST(CooksRecipesScreens, TheLinesShowWholeInASmallWindow)
         QStringLiteral("CooksRecipesJourneys.DISABLED_TheLinesShowWholeInASmallWindow"),
         {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
 }
+
+// A line's Edit dialog left with Escape changes nothing: leaving the program asks nothing.
+TEST_F(CooksRecipesJourneys, EscapeFromALinesEditDialogChangesNothing)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Boiled egg"));
+    openRecipeList();
+    ASSERT_TRUE(listShows("Boiled egg")) << OnScreen::describe().toStdString();
+    doubleClick(listRow("Boiled egg"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Boiled egg"); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    ASSERT_TRUE(waitForText("Egg", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(click("Egg", OnScreen::first<vbalGrid>()));
+    auto shown = std::make_shared<bool>(false);
+    whenWindowShows(QString(), [shown](QWidget* dialog) {
+        *shown = true;
+        picture("cooks_recipes_edit_line", dialog);
+        key(Qt::Key_Escape);
+    });
+    ASSERT_TRUE(click("Edit..."));
+    ASSERT_TRUE(waitFor([shown] { return *shown && !QApplication::activeModalWidget(); }))
+        << OnScreen::describe().toStdString();
+    const std::shared_ptr<QString> asked = answer("No");
+    quitProgram();
+    EXPECT_EQ(*asked, "") << "nothing was changed to be saved";
+}
+
+// "2" eggs with no unit are a line of two eggs, as a recipe file writes them.
+TEST_F(CooksRecipesJourneys, TwoEggsWithoutAUnitAreALine)
+{
+    ASSERT_TRUE(startProgram());
+    startRecipe(QStringLiteral("Scrambled eggs"), QStringLiteral("Breakfast"));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    ASSERT_TRUE(click("Add..."));
+    auto added = std::make_shared<bool>(false);
+    whenWindowShows("Add Ingredient", [added](QWidget* line) {
+        EXPECT_TRUE(fill("Ingredient:", "egg"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        picture("cooks_recipes_two_eggs", line);
+        *added = click("Add", line);
+        if (!*added) {
+            EXPECT_TRUE(click("Cancel", line));
+        }
+    });
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(*added) << "Add takes a count without a unit";
+    EXPECT_TRUE(waitFor([] { return lineShows("Egg", "Amount").startsWith(QLatin1String("2")); }))
+        << lineShows("Egg", "Amount").toStdString();
+}
