@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTableView>
+#include <cmath>
 
 using namespace UserInput;
 
@@ -407,4 +408,34 @@ TEST_F(CooksRecipesJourneys, TwoEggsWithoutAUnitAreALine)
     EXPECT_TRUE(*added) << "Add takes a count without a unit";
     EXPECT_TRUE(waitFor([] { return lineShows("Egg", "Amount").startsWith(QLatin1String("2")); }))
         << lineShows("Egg", "Amount").toStdString();
+}
+
+// Pancakes written in cups and spoons, read again in the metric system: the amounts as a cook
+// writes them, 1 1/2 cups of flour 355 millilitres (1.5 x 236.59 = 354.88), 2 tablespoons of
+// butter 30 (2 x 14.79 = 29.57).
+TEST_F(CooksRecipesJourneys, MetricAmountsAreRoundedAsACookWritesThem)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(writePancakeLines());
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes("Pancakes") == 1; }));
+    chooseMeasureSystem("Metric");
+    ASSERT_TRUE(listShows("Pancakes")) << OnScreen::describe().toStdString();
+    doubleClick(listRow("Pancakes"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Pancakes"); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()));
+    picture("cooks_recipes_metric_lines");
+    const double cup = 236.5882365;
+    const double tablespoon = cup / 16;
+    const struct
+    {
+        const char* item;
+        double millilitres;
+    } lines[] = {{"Flour", 1.5 * cup}, {"Milk", 1.25 * cup}, {"Butter", 2 * tablespoon}};
+    for (const auto& [item, millilitres] : lines) {
+        const QString expected = QLocale().toString(std::round(millilitres)) + " millilitres";
+        EXPECT_EQ(lineShows(QLatin1String(item), "Amount"), expected) << item;
+    }
 }
