@@ -439,3 +439,32 @@ TEST_F(CooksRecipesJourneys, MetricAmountsAreRoundedAsACookWritesThem)
         EXPECT_EQ(lineShows(QLatin1String(item), "Amount"), expected) << item;
     }
 }
+
+// A saved recipe's print template shows by its file's name, no folder of this computer, and
+// saving the recipe again keeps the template it prints with.
+TEST_F(CooksRecipesJourneys, TheTemplateShowsByItsNameNotAPath)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Poached egg"));
+    openRecipeList();
+    ASSERT_TRUE(listShows("Poached egg")) << OnScreen::describe().toStdString();
+    const auto openExtraDetails = [] {
+        doubleClick(listRow("Poached egg"));
+        ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Poached egg"); }))
+            << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Extra Details", tasks()));
+        ASSERT_TRUE(waitForText("Template:")) << OnScreen::describe().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(openExtraDetails());
+    const QString shown = fieldText("Template:");
+    picture("cooks_recipes_template");
+    EXPECT_FALSE(shown.isEmpty()) << "the default template is named";
+    EXPECT_FALSE(shown.contains(QLatin1Char('/')) || shown.contains(QLatin1Char('\\')))
+        << shown.toStdString();
+    // A change beside it, so that Done saves the recipe again.
+    ASSERT_TRUE(fill("Author:", "Sam")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openExtraDetails());
+    EXPECT_EQ(fieldText("Template:"), shown) << "saved again, it keeps its template";
+}
