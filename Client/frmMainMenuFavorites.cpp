@@ -18,6 +18,7 @@
 #include "basMain.h"
 #include "twEnums.h"
 
+#include <ListStatements.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -68,19 +69,11 @@ QString translate(int id)
     return helper->Translate(id);
 }
 
-// The bar shows the first entries, and a "more" entry when there are others: a statement
-// "SELECT …" reads no more rows than that ("SELECT TOP n …"). Reading every favourite of a large
-// collection only to show ten of them slowed the start.
+// The bar shows the first entries, and a "more" entry when there are others: reading every
+// favourite of a large collection only to show ten of them slowed the start.
 QString firstEntriesOf(const QString& statement)
 {
-    static const QRegularExpression plainSelect(
-        QStringLiteral("^\\s*SELECT\\s+(?!TOP\\b|DISTINCT\\b)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch found = plainSelect.match(statement);
-    if (!found.hasMatch())
-        return statement;
-    return QStringLiteral("SELECT TOP %1 ").arg(kShownEntries + 1) +
-           statement.mid(found.capturedEnd());
+    return TW3Lib::ListStatements::firstRowsOf(statement, kShownEntries + 1);
 }
 
 // Runs one step of a rebuild; a step that fails is passed over and the next one runs.

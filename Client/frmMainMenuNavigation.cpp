@@ -11,6 +11,7 @@
 #include "Fields.h"
 #include "History.h"
 #include "HistoryBag.h"
+#include "KeyedActions.h"
 #include "LifeGuard.h"
 #include "MainMenu.h"
 #include "Namespace.h"
@@ -176,38 +177,45 @@ void frmMainMenu::barMainItemClick(NeobarItem* item)
 
 void frmMainMenu::browserAction(QWidget* browser, const QString& key)
 {
-    if (key == QLatin1String("itmBack")) {
-        basMain::PlaySound(TW3Lib::twSoundMoveBack);
-        PanelContract::tryCall(browser, QStringLiteral("URLGoBack"));
-    } else if (key == QLatin1String("itmForward")) {
-        basMain::PlaySound(TW3Lib::twSoundMoveNext);
-        PanelContract::tryCall(browser, QStringLiteral("URLGoForward"));
-    } else if (key == QLatin1String("itmHome")) {
-        ShowHomePage();
-    } else if (key == QLatin1String("itmGo")) {
-        OpenAddress();
-    } else if (key == QLatin1String("itmRefresh")) {
-        PanelContract::tryCall(browser, QStringLiteral("URLRefresh"));
-    } else if (key == QLatin1String("itmStop")) {
-        PanelContract::tryCall(browser, QStringLiteral("URLStop"));
-    }
+    const auto call = [browser](const char* member) {
+        return [browser, member] { PanelContract::tryCall(browser, QLatin1String(member)); };
+    };
+    Panels::runKeyed(key, {
+                              {"itmBack",
+                               [call] {
+                                   basMain::PlaySound(TW3Lib::twSoundMoveBack);
+                                   call("URLGoBack")();
+                               }},
+                              {"itmForward",
+                               [call] {
+                                   basMain::PlaySound(TW3Lib::twSoundMoveNext);
+                                   call("URLGoForward")();
+                               }},
+                              {"itmHome", [this] { ShowHomePage(); }},
+                              {"itmGo", [this] { OpenAddress(); }},
+                              {"itmRefresh", call("URLRefresh")},
+                              {"itmStop", call("URLStop")},
+                          });
 }
 
 void frmMainMenu::historyAction(const QString& key)
 {
-    const bool back = key == QLatin1String("itmBack");
-    if (back || key == QLatin1String("itmForward")) {
-        basMain::PlaySound(back ? TW3Lib::twSoundMoveBack : TW3Lib::twSoundMoveNext);
-        if (!m_history)
-            return;
-        std::shared_ptr<HistoryBag> stored;
-        const QString name = back ? m_history->PrevPanel(stored) : m_history->NextPanel(stored);
-        showHistoryEntry(name, stored.get());
-    } else if (key == QLatin1String("itmHome")) {
-        ShowHomePage();
-    } else if (key == QLatin1String("itmHelp")) {
-        ToggleHelpPane();
-    }
+    const auto move = [this](bool back) {
+        return [this, back] {
+            basMain::PlaySound(back ? TW3Lib::twSoundMoveBack : TW3Lib::twSoundMoveNext);
+            if (!m_history)
+                return;
+            std::shared_ptr<HistoryBag> stored;
+            const QString name = back ? m_history->PrevPanel(stored) : m_history->NextPanel(stored);
+            showHistoryEntry(name, stored.get());
+        };
+    };
+    Panels::runKeyed(key, {
+                              {"itmBack", move(true)},
+                              {"itmForward", move(false)},
+                              {"itmHome", [this] { ShowHomePage(); }},
+                              {"itmHelp", [this] { ToggleHelpPane(); }},
+                          });
 }
 
 void frmMainMenu::showHistoryEntry(const QString& name, const HistoryBag* stored)
@@ -447,14 +455,12 @@ void frmMainMenu::tlbMainItemClick(ToolbarItem* item)
             ShowPanel(key);
             return;
         }
-        if (key == QLatin1String("itmHome"))
-            ShowHomePage();
-        else if (key == QLatin1String("itmContent"))
-            ShowContentList();
-        else if (key == QLatin1String("itmWebsite"))
-            ShowWebSite();
-        else if (key == QLatin1String("itmCustomize"))
-            showCustomizePopup(item);
+        Panels::runKeyed(key, {
+                                  {"itmHome", [this] { ShowHomePage(); }},
+                                  {"itmContent", [this] { ShowContentList(); }},
+                                  {"itmWebsite", [this] { ShowWebSite(); }},
+                                  {"itmCustomize", [this, item] { showCustomizePopup(item); }},
+                              });
     };
     Platform::guardCommand("act on a toolbar item",
                            "the window stays as it was when the item cannot be shown", actOnItem);

@@ -22,6 +22,7 @@ class HtmlDocument;
 
 namespace TW3Lib {
 
+class Cabinet;
 class IngredientWords;
 class Libraries;
 class Namespace;
@@ -118,6 +119,9 @@ public:
     Q_INVOKABLE QString ConvertToFraction(const QVariant& Original);
     Q_INVOKABLE QVariant ConvertToDefault(const QVariant& Original, int DecimalPlaces = 2);
     QObject* Cabinet();
+    // Library-internal: the pantry when its items were read, without reading them; none
+    // before. What changes rows of the pantry's table keeps its cached items in step through it.
+    TW3Lib::Cabinet* readCabinet() const;
     TW3Lib::Libraries* Libraries();
     TW3Lib::Results* Categories();
     TW3Lib::Results* Glasses();

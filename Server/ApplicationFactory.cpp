@@ -81,6 +81,12 @@ QObject* Application::Statistics()
     return m_statistics;
 }
 
+TW3Lib::Cabinet* Application::readCabinet() const
+{
+    auto* cabinet = qobject_cast<TW3Lib::Cabinet*>(m_cabinet);
+    return cabinet && cabinet->Count() > 0 ? cabinet : nullptr;
+}
+
 QObject* Application::Cabinet()
 {
     try {

@@ -19,6 +19,7 @@
 #include "basServer.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <memory>
 
 #pragma push_macro("EOF")
@@ -102,7 +103,10 @@ void Application::RaiseDueReminders(const QDateTime& now)
         if (!Session() || !Session()->Database() || Session()->Database()->ServerState() != 1)
             return;
         KvADO::Database* db = Session()->Database();
-        const QDateTime limit = now.addSecs(kLookAheadMinutes * 60);
+        // The window ends at the last minute the calendar can hold: past it the year has five
+        // digits and the query would find nothing at all.
+        static const QDateTime lastMinute(QDate(9999, 12, 31), QTime(23, 59));
+        const QDateTime limit = std::min(now.addSecs(kLookAheadMinutes * 60), lastMinute);
         const QString statement =
             QStringLiteral("SELECT * FROM search_reminders WHERE datetime <= ") +
             Vb::CStr(basServer::SqlDateTime(limit, QStringLiteral("hh:nn")));

@@ -236,9 +236,13 @@ void ChangeFeed::followListed(const QPointer<TW3Lib::Results>& list, const QStri
 {
     QList<qint32> filtered;
     QList<qint32> handed;
+    const bool keepsToStatement = list->KeepsToStatement();
+    const auto byColumns = [&list, keepsToStatement](const RowChange& change) {
+        return change.shownIn == list && !keepsToStatement;
+    };
     for (const RowChange& change : changes) {
         if (change.kind != RowChange::Removed)
-            (change.shownIn == list ? handed : filtered).append(change.id);
+            (byColumns(change) ? handed : filtered).append(change.id);
     }
     const ChangedRows read(m_database,
                            QStringLiteral("SELECT * FROM (") + listed.statement + QLatin1Char(')'),
@@ -250,7 +254,7 @@ void ChangeFeed::followListed(const QPointer<TW3Lib::Results>& list, const QStri
     for (const RowChange& change : changes) {
         if (!list)
             return;
-        const ChangedRows& rows = change.shownIn == list ? readHanded : read;
+        const ChangedRows& rows = byColumns(change) ? readHanded : read;
         const int stored = change.kind == RowChange::Removed ? 0 : rows.rowCount(change.id);
         list->followRows(
             change.id, stored, [&rows, &change](int index) { return rows.row(change.id, index); },

@@ -111,10 +111,20 @@ TW3Lib::Application* Options::application() const
 
 // --- The read and write rules ---
 
+// A value is kept between changes unless its default is made at the read from something the
+// settings do not hold (the clock, the folders of the machine).
+bool Options::keptBetweenChanges(const Setting& setting)
+{
+    const MakeDefault make = setting.fallback.make;
+    return !make || make == OptionSettings::quantitySystemOfMeasures ||
+           make == OptionSettings::localeMeasureSystem;
+}
+
 QVariant Options::readSetting(const Setting& setting, int argument)
 {
     if (m_holds == 0)
-        return setting.read(*this, argument);
+        return keptBetweenChanges(setting) ? keptRead(setting, argument)
+                                           : setting.read(*this, argument);
     const quint64 changes = Platform::Registry::changeCount();
     if (changes != m_heldChanges) {
         m_held.clear();
@@ -128,6 +138,25 @@ QVariant Options::readSetting(const Setting& setting, int argument)
     // A read that stores a default changes the count again: the next read starts afresh.
     QVariant value = setting.read(*this, argument);
     m_held.append(HeldValue{&setting, argument, value});
+    return value;
+}
+
+QVariant Options::keptRead(const Setting& setting, int argument)
+{
+    const quint64 generation = Platform::Registry::generation();
+    const QString& settingsKey = library().SettingsKey;
+    if (generation != m_keptGeneration || settingsKey != m_keptSettingsKey) {
+        m_kept.clear();
+        m_keptGeneration = generation;
+        m_keptSettingsKey = settingsKey;
+    }
+    const KeptKey key{&setting, argument};
+    const auto found = m_kept.constFind(key);
+    if (found != m_kept.cend())
+        return *found;
+    QVariant value = setting.read(*this, argument);
+    // A read that stored its default changed the files: the next read starts afresh anyway.
+    m_kept.insert(key, value);
     return value;
 }
 

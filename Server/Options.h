@@ -57,7 +57,9 @@ enum twCoefficientType {
 // The one settings object of the library. Every setting is a string value in the registry
 // under the settings base key, declared once in the settings table with its key, default,
 // range and notification; a get reads the registry (an empty value gives the setting's
-// default) and a let writes it at once. Nothing is cached.
+// default) and a let writes it at once. A value read is kept until the settings files change
+// (a write of this process or of another program), except a default made from the clock or
+// the machine's folders, which is made at every read.
 //
 // A plain get traps nothing: a stored text that does not convert to the setting's type raises
 // KvError 13 (or 6 for a number out of range) to the caller. Path and UpdateURL trace and
@@ -313,6 +315,9 @@ private:
         return qvariant_cast<T>(readSetting(setting, argument));
     }
     QVariant readSetting(const Setting& setting, int argument);
+    static bool keptBetweenChanges(const Setting& setting);
+    // The value as the settings files hold it, read once for every change of them.
+    QVariant keptRead(const Setting& setting, int argument);
     void write(const Setting& setting, const QVariant& value, int argument = 0);
 
     void SetLastDatabasePath(const QString& path);
@@ -328,6 +333,10 @@ private:
     int m_holds = 0;
     quint64 m_heldChanges = 0; // the registry's change count the kept values belong to
     QList<HeldValue> m_held;
+    using KeptKey = std::pair<const Setting*, int>;
+    QHash<KeptKey, QVariant> m_kept;
+    quint64 m_keptGeneration = 0; // the registry's generation the kept values belong to
+    QString m_keptSettingsKey;
     // The default templates found there (or not: empty) while reads are held, by item kind.
     QHash<int, QString> m_heldTemplates;
 };

@@ -298,6 +298,20 @@ int dispatchReport(Reports::ActiveReport& report, int target, const QString& nam
 
 } // namespace
 
+void CheckPrintTarget(int target, const QString& name)
+{
+    if (target != twPrintToFile || name.isEmpty())
+        return;
+    const QFileInfo file(Platform::Paths::toInternal(name));
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        throw printFailed(
+            QStringLiteral("The folder \"%1\" does not exist.").arg(folder.filePath()));
+    if (file.isDir() || !folder.isWritable())
+        throw printFailed(
+            QStringLiteral("The file \"%1\" cannot be written.").arg(file.filePath()));
+}
+
 int ExportReport(QObject* report, QString& fileName, int exportType)
 {
     const bool pdf = exportType == twExportPDF;

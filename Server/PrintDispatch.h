@@ -17,6 +17,10 @@ namespace TW3Lib::basServer {
 int DispatchPrint(QObject* item, int target, const QString& name, QString& path,
                   const QString& sendTo, const QString& subject, const QString& body);
 
+// Throws a print failure when a file target's folder is missing or cannot take the file:
+// called before a report is rendered, which takes long for a big one.
+void CheckPrintTarget(int target, const QString& name);
+
 // Writes a report's pages through an export filter (twReportExportType); the file name gets
 // the filter's extension when it lacks it. 0, -9999905 without the filter, -999901 when the
 // file could not be written.

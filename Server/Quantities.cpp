@@ -314,9 +314,15 @@ bool IsFiniteQuantity(const QVariant& quantity)
         return std::isfinite(quantity.toDouble());
     if (quantity.typeId() != QMetaType::QString)
         return true;
+    QString text = quantity.toString().trimmed().toLower();
     bool ok = false;
-    const double value = QLocale::c().toDouble(quantity.toString().trimmed(), &ok);
-    return !ok || std::isfinite(value);
+    const double value = QLocale::c().toDouble(text, &ok);
+    if (ok || std::isinf(value)) // a number out of range reads as infinity, without ok
+        return std::isfinite(value);
+    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')))
+        text.remove(0, 1);
+    return text != QLatin1String("infinity") && text != QLatin1String("inf") &&
+           text != QLatin1String("nan");
 }
 
 } // namespace TW3Lib::basServer

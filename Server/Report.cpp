@@ -259,6 +259,8 @@ qint32 Report::PrintTo(int ToWhere)
         raise(QStringLiteral("BeforePrint"), before);
         const QString name = before.value(1).toString();
         bool cancelled = before.value(3).toBool();
+        if (!cancelled)
+            basServer::CheckPrintTarget(ToWhere, name);
         if (!cancelled && !m_printPrepared) {
             if (!m_engine)
                 throw KvError(91, QStringLiteral("TW3Lib"), QStringLiteral("No report is loaded."));

@@ -84,6 +84,7 @@ qint32 ReportPrint::print(qint32 reportNumber, const QString& filter, qint32& re
 qint32 ReportPrint::printReport(Report* report, const QString& filter, const QString& name,
                                 QString& path)
 {
+    basServer::CheckPrintTarget(m_toWhere, name);
     KvADO::Database* source = database();
     Reports::ActiveReport engine;
     engine.setDataSource(std::make_shared<DatabaseReportSource>(source));

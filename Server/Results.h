@@ -81,6 +81,11 @@ public:
     void setHadRecords(bool value) { m_hadRecords = value; }
     bool IsNewRow() const { return m_isNewRow; }
     void setIsNewRow(bool value) { m_isNewRow = value; }
+    // The list shows what its statement reads and nothing else (a fixed filter such as the
+    // favourites): a record saved from a window opened from the list shows only when the
+    // statement reads it too. Otherwise such a record shows whatever the list's filter.
+    bool KeepsToStatement() const { return m_keepsToStatement; }
+    void setKeepsToStatement(bool value) { m_keepsToStatement = value; }
     // The record ids of the rows the list shows (under its filter, as Remove finds them).
     QSet<qint32> idsHeld();
     // Follows one row of a committed change, as read again from the list view (none when the
@@ -115,6 +120,7 @@ private:
     QPointer<TW3Lib::Search> m_parent;
     bool m_raiseRemoveEvent = false;
     bool m_hadRecords = false;
+    bool m_keepsToStatement = false;
     bool m_isNewRow = true;
 };
 

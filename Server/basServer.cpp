@@ -3,6 +3,7 @@
 #include "KvError.h"
 #include "Paths.h"
 #include "Variant.h"
+#include "twEnums.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -159,6 +160,12 @@ bool ValidateField(int kind, const QVariant& value, qint32 errorCode, qint32& st
         break;
     default:
         passes = false;
+    }
+    // A text SQLite cannot hold as it stands (a lone UTF-16 surrogate, written as "?") is
+    // refused, never stored changed.
+    if (passes && kind == valNotBlank && !QStringView(textOf(value)).isValidUtf16()) {
+        status = twErrInvalidCharacter;
+        return false;
     }
     status = passes ? 0 : errorCode;
     return passes;

@@ -28,7 +28,8 @@ bool NzBoolean(const QVariant& value);
 bool HasNoParentheses(const QVariant& value);
 
 // Applies a rule: on a pass `status` becomes 0, on a failure `errorCode`. A Null value, or
-// for valNotZero a text that is no number, raises KvError (94 or 13) to the caller.
+// for valNotZero a text that is no number, raises KvError (94 or 13) to the caller. A text
+// that valNotBlank passes but that holds a lone surrogate fails with twErrInvalidCharacter.
 bool ValidateField(int kind, const QVariant& value, qint32 errorCode, qint32& status);
 
 // Upper-case 8-4-4-4-12 without braces; empty when no GUID can be made.

@@ -13,11 +13,13 @@
 #include "CookbookItem.h"
 #include "CookbookItems.h"
 #include "Database.h"
+#include "FileCallCounter.h"
 #include "LibrarySession.h"
 #include "LocalTimeZone.h"
 #include "PairedRun.h"
 #include "RawDatabase.h"
 #include "ShoppingList.h"
+#include "ShoppingListIngredients.h"
 #include "StatementCounter.h"
 #include "twEnums.h"
 
@@ -67,22 +69,32 @@ public:
         for (const auto& [id, name] :
              {std::pair{m_smallBook, "50"}, std::pair{m_bigBook, "1,000"}}) {
             Side layer;
-            layer.work = [this, id = id] {
+            int lines = 0;
+            layer.work = [this, id = id, &lines] {
                 std::unique_ptr<TW3Lib::Cookbook> book = loaded(id);
                 std::unique_ptr<TW3Lib::ShoppingList> list(
                     book->CreateShoppingList(QStringLiteral("From the cookbook")));
                 if (!list)
                     Bench::fail("the business library could not make the cookbook's list");
+                lines = list->Ingredients()->Count();
                 return Ids{list->ID() > 0 ? 1 : 0};
             };
             Line measured;
             measured.work = std::string("shopping list of a cookbook of ") + name + " recipes";
             measured.size = m_session.size();
             measured.goal = "—";
-            measured.note = "the statements may not grow with the recipes' lines";
             measured.pairs = 1;
             PairedRun run(measured);
             run.setStatements(statementsOf(layer));
+            int fileCalls = 0;
+            {
+                const FileCallCounter counter;
+                layer.work();
+                fileCalls = counter.count();
+            }
+            run.setNote("the statements may not grow with the recipes' lines; " +
+                        std::to_string(fileCalls) + " stat/open calls for " +
+                        std::to_string(lines) + " lines");
             run.runAlone(layer);
         }
     }

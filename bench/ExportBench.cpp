@@ -1,8 +1,9 @@
-// The recipe exports: COUNT generated recipes (three ingredient lines and a step each) in a copy
-// of the shipped databases, exported as the wizard runs it into a recipe package, as web pages
-// (a file per recipe) and as a workbook. Beside each, SQLite's C API reads the same recipes with
-// their lines and steps and writes them into one file: the lower bound of the work. Both sides
-// give the numbers of the recipes they wrote; the statements of one run are counted.
+// The recipe exports: COUNT generated recipes (fifteen lines of distinct catalogue ingredients
+// and a step each) in a copy of the shipped databases, exported as the wizard runs it into a
+// recipe package, as web pages (a file per recipe) and as a workbook. Beside each, SQLite's C API
+// reads the same recipes with their lines and steps and writes them into one file: the lower bound
+// of the work. Both sides give the numbers of the recipes they wrote; the statements of one run are
+// counted.
 //
 // Arguments: [COUNT] (10000 when none). scripts/bench.sh runs it at 10,000 and 20,000, so that
 // the table shows whether the work grows linearly with the recipes.
@@ -74,10 +75,17 @@ private:
             "'Serve warm.' FROM n",
         };
         exec(std::string(statements[0]) + count + statements[1]);
-        exec("INSERT INTO recipes_items (recipe_id, \"type\", qty, qty_dec, unit_id, ing_id, "
-             "counter) SELECT r.id, 1, '100', 100, (SELECT id FROM units WHERE name = 'grams'), "
-             "g.id, g.line FROM recipes r CROSS JOIN (SELECT id, ROW_NUMBER() OVER (ORDER BY id) "
-             "AS line FROM ingredients ORDER BY id LIMIT 3) g WHERE r.name LIKE 'Bench recipe %'");
+        // Fifteen lines of distinct catalogue ingredients a recipe, each in a measure of its
+        // ingredient where it has one, as recipes linked to the catalogue are.
+        exec("WITH catalogue(position, id) AS (SELECT ROW_NUMBER() OVER (ORDER BY id) - 1, id FROM "
+             "ingredients), size(n) AS (SELECT COUNT(*) FROM catalogue), line(k) AS (VALUES (1), "
+             "(2), (3), (4), (5), (6), (7), (8), (9), (10), (11), (12), (13), (14), (15)) INSERT "
+             "INTO recipes_items (recipe_id, \"type\", qty, qty_dec, unit_id, ing_id, counter) "
+             "SELECT r.id, 1, '2', 2, COALESCE((SELECT unit_id FROM ingredients_measures WHERE "
+             "ingredient_id = c.id ORDER BY id LIMIT 1), (SELECT id FROM units WHERE name = "
+             "'grams')), c.id, line.k FROM recipes r CROSS JOIN line CROSS JOIN size JOIN "
+             "catalogue c ON c.position = (r.id * 7 + line.k * 41) % size.n WHERE r.name LIKE "
+             "'Bench recipe %'");
         exec("INSERT INTO recipes_procedures (recipe_id, counter, \"text\") SELECT id, 1, "
              "'Simmer for ten minutes.' FROM recipes WHERE name LIKE 'Bench recipe %'");
     }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 #include <strings.h>
@@ -135,6 +136,12 @@ std::string stamp(QDate day, int minutes)
                .toStdString();
 }
 
+// Protein, fat, carbohydrate, energy, sugars, fibre, calcium and sodium.
+constexpr int kNutrientIds[] = {1, 2, 3, 4, 17, 19, 20, 25};
+constexpr int kVariantsPerMain = 60;
+// The pieces a cook counts (each, can, package, stick), weighed by the ingredient's measures.
+constexpr qint64 kMeasureUnits[] = {124, 125, 126, 133};
+
 class Generator
 {
 public:
@@ -144,10 +151,10 @@ public:
     {
         exec("BEGIN");
         const std::vector<qint64> categories = addCategories();
-        const std::vector<qint64> ingredients = addIngredients();
         const std::vector<qint64> units = ids("SELECT id FROM units ORDER BY id LIMIT 12");
         if (units.empty())
             fail("the shipped database holds no units");
+        const std::vector<qint64> ingredients = addIngredients();
         addRecipes(recipeCount, categories, ingredients, units);
         exec("COMMIT");
     }
@@ -207,19 +214,42 @@ private:
         return added;
     }
 
+    // A catalogue of thousands, as a kitchen's grows: each ingredient with a measure or two of
+    // a piece in grams and the values of the common nutrients.
     std::vector<qint64> addIngredients()
     {
         Statement insert;
         prepare(insert, "INSERT INTO ingredients (name, \"type\", create_date, modify_date) "
                         "VALUES (?, 1, '2020-01-01 00:00:00', '2020-01-01 00:00:00')");
+        Statement measure;
+        prepare(measure, "INSERT INTO ingredients_measures (ingredient_id, unit_id, "
+                         "actualunit_id, weight, cost, default_yn) VALUES (?, ?, 71, ?, ?, 0)");
+        Statement value;
+        prepare(value, "INSERT INTO ingredients_nutrients (ingredient_id, nutrient_id, value) "
+                       "VALUES (?, ?, ?)");
         std::vector<qint64> added;
         for (size_t main = 0; main < countOf(kMains); ++main) {
-            for (int variant = 0; variant < 6; ++variant) {
+            for (int variant = 0; variant < kVariantsPerMain; ++variant) {
                 bindText(
                     insert, 1,
                     capitalised(std::string(m_choices.pick(kIngredientQualifiers)) + kMains[main]));
                 finishRow(insert);
-                added.push_back(sqlite3_last_insert_rowid(m_database));
+                const qint64 id = sqlite3_last_insert_rowid(m_database);
+                added.push_back(id);
+                const int measures = 1 + m_choices.below(2);
+                for (int n = 0; n < measures; ++n) {
+                    sqlite3_bind_int64(measure.handle, 1, id);
+                    sqlite3_bind_int64(measure.handle, 2, kMeasureUnits[(id + n) % 4]);
+                    sqlite3_bind_double(measure.handle, 3, 5 + m_choices.below(400));
+                    sqlite3_bind_double(measure.handle, 4, m_choices.below(500) / 100.0);
+                    finishRow(measure);
+                }
+                for (const int nutrient : kNutrientIds) {
+                    sqlite3_bind_int64(value.handle, 1, id);
+                    sqlite3_bind_int(value.handle, 2, nutrient);
+                    sqlite3_bind_double(value.handle, 3, 0.5 + m_choices.below(3000) / 10.0);
+                    finishRow(value);
+                }
             }
         }
         return added;
@@ -253,9 +283,13 @@ private:
                 sqlite3_bind_null(recipe.handle, 7);
             finishRow(recipe);
             const qint64 recipeId = sqlite3_last_insert_rowid(m_database);
+            // Each line another ingredient of the catalogue.
+            std::set<qint64> used;
             for (int counter = 1; counter <= Fixtures::kLinesPerRecipe; ++counter) {
-                const qint64 ingredient =
-                    ingredients[m_choices.below(static_cast<int>(ingredients.size()))];
+                qint64 ingredient = 0;
+                do
+                    ingredient = ingredients[m_choices.below(static_cast<int>(ingredients.size()))];
+                while (!used.insert(ingredient).second);
                 const int quantity = 1 + m_choices.below(500);
                 sqlite3_bind_int64(line.handle, 1, recipeId);
                 sqlite3_bind_int(line.handle, 2, counter);

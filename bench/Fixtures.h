@@ -9,8 +9,9 @@ namespace Bench {
 
 // The generated databases every benchmark reads: copies of the shipped default user database
 // holding 1,000, 10,000 or 100,000 recipes with mixed names (as a collection grows, not in
-// name order), 40 recipe categories, 300 ingredients and 15 ingredient lines per recipe (1.5
-// million lines at 100,000), beside copies of the reference databases it links to.
+// name order), 40 recipe categories, a catalogue of 3,120 ingredients (each with a measure or
+// two of a piece in grams and 8 nutrient values) and 15 lines of distinct ingredients per recipe
+// (1.5 million lines at 100,000), beside copies of the reference databases it links to.
 //
 // They live in the folder named by PANTRIO_BENCH_FIXTURES (scripts/bench.sh makes them once
 // there with the BenchFixtures program) or, when unset, in a temporary folder of the process,

@@ -2,8 +2,12 @@
 // shipped user database, as the import wizard runs it (ingredients created when missing,
 // duplicates filed under a category). The file repeats real recipes with numbered titles:
 // by default those of bench/data/recipes.mmf (one- and two-column ingredients, continuation
-// lines, a section, CRLF and Windows-1252 text); with --samples FOLDER every Meal-Master
-// recipe of the files in FOLDER/mealmaster, as the programs that wrote them wrote them.
+// lines, a section, CRLF and Windows-1252 text); with --samples FOLDER the eight recipes of the
+// three files of real recipes in FOLDER/mealmaster (gourmet-mealmaster.mmf,
+// gourmet-mealmaster_2_col.mmf, krecipes-mmftest.txt), as the programs that wrote them wrote
+// them, the file made in a temporary folder. That run goes in alternating pairs beside its
+// raw floor: the rows the import stored, written again by SQLite's C API into a fresh copy of
+// the same database, and both sides' statements are counted.
 //
 // Printed: recipes per second, the recipes kept, the ingredient lines matched to the catalogue
 // and the peak resident memory of the process. After the run every recipe must be stored with
@@ -27,6 +31,7 @@
 #include "MealMasterText.h"
 #include "Namespace.h"
 #include "PairedRun.h"
+#include "RawDatabase.h"
 #include "RecipeImport.h"
 #include "Registry.h"
 #include "ShippedCopy.h"
@@ -38,6 +43,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -96,9 +102,11 @@ QList<QByteArray> sampleRecipes(const QString& samples)
     if (samples.isEmpty()) {
         recipes = recipesOf(fileBytes(QStringLiteral(PANTRIO_BENCH_DATA "/recipes.mmf")));
     } else {
+        // The files of real recipes; the parser cases beside them hold a line or two each.
         const QDir folder(samples + QStringLiteral("/mealmaster"));
-        for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
-            recipes += recipesOf(fileBytes(folder.filePath(name)));
+        for (const char* name :
+             {"gourmet-mealmaster.mmf", "gourmet-mealmaster_2_col.mmf", "krecipes-mmftest.txt"})
+            recipes += recipesOf(fileBytes(folder.filePath(QString::fromLatin1(name))));
     }
     recipes.removeIf([](const QByteArray& recipe) { return !recipe.contains("Title:"); });
     if (recipes.isEmpty())
@@ -151,6 +159,157 @@ QByteArray masterCookFile(int count)
     }
     return file + "</mx2>\n";
 }
+
+// The rows an import added to one table, every column but the id, to be written again by
+// raw SQLite in the same order.
+struct AddedRows
+{
+    std::string table;
+    std::vector<std::string> columns;
+    std::vector<std::vector<sqlite3_value*>> rows;
+    std::vector<long long> recipeIds; // of recipes_items and recipes_procedures rows
+
+    AddedRows() = default;
+    AddedRows(const AddedRows&) = delete;
+    AddedRows& operator=(const AddedRows&) = delete;
+    AddedRows(AddedRows&&) = default;
+    ~AddedRows()
+    {
+        for (const std::vector<sqlite3_value*>& row : rows) {
+            for (sqlite3_value* value : row)
+                sqlite3_value_free(value);
+        }
+    }
+};
+
+// The tables an import of Meal-Master recipes writes, lookups first.
+const char* const kWrittenTables[] = {"categories",        "units",   "preparation",
+                                      "ingredients",       "recipes", "recipes_items",
+                                      "recipes_procedures"};
+
+long long scalarOf(sqlite3* database, const std::string& statement)
+{
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(database, statement.c_str(), -1, &prepared, nullptr) != SQLITE_OK)
+        fail("cannot prepare: " + statement);
+    const long long value =
+        sqlite3_step(prepared) == SQLITE_ROW ? sqlite3_column_int64(prepared, 0) : -1;
+    sqlite3_finalize(prepared);
+    return value;
+}
+
+// The ids of the recipes above a given id, in order: what either side stored.
+Ids recipeIdsAbove(sqlite3* database, long long id)
+{
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(database, "SELECT id FROM recipes WHERE id > ? ORDER BY id", -1,
+                           &prepared, nullptr) != SQLITE_OK)
+        fail("cannot read the recipe ids");
+    sqlite3_bind_int64(prepared, 1, id);
+    Ids ids;
+    while (sqlite3_step(prepared) == SQLITE_ROW)
+        ids.push_back(sqlite3_column_int64(prepared, 0));
+    sqlite3_finalize(prepared);
+    return ids;
+}
+
+AddedRows addedRows(sqlite3* database, const char* table, long long aboveId)
+{
+    AddedRows added;
+    added.table = table;
+    const std::string statement =
+        std::string("SELECT * FROM ") + table + " WHERE id > ? ORDER BY id";
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(database, statement.c_str(), -1, &prepared, nullptr) != SQLITE_OK)
+        fail("cannot read the rows of " + added.table);
+    sqlite3_bind_int64(prepared, 1, aboveId);
+    int recipeColumn = -1;
+    std::vector<int> kept;
+    for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+        const std::string name = sqlite3_column_name(prepared, column);
+        if (name == "recipe_id")
+            recipeColumn = column;
+        if (name == "id")
+            continue;
+        added.columns.push_back(name);
+        kept.push_back(column);
+    }
+    while (sqlite3_step(prepared) == SQLITE_ROW) {
+        std::vector<sqlite3_value*> row;
+        for (const int column : kept)
+            row.push_back(sqlite3_value_dup(sqlite3_column_value(prepared, column)));
+        added.rows.push_back(std::move(row));
+        if (recipeColumn >= 0)
+            added.recipeIds.push_back(sqlite3_column_int64(prepared, recipeColumn));
+    }
+    sqlite3_finalize(prepared);
+    return added;
+}
+
+// The raw floor of the import: the rows the import stored, written by SQLite's C API with one
+// prepared statement per table, reused for every row, a transaction per 500 recipes.
+class RawImport
+{
+public:
+    RawImport(sqlite3* written, const std::vector<long long>& firstIds)
+    {
+        for (size_t index = 0; index < std::size(kWrittenTables); ++index)
+            m_tables.push_back(addedRows(written, kWrittenTables[index], firstIds[index]));
+    }
+
+    Ids run(RawDatabase& database, long long firstRecipe, int& statements)
+    {
+        const StatementCounter counter(database.handle());
+        std::vector<std::unique_ptr<RawDatabase::Statement>> inserts;
+        for (const AddedRows& table : m_tables) {
+            std::string names;
+            std::string marks;
+            for (const std::string& column : table.columns) {
+                names += (names.empty() ? "\"" : ",\"") + column + "\"";
+                marks += marks.empty() ? "?" : ",?";
+            }
+            inserts.push_back(std::make_unique<RawDatabase::Statement>(
+                database,
+                "INSERT INTO " + table.table + " (" + names + ") VALUES (" + marks + ")"));
+        }
+        const auto insert = [&](size_t table, size_t row) {
+            sqlite3_stmt* statement = inserts[table]->get();
+            const std::vector<sqlite3_value*>& values = m_tables[table].rows[row];
+            for (size_t column = 0; column < values.size(); ++column)
+                sqlite3_bind_value(statement, static_cast<int>(column + 1), values[column]);
+            inserts[table]->run();
+        };
+        database.exec("BEGIN");
+        // The lookups the import made, then each recipe with its lines and steps.
+        for (size_t table = 0; table < 4; ++table) {
+            for (size_t row = 0; row < m_tables[table].rows.size(); ++row)
+                insert(table, row);
+        }
+        const AddedRows& recipes = m_tables[4];
+        size_t line = 0;
+        size_t step = 0;
+        for (size_t recipe = 0; recipe < recipes.rows.size(); ++recipe) {
+            insert(4, recipe);
+            const long long id = sqlite3_last_insert_rowid(database.handle());
+            while (line < m_tables[5].rows.size() && m_tables[5].recipeIds[line] == id)
+                insert(5, line++);
+            while (step < m_tables[6].rows.size() && m_tables[6].recipeIds[step] == id)
+                insert(6, step++);
+            if ((recipe + 1) % 500 == 0) {
+                database.exec("COMMIT");
+                database.exec("BEGIN");
+            }
+        }
+        database.exec("COMMIT");
+        if (line != m_tables[5].rows.size() || step != m_tables[6].rows.size())
+            fail("raw SQLite stored the lines or steps under other recipe ids than the import");
+        statements = counter.count();
+        return recipeIdsAbove(database.handle(), firstRecipe);
+    }
+
+private:
+    std::vector<AddedRows> m_tables;
+};
 
 class ImportRun
 {
@@ -366,6 +525,125 @@ private:
     QList<QByteArray> m_samples;
 };
 
+// Recipes per second of the median of a side's runs.
+double perSecond(std::vector<double> milliseconds, int recipes)
+{
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const double median = milliseconds[milliseconds.size() / 2];
+    return median > 0 ? recipes * 1000.0 / median : 0;
+}
+
+// The import of numbered copies of the real recipes beside its raw floor: the same rows
+// written by SQLite's C API into a fresh copy of the same database, in alternating pairs.
+void runSamplesPaired(const QString& samples, int count)
+{
+    const QList<QByteArray> sampleList = sampleRecipes(samples);
+    const QTemporaryDir files(Fixtures::folder() + QStringLiteral("/import-files-XXXXXX"));
+    {
+        QFile file(files.filePath(QStringLiteral("recipes.mmf")));
+        const QByteArray content = generatedFile(sampleList, count);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.flush())
+            fail("cannot write the file to import");
+    }
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TW3Lib::Application> application;
+    const auto logOn = [&] {
+        folder =
+            std::make_unique<QTemporaryDir>(Fixtures::folder() + QStringLiteral("/import-XXXXXX"));
+        QString error;
+        application = logOnToShippedCopy(kProgram, folder->path(), error);
+        if (!application)
+            fail(error.toStdString());
+    };
+    const auto handle = [&] { return application->Session()->Database()->Connection()->handle(); };
+    std::vector<long long> firstIds;
+    long long firstRecipe = 0;
+    std::unique_ptr<RawImport> raw;
+    std::unique_ptr<RawDatabase> rawDatabase;
+    int statements = -1;
+    int rawStatements = -1;
+    std::vector<double> layerTimes;
+    std::vector<double> rawTimes;
+    const std::string size = Fixtures::grouped(count).toStdString() + " recipes";
+    const std::string goal = "< " + std::to_string(count / 5000.0).substr(0, 4) + " s";
+    PairedRun line({"import the Meal-Master samples", size, goal,
+                    "the three files of real recipes, numbered copies; raw: the same rows by "
+                    "prepared statements, a transaction per 500 recipes"});
+
+    Side layer;
+    layer.prepare = [&] {
+        logOn();
+        if (firstIds.empty()) {
+            for (const char* table : kWrittenTables)
+                firstIds.push_back(
+                    scalarOf(handle(), std::string("SELECT COALESCE(MAX(id), 0) FROM ") + table));
+            firstRecipe = firstIds[4];
+        }
+    };
+    layer.work = [&] {
+        ImpExp::RecipeImport import;
+        import.setApplication(application.get());
+        import.setFolder(files.path());
+        import.setDuplicatesAction(ImpExp::twDuplicatesCategory);
+        import.setIngredientsAction(ImpExp::twIngredientsCreate);
+        const StatementCounter counter(handle());
+        const auto start = std::chrono::steady_clock::now();
+        if (!import.Import(ImpExp::twImportFileMealMeaster))
+            fail("the import reported a failure");
+        layerTimes.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        statements = counter.count();
+        return recipeIdsAbove(handle(), firstRecipe);
+    };
+    layer.finish = [&] {
+        if (!raw) {
+            const long long kept = scalarOf(handle(), "SELECT COUNT(*) FROM recipes WHERE id > " +
+                                                          std::to_string(firstRecipe));
+            const long long unlinked = scalarOf(
+                handle(), "SELECT COUNT(*) FROM recipes_items WHERE type = 1 AND ing_id NOT IN "
+                          "(SELECT id FROM ingredients)");
+            if (kept != count)
+                fail("only " + std::to_string(kept) + " of " + std::to_string(count) +
+                     " recipes were kept");
+            if (unlinked != 0)
+                fail("ingredient lines without an ingredient: " + std::to_string(unlinked));
+            raw = std::make_unique<RawImport>(handle(), firstIds);
+        }
+        application.reset();
+        folder.reset();
+    };
+    Side rawSide;
+    rawSide.prepare = [&] {
+        // A copy made as the layer's own is; its connection lends its settings, then goes.
+        logOn();
+        rawDatabase = std::make_unique<RawDatabase>(
+            folder->filePath(QStringLiteral("Resource.box")), handle());
+        application.reset();
+    };
+    rawSide.work = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        Ids ids = raw->run(*rawDatabase, firstRecipe, rawStatements);
+        rawTimes.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        return ids;
+    };
+    rawSide.finish = [&] {
+        rawDatabase.reset();
+        folder.reset();
+        line.setStatements(statements, rawStatements);
+        if (layerTimes.size() == rawTimes.size()) {
+            char note[160];
+            std::snprintf(note, sizeof note,
+                          "%.0f recipes/s (raw %.0f recipes/s, goal ≥ 5,000); kept %d of %d",
+                          perSecond(layerTimes, count), perSecond(rawTimes, count), count, count);
+            line.setNote(note);
+        }
+    };
+    line.run(layer, rawSide);
+}
+
 } // namespace
 } // namespace Bench
 
@@ -394,6 +672,11 @@ int main(int argc, char** argv)
             if (!ok || recipes <= 0)
                 Bench::fail("the recipe count must be a positive number");
         }
+    }
+    // The real recipes go beside their raw floor; the other files are measured alone.
+    if (!samples.isEmpty() && format == Bench::ImportRun::Format::MealMaster) {
+        Bench::runSamplesPaired(samples, recipes);
+        return 0;
     }
     Bench::ImportRun(recipes, samples, file, format).run();
     return 0;

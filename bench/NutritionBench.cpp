@@ -276,9 +276,13 @@ private:
     }
 
     // A recipe of `lines` lines, each another ingredient given its values and a measure here.
-    // Ingredients of the fixture's own, without values or a USDA food yet.
+    // New ingredients, without values or a USDA food yet: the fixture's catalogue has values.
     std::vector<qint64> freshIngredients(int count)
     {
+        m_raw.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                   std::to_string(count) +
+                   ") INSERT INTO ingredients (name, \"type\") SELECT 'Weighed root ' || i, 1 "
+                   "FROM n");
         std::vector<qint64> ingredients;
         RawDatabase::Statement select(
             m_raw, "SELECT id FROM ingredients WHERE COALESCE(ndb_no, '') = '' AND id NOT IN "

@@ -8,14 +8,16 @@
 //
 // Then a week's list from a meal plan of 21 recipes (MealPlan.CreateShoppingList) with a pantry
 // filled to each row count given, against the one query that sums the same recipe lines with
-// the same conversions, with the statements of a run of each. Every run finds the pantry
-// freshly read (untimed), as a session that has opened its pantry does.
+// the same conversions, with the statements and the file-system look-ups of a run of each.
+// At each size the runs find the pantry freshly read (untimed), as a session that has opened
+// its pantry does, and then not read at all: the list may not read it.
 //
 // Arguments: the recipe count of the fixture (1000, 10000 or 100000; 1000 when none), then
 // the pantry's row counts for the plan's list (none: that part is left out).
 #include "Application.h"
 #include "Cabinet.h"
 #include "Database.h"
+#include "FileCallCounter.h"
 #include "Fixtures.h"
 #include "Ingredient.h"
 #include "LibrarySession.h"
@@ -89,7 +91,7 @@ public:
 
     // The week's list against the one query that sums the same recipe lines per ingredient
     // and unit family with the same conversions. Every run finds the pantry freshly read.
-    void planList(int pantryRows)
+    void planList(int pantryRows, bool pantryRead)
     {
         // The raw side reads units as a user of the US system does.
         if (m_session.application().Options()->MeasureSystem() != 3)
@@ -98,7 +100,13 @@ public:
         std::unique_ptr<TW3Lib::MealPlan> plan = weekPlan();
         size_t fingerprint = 0;
         Side layer;
-        layer.prepare = [this] { cabinet()->Load(); };
+        if (pantryRead)
+            layer.prepare = [this] { cabinet()->Load(); };
+        else
+            layer.finish = [this] {
+                if (m_session.application().readCabinet())
+                    Bench::fail("the plan's list read the whole pantry");
+            };
         layer.work = [&plan, &fingerprint] {
             std::unique_ptr<TW3Lib::ShoppingList> list(
                 plan->CreateShoppingList(QStringLiteral("Week")));
@@ -114,11 +122,12 @@ public:
         raw.work = [this] { return rawPlanList(); };
         Line measured;
         measured.work = "shopping list from a plan of " + std::to_string(kWeekRecipes) + " recipes";
-        measured.size = "pantry " + std::to_string(pantryRows);
+        measured.size = "pantry " + std::to_string(pantryRows) + (pantryRead ? "" : " unread");
         measured.goal = "within 5×";
-        measured.note = "ours also stores the list; raw is the one read that sums the lines";
         PairedRun run(measured);
         run.setStatements(statementsOf(layer), statementsOf(raw));
+        run.setNote("ours also stores the list; raw is the one read that sums the lines; " +
+                    fileCallsOf(layer));
         run.run(layer, raw);
         std::printf("plan list lines %zx\n", fingerprint);
     }
@@ -140,6 +149,17 @@ private:
         StatementCounter rawCounter(m_raw.handle());
         side.work();
         return counter.count() + rawCounter.count();
+    }
+
+    // The file-system look-ups of one run of a side, with the lines it made.
+    std::string fileCallsOf(const Side& side)
+    {
+        if (side.prepare)
+            side.prepare();
+        const FileCallCounter counter;
+        const size_t values = side.work().size();
+        return std::to_string(counter.count()) + " stat/open calls for " +
+               std::to_string(values / 2) + " lines";
     }
 
     // One query: the plan's recipe lines in the user's measure system (US: a unit of another
@@ -201,9 +221,13 @@ private:
         return std::hash<std::string>{}(figures.toStdString());
     }
 
-    // One pantry row per ingredient, spare ingredients made for the rows beyond them.
+    // One pantry row per ingredient, spare ingredients made for the rows beyond them; the
+    // rows beyond the count are taken out.
     void fillPantry(int rows)
     {
+        m_raw.exec("DELETE FROM cabinet WHERE id NOT IN (SELECT id FROM cabinet ORDER BY id "
+                   "LIMIT " +
+                   std::to_string(rows) + ")");
         m_raw.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                    std::to_string(rows) +
                    ") INSERT INTO ingredients (name) SELECT 'Pantry spare ' || i FROM n WHERE "
@@ -356,8 +380,11 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const int recipes = argc > 1 ? Bench::LibrarySession::recipeCount(argc, argv) : 1000;
     Bench::ShoppingListRun run(recipes);
-    for (int i = 2; i < argc; ++i)
-        run.planList(std::atoi(argv[i]));
+    // The pantry is never read before the lines that find it unread.
+    for (const bool pantryRead : {false, true}) {
+        for (int i = 2; i < argc; ++i)
+            run.planList(std::atoi(argv[i]), pantryRead);
+    }
     run.combine();
     return 0;
 }

@@ -9,6 +9,8 @@
 # Each benchmark's own lines show as it runs; one table of all of them comes at the end.
 # A benchmark whose two sides produce different ids stops the script with a failure.
 set -euo pipefail
+# The panel benchmarks paint without a display, as the tests do.
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd "$(dirname "$0")/.."
 # The whole tree, as scripts/build.sh builds it: the program loads its panels by name.
 bash scripts/build.sh >/dev/null
@@ -88,15 +90,16 @@ run build/bench/ImportBench --mastercook 1000
 for recipes in 10000 20000; do
     run build/bench/ExportBench "$recipes"
 done
-# The same on the real recipes of other programs, when their files are at hand: 20,000 recipes
-# may take at most 2.2 times as long as 10,000.
+# The same on the real recipes of other programs, when their files are at hand (numbered
+# copies of the eight recipes of the three files of real recipes, beside raw SQLite writing the
+# same rows): 20,000 recipes may take at most 2.2 times as long as 10,000.
 samples=../shared/import-samples
 if [ -d "$samples/mealmaster" ]; then
     for recipes in 10000 20000; do
         run build/bench/ImportBench --samples "$samples" "$recipes"
     done
     grep '^@bench' "$output" | grep 'Meal-Master samples' | awk -F'\t' '
-        { split($10, note, " s;"); seconds[++runs] = note[1] }
+        { split($4, ours, " ms"); seconds[++runs] = ours[1] / 1000 }
         END {
             ratio = seconds[2] / seconds[1]
             printf "import of the samples: 20,000 recipes took %.2f times as long as 10,000 (goal ≤ 2.2)\n", ratio

@@ -33,17 +33,22 @@ bool isTestCode(const QString& path)
                                 QStringLiteral("Platform/TestSupport/")});
 }
 
-QStringList trackedSources()
+QStringList trackedFiles(const QStringList& patterns)
 {
     QProcess git;
     git.setWorkingDirectory(TestSupport::sourcePath(QString()));
-    git.start(QStringLiteral("git"), {QStringLiteral("ls-files"), QStringLiteral("-z"),
-                                      QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+    git.start(QStringLiteral("git"),
+              QStringList{QStringLiteral("ls-files"), QStringLiteral("-z")} + patterns);
     if (!git.waitForFinished(60000) || git.exitCode() != 0)
         return {};
     QStringList files = QString::fromUtf8(git.readAllStandardOutput()).split(u'\0');
     files.removeAll(QString());
     return files;
+}
+
+QStringList trackedSources()
+{
+    return trackedFiles({QStringLiteral("*.cpp"), QStringLiteral("*.h")});
 }
 
 // The lines of one source file's text that break a rule.
@@ -93,6 +98,25 @@ QList<int> databaseLayerIncludes(const QString& source)
     return lines;
 }
 
+// Lines of a Markdown text outside its code blocks that start like a heading without being one:
+// "#Panels" or an indented "##List panels" is what a C++ formatter leaves of "# Panels".
+QList<int> brokenHeadings(const QString& text)
+{
+    static const QRegularExpression heading(QStringLiteral(R"(^#+ \S)"));
+    static const QRegularExpression hashes(QStringLiteral(R"(^\s*#)"));
+    QList<int> lines;
+    bool inCode = false;
+    const QStringList rows = text.split(u'\n');
+    for (int line = 0; line < rows.size(); ++line) {
+        const QString& row = rows.at(line);
+        if (row.trimmed().startsWith(QLatin1String("```")))
+            inCode = !inCode;
+        else if (!inCode && hashes.match(row).hasMatch() && !heading.match(row).hasMatch())
+            lines.append(line + 1);
+    }
+    return lines;
+}
+
 void expectNone(const QStringList& offences, const char* rule)
 {
     EXPECT_TRUE(offences.isEmpty()) << rule << ":\n" << offences.join(u'\n').toStdString();
@@ -126,4 +150,27 @@ TEST(HouseRules, panelsIncludeNothingOfTheDatabaseLayer)
 {
     expectNone(offencesOf(&databaseLayerIncludes, {}, QStringLiteral("Client/Panels/")),
                "panel files including the database layer");
+}
+
+// The import and export engine writes and reads the database in batches of its own; every
+// other window reaches it through the business library.
+TEST(HouseRules, windowsHoldNoSql)
+{
+    expectNone(offencesOf(scanned(&SourceScan::sqlLiterals),
+                          {QStringLiteral("Client/Wizards/ImpExp/")}, QStringLiteral("Client/")),
+               "SQL in string literals of the program and its panels");
+}
+
+TEST(HouseRules, markdownIsLeftToItsAuthors)
+{
+    const QStringList files = trackedFiles({QStringLiteral("*.md")});
+    EXPECT_FALSE(files.isEmpty()) << "git ls-files found no Markdown files";
+    QStringList offences;
+    for (const QString& path : files) {
+        QFile file(TestSupport::sourcePath(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        for (int line : brokenHeadings(QString::fromUtf8(file.readAll())))
+            offences.append(path + u':' + QString::number(line));
+    }
+    expectNone(offences, "Markdown headings a code formatter has run over");
 }

@@ -101,7 +101,30 @@ qsizetype skipSpaceBackward(const QString& text, qsizetype i)
 
 } // namespace
 
-SourceScan::SourceScan(const QString& text) : m_code(withoutCommentsAndLiterals(text)) {}
+SourceScan::SourceScan(const QString& text) : m_text(text), m_code(withoutCommentsAndLiterals(text))
+{
+}
+
+QList<int> SourceScan::sqlLiterals() const
+{
+    static const QRegularExpression sql(
+        QStringLiteral(R"(^\s*(SELECT|INSERT|UPDATE|DELETE)\s|\b(FROM|JOIN)\s+(search|template)_)"
+                       R"(|\bWHERE\s+[\w.]+\s*(=|<|>|IN\b|LIKE\b|IS\b))"));
+    QList<int> lines;
+    // Comments are blanked whole, so every double quote left in the code opens or closes a
+    // literal, in pairs.
+    qsizetype open = m_code.indexOf(u'"');
+    while (open >= 0) {
+        const qsizetype close = m_code.indexOf(u'"', open + 1);
+        if (close < 0)
+            break;
+        if (sql.match(m_text.mid(open + 1, close - open - 1)).hasMatch() &&
+            (lines.isEmpty() || lines.last() != lineAt(open)))
+            lines.append(lineAt(open));
+        open = m_code.indexOf(u'"', close + 1);
+    }
+    return lines;
+}
 
 QList<int> SourceScan::emptyCatches() const
 {

@@ -16,6 +16,9 @@ public:
     QList<int> eventLoopCalls() const;
     // Lines that open a recordset not handed straight to an OpenRows guard.
     QList<int> rawRecordsets() const;
+    // Lines of quoted literals that hold SQL: a statement's start ("SELECT …", "UPDATE …"), a
+    // list or print view read ("FROM search_…") or a condition ("WHERE id = ").
+    QList<int> sqlLiterals() const;
 
     // The text with every comment and literal blanked out; line breaks stay where they were.
     const QString& code() const { return m_code; }
@@ -27,5 +30,6 @@ private:
     qsizetype matchingClose(qsizetype open) const;
     QString nameBefore(qsizetype position) const;
 
+    QString m_text;
     QString m_code;
 };

@@ -70,3 +70,19 @@ TEST(SourceScan, findsRecordsetsNotHandedToOpenRows)
         },
         &SourceScan::rawRecordsets);
 }
+
+TEST(SourceScan, findsLiteralsThatHoldSql)
+{
+    expectLines(
+        {
+            {"a statement", "auto s = QStringLiteral(\"SELECT * FROM recipes\");", {1}},
+            {"a view read mid-statement", "f(\"x\",\n  \" FROM search_calendar WHERE\");", {2}},
+            {"a condition", "s += \" WHERE id = \" + n;", {1}},
+            {"an update", "q(\"UPDATE recipes SET name = ?\");", {1}},
+            {"words of a message", "tr(\"Select the recipes from the list\");", {}},
+            {"a menu key", "add(\"Delete\", \"UPDATE\");", {}},
+            {"in a comment", "// \"SELECT * FROM recipes\"\nint x;", {}},
+            {"after a quote in a comment", "/* \" */ auto s = \"SELECT id FROM t\";", {1}},
+        },
+        &SourceScan::sqlLiterals);
+}

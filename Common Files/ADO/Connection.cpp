@@ -5,6 +5,7 @@
 #include "KvError.h"
 #include "LinkPolicy.h"
 #include "Paths.h"
+#include "SqlScript.h"
 #include "Swallowed.h"
 #include "UserSchema.h"
 
@@ -86,14 +87,20 @@ bool changesSchema(const char* sql)
     return false;
 }
 
-// The statements of `text` (separated by ";") that `pattern` matches, trimmed, each with the
-// names its groups capture, folded.
-QList<std::pair<QStringList, QString>> matchingStatements(const char* text, const char* pattern)
+const QStringList& userSchemaStatements()
+{
+    static const QStringList statements =
+        SqlScript::statements(QString::fromUtf8(UserSchema::script));
+    return statements;
+}
+
+// The statements of the user schema that `pattern` matches, each with the names its groups
+// capture, folded.
+QList<std::pair<QStringList, QString>> matchingStatements(const char* pattern)
 {
     const QRegularExpression expression(QString::fromLatin1(pattern));
     QList<std::pair<QStringList, QString>> list;
-    for (const QString& statement : QString::fromUtf8(text).split(QLatin1Char(';'))) {
-        const QString sql = statement.trimmed();
+    for (const QString& sql : userSchemaStatements()) {
         const QRegularExpressionMatch match = expression.match(sql);
         if (!match.hasMatch())
             continue;
@@ -116,8 +123,8 @@ const QList<SchemaTable>& schemaTables()
 {
     static const QList<SchemaTable> tables = [] {
         QList<SchemaTable> list;
-        for (const auto& [names, sql] : matchingStatements(
-                 UserSchema::tables, R"(^CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"))
+        for (const auto& [names, sql] :
+             matchingStatements(R"(^CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"))
             list.append({names.at(0), sql});
         return list;
     }();
@@ -137,7 +144,6 @@ const QList<SchemaIndex>& schemaIndexes()
     static const QList<SchemaIndex> indexes = [] {
         QList<SchemaIndex> list;
         for (const auto& [names, sql] : matchingStatements(
-                 UserSchema::indexes,
                  R"(CREATE\s+(?:UNIQUE\s+)?INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+)\s+ON\s+(\w+))"))
             list.append({names.at(0), names.at(1), sql});
         return list;
@@ -157,8 +163,8 @@ const QList<SchemaColumn>& schemaColumns()
 {
     static const QList<SchemaColumn> columns = [] {
         QList<SchemaColumn> list;
-        for (const auto& [names, sql] : matchingStatements(
-                 UserSchema::columns, R"(^ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+(\w+))"))
+        for (const auto& [names, sql] :
+             matchingStatements(R"(^ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+(\w+))"))
             list.append({names.at(0), names.at(1), sql});
         return list;
     }();
@@ -176,8 +182,8 @@ const QList<SchemaView>& schemaViews()
 {
     static const QList<SchemaView> views = [] {
         QList<SchemaView> list;
-        for (const auto& [names, sql] : matchingStatements(
-                 UserSchema::views, R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"))
+        for (const auto& [names, sql] :
+             matchingStatements(R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"))
             list.append({names.at(0), sql});
         return list;
     }();
@@ -1263,12 +1269,14 @@ void Connection::recreateViewsReadingLinks()
         for (const auto& [name, sql] : std::as_const(views)) {
             if (recreated.contains(name) || !sql.startsWith(prefix))
                 continue;
-            const bool readable = Platform::guardLoadStep(
-                "read a view of the file",
-                "a view that cannot be read is made again over the links", [&] {
-                    prepare(QStringLiteral("SELECT * FROM main.") + quoteIdentifier(name), false,
-                            Check::None, Dialect::Native);
-                });
+            // A view over linked tables does not compile in the file itself: the sign that it
+            // is to be made again over the links, no error to pass over.
+            const QByteArray probe =
+                (QStringLiteral("SELECT * FROM main.") + quoteIdentifier(name)).toUtf8();
+            sqlite3_stmt* compiled = nullptr;
+            const bool readable = sqlite3_prepare_v2(m_database, probe.constData(), -1, &compiled,
+                                                     nullptr) == SQLITE_OK;
+            sqlite3_finalize(compiled);
             if (readable)
                 continue;
             try {

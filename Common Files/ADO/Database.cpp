@@ -776,6 +776,102 @@ bool Database::InsertRow(const QString& table, Fields* row)
     }
 }
 
+bool Database::InsertRows(const QString& table, const QList<Fields*>& rows)
+{
+    const KvADO::Connection::TableInfo* info = readStructure(table);
+    if (!info)
+        return false;
+    // A linked table is written through its view: each row on its own, as Save writes it.
+    if (info->writeTarget.compare(table, Qt::CaseInsensitive) != 0) {
+        for (Fields* row : rows) {
+            if (!Save(table, row, false))
+                return false;
+        }
+        return true;
+    }
+    // Well below SQLite's limit of bound values in one statement.
+    constexpr qsizetype kValuesPerStatement = 30000;
+    try {
+        struct Pending
+        {
+            Fields* row;
+            QVarLengthArray<int, 64> columns;
+            QVariantList values;
+        };
+        QList<Pending> pending;
+        pending.reserve(rows.size());
+        for (Fields* row : rows) {
+            Pending made{row, {}, {}};
+            for (int i = 0; i < info->names.size(); ++i) {
+                if (info->names.at(i) == QLatin1String("id"))
+                    continue;
+                const int position = row->positionOfKey(info->keys.at(i), i);
+                if (position < 0)
+                    throw KvError::invalidProcedureCall(kDatabaseSource);
+                const QVariant& value = row->valueAt(position);
+                if (Vb::isNull(value) || Vb::isEmpty(value))
+                    continue;
+                made.values.append(
+                    ColumnType::toStored(info->kinds.at(i), value, &m_connection->localDates()));
+                made.columns.append(i);
+            }
+            pending.append(std::move(made));
+        }
+        for (qsizetype first = 0; first < pending.size();) {
+            // The rows after the first that write its columns, as many as one statement binds.
+            const QVarLengthArray<int, 64>& columns = pending.at(first).columns;
+            const qsizetype perRow = std::max<qsizetype>(1, columns.size());
+            qsizetype last = first + 1;
+            while (last < pending.size() && pending.at(last).columns == columns &&
+                   (last - first + 1) * perRow <= kValuesPerStatement)
+                ++last;
+            const qsizetype count = last - first;
+            QStringList names;
+            for (const int index : columns)
+                names.append(bracketed(info->names.at(index)));
+            QString sql;
+            QVariantList values;
+            values.reserve(count * columns.size());
+            if (names.isEmpty()) {
+                // No column to name: SQLite makes one row per statement.
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info->writeTarget);
+                last = first + 1;
+            } else {
+                const QString marks =
+                    QLatin1Char('(') +
+                    QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                    QLatin1Char(')');
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                          .arg(info->writeTarget, names.join(QLatin1Char(',')));
+                for (qsizetype index = first; index < last; ++index) {
+                    if (index > first)
+                        sql += QLatin1Char(',');
+                    sql += marks;
+                    values += pending.at(index).values;
+                }
+            }
+            m_connection->execute(sql, values.constData(), values.size(), false);
+            // The rows of one statement are numbered one after the other, the last one last.
+            const qsizetype inserted = last - first;
+            const qint64 lastId = m_connection->lastInsertRowId();
+            if (m_connection->changes() != inserted || lastId - inserted + 1 <= 0 ||
+                lastId > std::numeric_limits<qint32>::max())
+                throw KvError(DatabaseErrors::unspecified, kDatabaseSource,
+                              QStringLiteral("The rows inserted were not numbered in turn"));
+            for (qsizetype index = first; index < last; ++index) {
+                Fields* row = pending.at(index).row;
+                row->setValueAt(row->requirePosition(QStringLiteral("id")),
+                                static_cast<qint32>(lastId - (last - 1 - index)));
+            }
+            first = last;
+        }
+        return true;
+    } catch (const std::exception& error) {
+        fail(QStringLiteral("InsertRows: "), error);
+        return false;
+    }
+}
+
 bool Database::UpdateRow(const QString& table, Fields* row)
 {
     m_useServerCursor = true;

@@ -21,7 +21,7 @@ class Recordset;
 // number and description (read and cleared by Error and ErrorNumber), write a line to
 // "Dataloom.log" and return false, none, -1 or an empty text; nothing is thrown at callers.
 //
-// Differences from the original worth knowing:
+// Worth knowing:
 // - Transactions nest (SetTransaction): a begin inside an open transaction opens a savepoint,
 //   only the outermost commit commits, and a rollback inside makes that commit roll everything
 //   back and fail. Save and Delete with their own transaction therefore never end a
@@ -179,6 +179,11 @@ public:
     bool Save(const QString& sTable, KvADO::Fields* pRecordset, bool WithTransaction = true,
               bool* bInserted = nullptr);
     Q_INVOKABLE bool Save(const QString& sTable, QObject* pRecordset, bool WithTransaction = true);
+    // Inserts new rows of one table, never inside a transaction of its own, in as few
+    // statements as SQLite's bound values allow (rows that write the same columns go
+    // together), and fills each row's new id. False after a failure: the ids filled stand
+    // for rows the caller's transaction must roll back.
+    bool InsertRows(const QString& sTable, const QList<KvADO::Fields*>& rows);
     Q_INVOKABLE bool Delete(const QString& sTable, qint32 lID, bool WithTransaction = true);
 
     // Links and compaction.
@@ -187,7 +192,7 @@ public:
 
     // The file-name part of a path ("\" and "/" both separate folders).
     static QString GetFileName(const QString& path);
-    // The connection strings, built as the original built them (values with ";" or '"' are
+    // The connection strings in the provider's key=value form (values with ";" or '"' are
     // quoted). They hold credentials: never log or show them.
     QString jetConnectionString(const QString& dataSource, const QString& user,
                                 const QString& userPassword) const;

@@ -31,7 +31,7 @@ public:
     qint64 Size() const;
     int State() const { return m_open ? 1 : 0; }
 
-    // Opens an empty stream; the arguments of the original call are accepted and ignored.
+    // Opens an empty stream; a source, mode and options are accepted and ignored.
     Q_INVOKABLE void Open(const QVariant& Source = QVariant(), int Mode = 0, int Options = -1);
     // Appends bytes at the position (overwriting what lies there) and moves past them.
     Q_INVOKABLE void Write(const QVariant& Buffer);

@@ -34,7 +34,7 @@ const QString kSource = QStringLiteral("Resource.Helper");
 const QString kTitleSource = QStringLiteral("Resource Library.Helper");
 
 const QString kPlaceholder = QStringLiteral("Placeholder");
-// A text read takes at most this many characters, as the original read buffer did.
+// A text read takes at most this many characters; callers rely on the cut.
 constexpr int kMaximumTextLength = 63999;
 
 QString systemMessage(int code)

@@ -66,6 +66,19 @@ void checkListed(const Entry& entry, const Lists& lists, Problems& problems)
     }
 }
 
+// What perishes keeps a number of days, up to ten years; what does not perish keeps no count.
+void checkShelfLife(const Entry& entry, Problems& problems)
+{
+    constexpr int kLongestLife = 3650;
+    if (entry.shelfLife < 0 || entry.shelfLife > kLongestLife)
+        problems.add(
+            entry, QStringLiteral("shelf life is not a number of days up to %1").arg(kLongestLife));
+    else if (entry.hasFlag('p') && entry.shelfLife == 0)
+        problems.add(entry, QStringLiteral("perishes but has no shelf life"));
+    else if (!entry.hasFlag('p') && entry.shelfLife > 0)
+        problems.add(entry, QStringLiteral("has a shelf life but no flag p"));
+}
+
 void checkMeasures(const Entry& entry, const Food& food, Problems& problems)
 {
     if (!entry.measuresError.isEmpty())
@@ -80,7 +93,51 @@ void checkMeasures(const Entry& entry, const Food& food, Problems& problems)
         problems.add(entry, QStringLiteral("has no volume or count measure and is not weighed"));
 }
 
+// The name of the first catalogue ingredient whose name or plural holds the text (as the import
+// looks for it: anywhere, without regard to case); empty for none.
+QString ingredientHolding(const QList<Entry>& entries, const QString& text)
+{
+    for (const Entry& entry : entries) {
+        if (entry.name.contains(text, Qt::CaseInsensitive) ||
+            entry.plural.contains(text, Qt::CaseInsensitive))
+            return entry.name;
+    }
+    return {};
+}
+
 } // namespace
+
+QStringList problemsOf(const QString& path, const QList<Preparation>& preparations,
+                       const QList<Entry>& entries)
+{
+    QStringList lines;
+    QHash<QString, int> lineOfName;
+    for (const Preparation& preparation : preparations) {
+        const auto add = [&](const QString& text) {
+            lines.append(QStringLiteral("%1:%2: %3: %4")
+                             .arg(path)
+                             .arg(preparation.line)
+                             .arg(preparation.name, text));
+        };
+        if (preparation.name.isEmpty())
+            add(QStringLiteral("has no name"));
+        const QString key = preparation.name.toLower();
+        if (lineOfName.contains(key))
+            add(QStringLiteral("is named on line %1 already").arg(lineOfName.value(key)));
+        else
+            lineOfName.insert(key, preparation.line);
+        for (const QChar flag : preparation.flags) {
+            if (flag != QLatin1Char('s'))
+                add(QStringLiteral("flag \"%1\" is unknown").arg(flag));
+        }
+        const QString holder = preparation.skip() || preparation.name.isEmpty()
+                                   ? QString()
+                                   : ingredientHolding(entries, preparation.name);
+        if (!holder.isEmpty())
+            add(QStringLiteral("is part of the name \"%1\": give it the flag s").arg(holder));
+    }
+    return lines;
+}
 
 QStringList problemsOf(const QString& tablePath, const QList<Entry>& entries, const Lists& lists,
                        const UsdaFoods& foods)
@@ -90,6 +147,7 @@ QStringList problemsOf(const QString& tablePath, const QList<Entry>& entries, co
     checkNames(entries, problems);
     for (const Entry& entry : entries) {
         checkListed(entry, lists, problems);
+        checkShelfLife(entry, problems);
         const Food* food = foods.food(entry.usdaNumber);
         if (!food)
             problems.add(entry,

@@ -88,7 +88,7 @@ QString ingredientRow(int id, const Entry& entry, const Food& food)
 {
     const Summary summary = summaryOf(food);
     return QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15, %16, "
-                          "%17, %18)")
+                          "%17, %18, %19)")
         .arg(id)
         .arg(quoted(entry.name), quoted(entry.plural))
         .arg(ingredientTypeOf(entry.kind))
@@ -98,6 +98,7 @@ QString ingredientRow(int id, const Entry& entry, const Food& food)
              idNamed(QStringLiteral("departments"), entry.aisle),
              idNamed(QStringLiteral("locations"), entry.location))
         .arg(flag(entry, 'f'), flag(entry, 'a'), flag(entry, 'h'), flag(entry, 'p'))
+        .arg(entry.shelfLife)
         .arg(kUsdaOrigin)
         .arg(quoted(entry.usdaNumber))
         .arg(number(summary.calories), number(summary.fatShare), number(summary.carbohydrateShare),
@@ -106,7 +107,8 @@ QString ingredientRow(int id, const Entry& entry, const Food& food)
 
 } // namespace
 
-QByteArray scriptOf(const QList<Entry>& entries, const Lists& lists, const UsdaFoods& foods)
+QByteArray scriptOf(const QList<Entry>& entries, const Lists& lists,
+                    const QList<Preparation>& preparations, const UsdaFoods& foods)
 {
     QStringList script{QStringLiteral("-- Made by pantrio-makecatalogue from Data/Catalogue; "
                                       "edit the table there, not this file.")};
@@ -118,6 +120,15 @@ QByteArray scriptOf(const QList<Entry>& entries, const Lists& lists, const UsdaF
               lists.categories, QStringLiteral(", %1").arg(kIngredientCategoryType));
     writeList(script, QStringLiteral("INSERT INTO glasses (name) VALUES\n    "), lists.glasses,
               QString());
+    QStringList preparationRows;
+    for (const Preparation& preparation : preparations)
+        preparationRows.append(QStringLiteral("(%1, %2)")
+                                   .arg(quoted(preparation.name), preparation.skip()
+                                                                      ? QStringLiteral("1")
+                                                                      : QStringLiteral("0")));
+    if (!preparationRows.isEmpty())
+        script.append(QStringLiteral("INSERT INTO preparation (name, skip_yn) VALUES\n    ") +
+                      preparationRows.join(QStringLiteral(",\n    ")) + QLatin1Char(';'));
 
     QStringList ingredients;
     QStringList measures;
@@ -144,9 +155,10 @@ QByteArray scriptOf(const QList<Entry>& entries, const Lists& lists, const UsdaF
     }
     const QString separator = QStringLiteral(",\n    ");
     script.append(
-        QStringLiteral("INSERT INTO ingredients (id, name, plural, \"type\", soundex, category_id, "
-                       "department_id, location_id, fluid_yn, alcohol_yn, healthy_yn, perish_yn, "
-                       "ndb_origin, ndb_no, calories, fat, carbs, proteins) VALUES\n    ") +
+        QStringLiteral(
+            "INSERT INTO ingredients (id, name, plural, \"type\", soundex, category_id, "
+            "department_id, location_id, fluid_yn, alcohol_yn, healthy_yn, perish_yn, "
+            "perish_life, ndb_origin, ndb_no, calories, fat, carbs, proteins) VALUES\n    ") +
         ingredients.join(separator) + QLatin1Char(';'));
     if (!measures.isEmpty())
         script.append(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "

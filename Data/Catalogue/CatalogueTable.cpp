@@ -8,7 +8,7 @@ namespace Catalogue {
 
 namespace {
 
-constexpr int kColumnCount = 10;
+constexpr int kColumnCount = 11;
 
 // The first column of lists.tsv: which list the name joins.
 const std::pair<const char*, QStringList Lists::*> kListKinds[] = {{"aisle", &Lists::aisles},
@@ -40,6 +40,16 @@ QList<ExtraMeasure> measuresOf(const QString& text, QString& error)
         measures.append(measure);
     }
     return measures;
+}
+
+// An empty field keeps; anything but a whole number of days is -1.
+int shelfLifeOf(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    bool number = false;
+    const int days = text.trimmed().toInt(&number);
+    return number ? days : -1;
 }
 
 QStringList aliasesOf(const QString& text)
@@ -105,6 +115,7 @@ QList<Entry> readTable(const QString& path, QStringList& errors)
         entry.kind = fields.at(7).trimmed().toLower();
         entry.flags = fields.at(8).trimmed().toLower();
         entry.measures = measuresOf(fields.at(9), entry.measuresError);
+        entry.shelfLife = shelfLifeOf(fields.at(10));
         entries.append(entry);
     });
     return entries;
@@ -130,6 +141,19 @@ Lists readLists(const QString& path, QStringList& errors)
         list->append(name);
     });
     return lists;
+}
+
+QList<Preparation> readPreparations(const QString& path, QStringList& errors)
+{
+    QList<Preparation> preparations;
+    forEachLine(path, errors, [&](int number, const QStringList& fields) {
+        if (fields.size() > 2) {
+            errors.append(QStringLiteral("%1:%2: not \"name<tab>flags\"").arg(path).arg(number));
+            return;
+        }
+        preparations.append({number, fields.at(0).simplified(), fields.value(1).trimmed()});
+    });
+    return preparations;
 }
 
 } // namespace Catalogue

@@ -31,8 +31,22 @@ struct Entry
     QString flags;
     QList<ExtraMeasure> measures;
     QString measuresError;
+    // Days it keeps where it is stored; 0 when it keeps (dry goods), -1 when the field is no
+    // whole number.
+    int shelfLife = 0;
 
     bool hasFlag(char flag) const { return flags.contains(QLatin1Char(flag)); }
+};
+
+// A preparation recipe files write after an ingredient ("chopped"); `skip` keeps the import
+// from looking for it inside ingredient names.
+struct Preparation
+{
+    int line = 0;
+    QString name;
+    QString flags;
+
+    bool skip() const { return flags.contains(QLatin1Char('s')); }
 };
 
 // The names of the aisles, pantry locations, ingredient categories and bar glasses, in the
@@ -52,5 +66,6 @@ int ingredientTypeOf(const QString& kind);
 // Reads the table; errors name the file and line, and the rows read so far are kept.
 QList<Entry> readTable(const QString& path, QStringList& errors);
 Lists readLists(const QString& path, QStringList& errors);
+QList<Preparation> readPreparations(const QString& path, QStringList& errors);
 
 } // namespace Catalogue

@@ -140,8 +140,13 @@ public:
             return id;
         if (id == 0) {
             QVariantList values;
-            for (int i = 0; i < m_signal.parameterCount(); ++i)
-                values.append(QVariant(m_signal.parameterMetaType(i), arguments[i + 1]));
+            for (int i = 0; i < m_signal.parameterCount(); ++i) {
+                const QMetaType type = m_signal.parameterMetaType(i);
+                // A Variant argument is its value, not a Variant holding one.
+                values.append(type.id() == QMetaType::QVariant
+                                  ? *static_cast<const QVariant*>(arguments[i + 1])
+                                  : QVariant(type, arguments[i + 1]));
+            }
             m_handler(values);
         }
         return id - 1;

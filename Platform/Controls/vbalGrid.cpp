@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <climits>
@@ -2049,6 +2050,42 @@ void vbalGrid::showCellToolTip(const QHelpEvent& help)
 void vbalGrid::leaveEvent(QEvent* event)
 {
     QAbstractScrollArea::leaveEvent(event);
+    if (m_hotOverlay && m_hotOverlay->isVisible())
+        endHotSoonUnlessPointed();
+    else
+        endHot();
+}
+
+bool vbalGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_hotOverlay && event->type() == QEvent::Leave)
+        endHotSoonUnlessPointed();
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void vbalGrid::setHotOverlay(QWidget* overlay)
+{
+    if (m_hotOverlay)
+        m_hotOverlay->removeEventFilter(this);
+    m_hotOverlay = overlay;
+    if (overlay)
+        overlay->installEventFilter(this);
+}
+
+// The pointer crossing between the grid and its overlay leaves one before it enters the other:
+// the hot cell ends only once the entering is done and neither has the pointer.
+void vbalGrid::endHotSoonUnlessPointed()
+{
+    QTimer::singleShot(0, this, [this] {
+        const bool onOverlay =
+            m_hotOverlay && m_hotOverlay->isVisible() && m_hotOverlay->underMouse();
+        if (!onOverlay && !viewport()->underMouse())
+            endHot();
+    });
+}
+
+void vbalGrid::endHot()
+{
     if (m_hotTrack && (m_hotRow != 0 || m_hotCol != 0)) {
         m_hotRow = m_hotCol = 0;
         emit HotItemChange(0, 0);

@@ -176,6 +176,9 @@ public:
     int HotCol() const { return m_hotCol; }
     bool HotTrack() const { return m_hotTrack; }
     void setHotTrack(bool on);
+    // A control the host lays over the hot row (a row selector): while the pointer is on it,
+    // the row under it stays hot; leaving both the control and the grid ends the hot cell.
+    void setHotOverlay(QWidget* overlay);
 
     // Sorting by the sort object's keys; grouped columns sort first.
     GridSortObject* SortObject() const { return m_sortObject; }
@@ -282,6 +285,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -410,6 +414,8 @@ private:
     void showCellToolTip(const QHelpEvent& help);
     bool requestEdit(int rowIndex, int column, int keyAscii);
     void leaveEditMode();
+    void endHotSoonUnlessPointed();
+    void endHot();
     void updateScrollBars();
     void scrollIntoView(int rowIndex, int column);
 
@@ -443,6 +449,7 @@ private:
     bool m_singleClickEdit = false;
 
     int m_hotRow = 0;
+    QPointer<QWidget> m_hotOverlay;
     int m_hotCol = 0;
     bool m_hotTrack = false;
 

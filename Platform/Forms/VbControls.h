@@ -6,7 +6,7 @@
 
 class QObject;
 
-// Windows and controls as the original forms code saw them: each control reports a type
+// Windows and controls as the forms code sees them: each control reports a type
 // name ("TextBox", "Label", "ComboBox", …), carries a free text `tag` and offers properties
 // such as Caption, Text and ToolTipText. Qt widgets get these through the mapping below; our
 // own controls report their type name through the dynamic property "vbType" (or their class

@@ -14,7 +14,9 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform {
 
@@ -79,6 +81,7 @@ struct FileStamp
 {
     bool exists = false;
     bool regular = false;
+    nlink_t links = 0;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -89,7 +92,14 @@ struct FileStamp
         struct stat info;
         if (::stat(path.constData(), &info) != 0)
             return {};
-        return {true, S_ISREG(info.st_mode), info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+        return {true,        S_ISREG(info.st_mode), info.st_nlink, info.st_dev,
+                info.st_ino, info.st_size,          info.st_mtim};
+    }
+    // A link's target can change where the folder's watch does not see it.
+    static bool isLink(const QByteArray& path)
+    {
+        struct stat info;
+        return ::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode);
     }
     bool operator==(const FileStamp& other) const
     {
@@ -97,6 +107,85 @@ struct FileStamp
                size == other.size && modified.tv_sec == other.modified.tv_sec &&
                modified.tv_nsec == other.modified.tv_nsec;
     }
+};
+
+// What another program did to the hive files, told by the kernel as it happens, so that a read
+// needs no look at the file while nothing changed. Every event of any watch raises one count
+// for the whole process, and so does every new watch: a hive compares the count it last
+// checked its file at with the current one.
+class FolderWatch
+{
+public:
+    FolderWatch() = default;
+    ~FolderWatch() { stop(); }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    // Watches the folder when it exists; without a watch every read looks at the file.
+    void start(const QString& folder)
+    {
+        stop();
+        m_folder = QFile::encodeName(folder);
+        retry();
+    }
+    void stop()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+        m_descriptor = -1;
+        m_watching = false;
+    }
+    bool watching() const { return m_watching; }
+
+    // Takes in what happened since the last call; true when anything did (or when nothing
+    // can be told, without a watch).
+    bool takeEvents()
+    {
+        if (!m_watching) {
+            retry();
+            ++s_count;
+            return true;
+        }
+        bool any = false;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t length = ::read(m_descriptor, buffer, sizeof buffer);
+            if (length <= 0)
+                break;
+            any = true;
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                // The folder went away or was moved: what is watched is no longer the folder.
+                if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))
+                    m_watching = false;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (any)
+            ++s_count;
+        return any;
+    }
+    static quint64 count() { return s_count; }
+
+private:
+    void retry()
+    {
+        if (m_descriptor < 0)
+            m_descriptor = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_descriptor < 0 || m_folder.isEmpty())
+            return;
+        constexpr uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MODIFY | IN_CLOSE_WRITE |
+                                      IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF |
+                                      IN_MOVE_SELF;
+        m_watching = ::inotify_add_watch(m_descriptor, m_folder.constData(), kChanges) >= 0;
+        if (m_watching)
+            ++s_count;
+    }
+
+    QByteArray m_folder;
+    int m_descriptor = -1;
+    bool m_watching = false;
+    static inline quint64 s_count = 1;
 };
 
 // A hive kept in memory: writes go to the file at once, reads come from memory and read the
@@ -107,8 +196,14 @@ public:
     explicit Hive(QString file) : m_file(std::move(file)), m_path(QFile::encodeName(m_file)) {}
 
     // Reads the file again when it changed on disk. False when it exists but cannot be read.
-    bool refresh()
+    // While the folder's watch saw nothing since the last look, the file is not looked at.
+    bool refresh(FolderWatch& watch)
     {
+        watch.takeEvents();
+        const quint64 seen = FolderWatch::count();
+        if (m_loaded && !m_refused && m_watchable && watch.watching() && seen == m_lookedAt)
+            return true;
+        m_lookedAt = seen;
         const FileStamp stamp = FileStamp::of(m_path);
         if (!stamp.exists) {
             if (m_stamp.exists || !m_loaded) {
@@ -116,6 +211,7 @@ public:
                 m_stamp = FileStamp();
                 m_loaded = true;
             }
+            m_watchable = true;
             return true;
         }
         if (m_loaded && stamp == m_stamp)
@@ -150,6 +246,7 @@ public:
         m_refused = false;
         m_stamp = stamp;
         m_loaded = true;
+        m_watchable = stamp.links == 1 && !FileStamp::isLink(m_path);
         return true;
     }
 
@@ -258,6 +355,8 @@ private:
     bool m_refused = false;
     FileStamp m_stamp;
     bool m_loaded = false;
+    bool m_watchable = false; // the folder's watch sees every change of the file
+    quint64 m_lookedAt = 0;   // the watch count when the file was last looked at
 };
 
 std::atomic<quint64> changes{0};
@@ -299,8 +398,16 @@ struct HiveFinder
     bool known = false;
     QString folder;
     std::array<Hive*, 4> byRoot{};
+    FolderWatch watch;
 
-    void forget() { *this = HiveFinder(); }
+    void forget()
+    {
+        setting.clear();
+        known = false;
+        folder.clear();
+        byRoot = {};
+        watch.stop();
+    }
 };
 
 HiveFinder& finder()
@@ -321,6 +428,7 @@ Hive* hiveFor(quint32 root)
         found.setting = setting;
         found.folder = Registry::folder();
         found.known = true;
+        found.watch.start(found.folder);
     }
     Hive*& hive = found.byRoot[root - Registry::ClassesRoot];
     if (!hive) {
@@ -332,7 +440,7 @@ Hive* hiveFor(quint32 root)
             kept = all.emplace(file, std::make_unique<Hive>(file)).first;
         hive = kept->second.get();
     }
-    return hive->refresh() ? hive : nullptr;
+    return hive->refresh(found.watch) ? hive : nullptr;
 }
 
 } // namespace
@@ -480,6 +588,14 @@ void Registry::reset()
 quint64 Registry::changeCount()
 {
     return changes.load();
+}
+
+quint64 Registry::generation()
+{
+    QMutexLocker lock(&registryMutex());
+    // Finding a hive brings the folder's watch up to date; any root will do.
+    hiveFor(CurrentUser);
+    return changes.load() + FolderWatch::count();
 }
 
 } // namespace Platform

@@ -50,6 +50,11 @@ public:
     // deleted key or value, a reset), so that a caller keeping values it read can tell that
     // they may be stale.
     static quint64 changeCount();
+    // Grows with every change of changeCount and with every change another program makes to
+    // the hive files, as the kernel tells it: what a caller kept from reads made at the same
+    // generation is what the files hold. Without a watch on the folder (none could be set) it
+    // grows at every call.
+    static quint64 generation();
 };
 
 } // namespace Platform

@@ -25,6 +25,8 @@ const QByteArray kContentTypes = QByteArrayLiteral(
     "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
     "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/"
     "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+    "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
     "</Types>\n");
 
 const QByteArray kPackageRelations = QByteArrayLiteral(
@@ -43,13 +45,29 @@ const QByteArray kWorkbookRelations = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
     "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-    "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>\n");
+    "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/styles\" Target=\"styles.xml\"/></Relationships>\n");
+
+// One plain cell format and its named style "Normal", which readers take as the default.
+const QByteArray kStyles = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
+    "</cellStyleXfs><cellXfs count=\"1\">"
+    "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+    "</cellStyles></styleSheet>\n");
 
 QString xmlText(const QString& text)
 {
     QString clean;
     for (const QChar c : text) {
-        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
+        if ((c.unicode() >= 0x20 && !c.isNonCharacter()) || c == u'\t' || c == u'\n' || c == u'\r')
             clean += c;
     }
     return clean.toHtmlEscaped();
@@ -96,19 +114,29 @@ QByteArray ExcelExport::sheetXml(const QList<QStringList>& rows)
 
 bool ExcelExport::write(const ReportPages& pages, const QString& path)
 {
+    // One sheet of rows: the page header once, as the heading of the rows, and no page
+    // footer (a page number is no row of the report).
     QList<QStringList> rows;
+    bool firstPage = true;
     for (const ReportPage& page : pages.pages()) {
         for (const QList<PageItem>& band : page.textRows()) {
+            const PageItem::PageBand kind =
+                band.isEmpty() ? PageItem::PageBand::None : band.first().pageBand;
+            if (kind == PageItem::PageBand::Footer ||
+                (kind == PageItem::PageBand::Header && !firstPage))
+                continue;
             QStringList cells;
             for (const PageItem& item : band)
                 cells.append(item.text);
             rows.append(cells);
         }
+        firstPage = false;
     }
     return writePackage(path, {{QStringLiteral("[Content_Types].xml"), kContentTypes},
                                {QStringLiteral("_rels/.rels"), kPackageRelations},
                                {QStringLiteral("xl/workbook.xml"), kWorkbook},
                                {QStringLiteral("xl/_rels/workbook.xml.rels"), kWorkbookRelations},
+                               {QStringLiteral("xl/styles.xml"), kStyles},
                                {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(rows)}});
 }
 

@@ -3,6 +3,7 @@
 #include "Paths.h"
 #include "ReportPages.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Reports {
@@ -31,6 +32,13 @@ bool ExportFilter::Export(QObject* pages)
     const QString path = targetPath();
     if (path.isEmpty())
         return fail(QStringLiteral("No file name is set."));
+    // Checked before the pages are rendered, which takes long for a big report.
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return fail(QStringLiteral("The folder \"%1\" does not exist.").arg(folder.filePath()));
+    if (target.isDir() || !folder.isWritable())
+        return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
     return write(*collection, path);
 }
 

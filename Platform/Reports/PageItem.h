@@ -39,6 +39,10 @@ struct PageItem
     int band = 0;
     // The text is the page count, filled in once every page is laid out.
     bool pageCountField = false;
+    // Drawn by the page header or footer, on every page; a page of rows in a workbook has no
+    // use for them after the first. Not kept when pages are written to a stream.
+    enum class PageBand : quint8 { None, Header, Footer };
+    PageBand pageBand = PageBand::None;
 };
 
 QDataStream& operator<<(QDataStream& out, const PageItem& item);

@@ -34,7 +34,7 @@ class ReportControl : public QObject
     Q_PROPERTY(bool WordWrap MEMBER m_wordWrap)
 
 public:
-    // The alignment values of the original controls.
+    // The alignment values stored in report layouts.
     enum TextAlignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
     Q_ENUM(TextAlignment)
 

@@ -235,10 +235,15 @@ void ReportRunner::draw(const ReportSection* section, int top)
         background.band = context.band;
         m_page.addItem(background);
     }
+    const PageItem::PageBand pageBand = section == m_pageHeader   ? PageItem::PageBand::Header
+                                        : section == m_pageFooter ? PageItem::PageBand::Footer
+                                                                  : PageItem::PageBand::None;
     for (const ReportControl* control : section->controls()) {
         if (control->isVisible()) {
-            for (const PageItem& item : control->itemsFor(context))
+            for (PageItem item : control->itemsFor(context)) {
+                item.pageBand = pageBand;
                 m_page.addItem(item);
+            }
         }
     }
 }

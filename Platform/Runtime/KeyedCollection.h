@@ -8,9 +8,9 @@
 
 namespace Platform {
 
-// The collection of the original components: items in order, counted from 1, optionally
+// The keyed collection the components share: items in order, counted from 1, optionally
 // keyed; keys compare without regard to case. Bad positions raise 9, unknown keys 5 and
-// duplicate keys 457, as the original collection did.
+// duplicate keys 457, the numbers callers test.
 template <typename T> class KeyedCollection
 {
     // Declared ahead of the iterator, which names it.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <exception>
 
-// A raised error as the original components raised it: a number, the source that raised it
+// A raised error as the components raise it: a number, the source that raised it
 // and its description. Members that "fail the call with error N" throw it; members that trap
 // catch it at their boundary and turn it into a status code.
 class KvError : public std::exception

@@ -58,7 +58,7 @@ double toDouble(const QVariant& value)
     }
     case QMetaType::QDate:
     case QMetaType::QDateTime: {
-        // Dates count days from 30 December 1899, as the original dates did.
+        // Dates count days from 30 December 1899, as stored date numbers do.
         const QDateTime stamp = value.toDateTime();
         const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
         return static_cast<double>(base.msecsTo(stamp)) / 86400000.0;

@@ -3,7 +3,7 @@
 #include <QMetaType>
 #include <QVariant>
 
-// The value model of the original components: a QVariant where an invalid value is Null and
+// The value model of the components: a QVariant where an invalid value is Null and
 // a value of the marker type Vb::EmptyValue is Empty (a variable never set). Rows skip Empty
 // values on update and store Null ones, so the two must stay apart.
 namespace Vb {
@@ -23,7 +23,7 @@ bool isNull(const QVariant& value);
 // Empty, Null or an empty text: what most callers treat as "no value".
 bool isBlank(const QVariant& value);
 
-// Conversions with the original rules. They throw KvError 13 (type mismatch) for text that is
+// Conversions with the classic Basic rules. They throw KvError 13 (type mismatch) for text that is
 // no number and 94 (invalid use of Null) for Null where a value is needed.
 QString CStr(const QVariant& value);
 qint32 CLng(const QVariant& value);

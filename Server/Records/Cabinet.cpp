@@ -378,7 +378,10 @@ qint32 Cabinet::Save(qint32 IngredientID)
 
 bool Cabinet::storeItems(KvADO::Database* database, qint32 ingredientId)
 {
-    KvADO::Transaction transaction(database);
+    // The write lock from the start: an item compares its stock with the file's before it
+    // writes, and no other program may write in between.
+    KvADO::Transaction transaction(database, KvADO::Transaction::Part::Joined,
+                                   KvADO::Transaction::Lock::AtBegin);
     if (ingredientId != 0)
         m_items->beginSaveOf(itemsSavedWith(ingredientId));
     else

@@ -97,6 +97,7 @@ template <class ReadRow> bool CabinetItem::loadedBy(ReadRow readRow)
     try {
         if (!readRow())
             return false;
+        m_stockAsRead = storedStockInRow();
         // The stock shows in the user's measure system; the converted values reach the
         // database only with a later change. A quantity that stays in its unit keeps the
         // form it was entered in, so that a later save does not round it or turn a fraction
@@ -111,6 +112,8 @@ template <class ReadRow> bool CabinetItem::loadedBy(ReadRow readRow)
             }
         }
         m_changed = false;
+        m_stockChange = StockChange::None;
+        m_quantityChange = m_runningChange = m_costChange = 0;
         return true;
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Load"), error);
@@ -172,6 +175,19 @@ void CabinetItem::setQuantity(const QVariant& quantity)
     }
     store(column("Quantity"), basServer::QuantityForTextColumn(quantity));
     write(column("Total"), basServer::ParseQuantity(quantity, 2));
+    stockSetOutright();
+}
+
+void CabinetItem::setCost(double cost)
+{
+    if (writeFinite(column("Cost"), cost))
+        stockSetOutright();
+}
+
+void CabinetItem::setActualQuantity(double quantity)
+{
+    if (writeFinite(column("ActualQuantity"), quantity))
+        stockSetOutright();
 }
 
 QString CabinetItem::Capacity()
@@ -214,6 +230,8 @@ qint32 CabinetItem::UnitID() const
 
 void CabinetItem::setUnitID(qint32 id)
 {
+    if (id != UnitID())
+        stockSetOutright();
     writeId(column("UnitID"), id);
 }
 
@@ -224,6 +242,8 @@ qint32 CabinetItem::ActualUnitID() const
 
 void CabinetItem::setActualUnitID(qint32 id)
 {
+    if (id != ActualUnitID())
+        stockSetOutright();
     writeId(column("ActualUnitID"), id);
 }
 
@@ -355,15 +375,19 @@ qint32 CabinetItem::changeStock(int sign, double& Quantity, qint32& UnitID, doub
         double newCost = 0;
         qint32 newUnit = UnitID;
         qint32 newActualUnit = ActualUnitID;
-        if (UnitID == this->UnitID() && ActualUnitID == this->ActualUnitID()) {
+        const bool inItsUnits = UnitID == this->UnitID() && ActualUnitID == this->ActualUnitID();
+        const double quantityChange = sign * Quantity;
+        const double runningChange = sign * Weight * Quantity;
+        const double costChange = sign * Quantity * Cost;
+        if (inItsUnits) {
             // The stored quantity, not its shown form: a fraction text reads as its value.
             const QVariant stored = rawValue(column("Quantity"));
             const double current = basServer::ParseQuantity(stored, 2);
             if (current < 0 && !Vb::CStr(stored).trimmed().startsWith(QLatin1Char('-')))
                 return failure;
-            newQuantity = current + sign * Quantity;
-            newRunning = ActualQuantity() + sign * Weight * Quantity;
-            newCost = this->Cost() + sign * Quantity * Cost;
+            newQuantity = current + quantityChange;
+            newRunning = ActualQuantity() + runningChange;
+            newCost = this->Cost() + costChange;
         } else {
             IngredientMeasure* measure = measureFor(UnitID, Weight, ActualUnitID, Cost);
             if (!measure)
@@ -380,11 +404,20 @@ qint32 CabinetItem::changeStock(int sign, double& Quantity, qint32& UnitID, doub
         UnitID = newUnit;
         Cost = newCost;
         if (!m_estimateOnly) {
+            const StockChange before = m_stockChange;
             setQuantity(newQuantity);
             setActualQuantity(newRunning);
             setCost(newCost);
             setUnitID(newUnit);
             setActualUnitID(newActualUnit);
+            // A change in the item's own units is kept as a change, so that a save adds it to
+            // what another program stored meanwhile.
+            if (inItsUnits && before != StockChange::Outright) {
+                m_stockChange = StockChange::InItsUnits;
+                m_quantityChange += quantityChange;
+                m_runningChange += runningChange;
+                m_costChange += costChange;
+            }
             if (sign < 0)
                 m_historyStatus = QStringLiteral("M");
         }
@@ -449,8 +482,13 @@ bool CabinetItem::Save()
         if (!m_changed)
             return true;
         const bool inserted = ID() <= 0;
+        if (!inserted)
+            takeStockOfFile();
         bool saved = database()->Save(tableName(), m_row.get(), false);
         if (saved) {
+            m_stockAsRead = storedStockInRow();
+            m_stockChange = StockChange::None;
+            m_quantityChange = m_runningChange = m_costChange = 0;
             recordChange(inserted ? RowChange::Added : RowChange::Changed);
             giveIngredientDefaults();
             const bool letterWanted =
@@ -472,6 +510,89 @@ bool CabinetItem::Save()
         traceError(QStringLiteral("Save"), error);
         return false;
     }
+}
+
+namespace {
+
+// Stock columns compared as numbers: the file and the row may hold one value in two types.
+bool sameStock(const QVariantList& one, const QVariantList& other)
+{
+    if (one.size() != other.size())
+        return false;
+    for (qsizetype at = 1; at < one.size(); ++at) {
+        if (one.at(at).toDouble() != other.at(at).toDouble())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QVariantList CabinetItem::storedStockInRow() const
+{
+    return {rawValue(column("Quantity")),
+            rawValue(column("Total")),
+            UnitID(),
+            ActualQuantity(),
+            ActualUnitID(),
+            Cost()};
+}
+
+QVariantList CabinetItem::storedStockInFile()
+{
+    KvADO::Database* db = database();
+    OpenRows rows(db,
+                  db->OpenRecordset(QStringLiteral("SELECT qty, qty_dec, unit_id, run_qty, "
+                                                   "run_unit_id, cost FROM cabinet WHERE id = ?"),
+                                    QVariantList{ID()}));
+    if (!rows || rows->isEOF())
+        return {};
+    QVariantList stock;
+    for (int position = 1; position <= 6; ++position)
+        stock.append(basServer::NzVariant(rows->Fields()->Item(position)->Value()));
+    return stock;
+}
+
+// Runs inside the pantry's transaction, which holds the write lock from its start: nothing can
+// change the row between this read and the write.
+void CabinetItem::takeStockOfFile()
+{
+    const QVariantList file = storedStockInFile();
+    if (file.isEmpty() || sameStock(file, m_stockAsRead))
+        return;
+    const bool sameUnits = file.at(2).toInt() == UnitID() && file.at(4).toInt() == ActualUnitID();
+    switch (m_stockChange) {
+    case StockChange::None:
+        store(column("Quantity"), file.at(0));
+        store(column("Total"), file.at(1).toDouble());
+        writeId(column("UnitID"), file.at(2).toInt());
+        store(column("ActualQuantity"), file.at(3).toDouble());
+        writeId(column("ActualUnitID"), file.at(4).toInt());
+        store(column("Cost"), file.at(5).toDouble());
+        return;
+    case StockChange::InItsUnits:
+        if (sameUnits) {
+            writeStock(basServer::ParseQuantity(file.at(0), 2) + m_quantityChange,
+                       file.at(3).toDouble() + m_runningChange,
+                       file.at(5).toDouble() + m_costChange);
+            return;
+        }
+        break;
+    case StockChange::Outright:
+        break;
+    }
+    throw KvError(3197, className(),
+                  QStringLiteral("Another program changed the stock of this pantry item since it "
+                                 "was read: read it again and make the change anew."));
+}
+
+void CabinetItem::writeStock(double quantity, double running, double cost)
+{
+    const StockChange kept = m_stockChange;
+    setQuantity(quantity);
+    setActualQuantity(running);
+    setCost(cost);
+    m_stockChange = kept;
 }
 
 void CabinetItem::giveIngredientDefaults()
@@ -598,15 +719,24 @@ void CabinetItem::MarkSaved()
 
 QVariantList CabinetItem::savedState() const
 {
-    return {m_historyStatus, m_oldIngredientId};
+    return {m_historyStatus,    m_oldIngredientId, QVariant(m_stockAsRead),
+            int(m_stockChange), m_quantityChange,  m_runningChange,
+            m_costChange};
 }
 
 void CabinetItem::restoreState(const QVariantList& state)
 {
-    if (state.size() != 2)
+    if (state.size() != 7)
         return;
     m_historyStatus = state.at(0).toString();
     m_oldIngredientId = state.at(1).toInt();
+    // A rolled-back write never happened: the stock as read and the item's own change stay
+    // what the next save compares and adds.
+    m_stockAsRead = state.at(2).toList();
+    m_stockChange = static_cast<StockChange>(state.at(3).toInt());
+    m_quantityChange = state.at(4).toDouble();
+    m_runningChange = state.at(5).toDouble();
+    m_costChange = state.at(6).toDouble();
     // The ingredient's pantry defaults went with the rollback; read them again.
     m_ingredient.reset();
 }

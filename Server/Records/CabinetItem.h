@@ -76,7 +76,7 @@ public:
     RECORD_COLUMN(QVariant, DatePurchased, setDatePurchased)
     RECORD_COLUMN(QVariant, DateExpires, setDateExpires)
     RECORD_COLUMN_READ(double, Cost)
-    void setCost(double cost) { writeFinite(column("Cost"), cost); }
+    void setCost(double cost);
     // The stored quantity in the user's quantity system.
     QVariant Quantity() const;
     void setQuantity(const QVariant& quantity);
@@ -84,7 +84,7 @@ public:
     QString Capacity();
     double Total() const;
     RECORD_COLUMN_READ(double, ActualQuantity)
-    void setActualQuantity(double quantity) { writeFinite(column("ActualQuantity"), quantity); }
+    void setActualQuantity(double quantity);
     bool IsInShoppingList() const;
     // The list id the table already holds for the item: the cached item follows it without
     // being marked changed, so no later save writes it again.
@@ -120,7 +120,10 @@ public:
     // The same from a row of "cabinet" that the pantry's load already read whole.
     bool LoadFrom(const KvADO::Fields& stored) override;
     // Stores a changed row (in the pantry's transaction), the ingredient's pantry defaults,
-    // the expiry reminder and the pending history row.
+    // the expiry reminder and the pending history row. Another program may have changed the
+    // stored stock since it was read: Increase and Decrease in the item's units are then added
+    // to what the file holds now, an item whose stock was not touched takes the file's, and a
+    // stock set outright is refused (false, nothing written), as it would undo that change.
     bool Save() override;
     bool Delete() override;
     bool SaveCabinetHistory();
@@ -149,6 +152,16 @@ protected:
     QString tableName() const override { return QStringLiteral("cabinet"); }
 
 private:
+    // How the item's stock changed since it was read or stored.
+    enum class StockChange { None, InItsUnits, Outright };
+    // The stock columns as the file holds them: qty, qty_dec, unit_id, run_qty, run_unit_id,
+    // cost.
+    QVariantList storedStockInRow() const;
+    QVariantList storedStockInFile();
+    // The file's stock now, with this item's own change added to it when it can be.
+    void takeStockOfFile();
+    void writeStock(double quantity, double running, double cost);
+    void stockSetOutright() { m_stockChange = StockChange::Outright; }
     // Reads the row as readRow does, then brings the stock to the user's measure system.
     template <class ReadRow> bool loadedBy(ReadRow readRow);
     qint32 changeStock(int sign, double& Quantity, qint32& UnitID, double Weight,
@@ -166,6 +179,11 @@ private:
     void announceStock();
     void recordChange(TW3Lib::RowChange::Kind kind);
 
+    QVariantList m_stockAsRead;
+    StockChange m_stockChange = StockChange::None;
+    double m_quantityChange = 0;
+    double m_runningChange = 0;
+    double m_costChange = 0;
     std::unique_ptr<KvADO::Fields> m_history;
     QString m_historyStatus;
     qint32 m_oldIngredientId = 0;

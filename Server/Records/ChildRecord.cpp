@@ -30,6 +30,16 @@ bool ChildRecord::Save()
     try {
         if (!database()->Save(tableName(), m_row.get(), false))
             return false;
+    } catch (const std::exception& error) {
+        traceError(QStringLiteral("Save"), error);
+        return false;
+    }
+    return saveAfterInsert();
+}
+
+bool ChildRecord::saveAfterInsert()
+{
+    try {
         for (RecordCollectionBase* collection : std::as_const(m_childCollections)) {
             if (!collection->Save(ID()))
                 return false;

@@ -25,6 +25,11 @@ public:
     // Inserts or updates the row (the new id comes back into it), then saves the row's own
     // collections; clears the changed mark on success.
     virtual bool Save();
+    // For a collection that inserts the rows of its new records together
+    // (KvADO::Database::InsertRows): the row to insert, and what Save does once the row holds
+    // its new id.
+    KvADO::Fields* rowToInsert() const { return fields(); }
+    bool saveAfterInsert();
     // Deletes the row; a row never stored needs no database call and succeeds.
     virtual bool Delete();
 

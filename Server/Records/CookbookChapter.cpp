@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "CookbookItems.h"
 #include "Database.h"
+#include "KvError.h"
 
 namespace TW3Lib {
 
@@ -34,6 +35,8 @@ CookbookItems* CookbookChapter::Items()
 
 void CookbookChapter::setParentChapter(CookbookChapter* parent)
 {
+    if (parent && !mayTakeParent(parent))
+        throw KvError::invalidProcedureCall(QStringLiteral("CookbookChapter"));
     m_parentChapter = parent;
     writeColumn(column("ParentChapterID").columnName(), parent ? parent->ID() : 0);
     m_path.clear();
@@ -55,10 +58,44 @@ void CookbookChapter::setLevel(int level)
     store(column("Level"), level);
 }
 
+bool CookbookChapter::mayTakeParent(const CookbookChapter* parent) const
+{
+    int levels = 0;
+    for (const CookbookChapter* step = parent; step; step = step->m_parentChapter) {
+        if (step == this || ++levels > MostLevels)
+            return false;
+    }
+    return true;
+}
+
 QString CookbookChapter::Path()
 {
-    if (m_path.isEmpty()) {
-        m_path = m_parentChapter ? m_parentChapter->Path() + QLatin1Char('\\') + Name() : Name();
+    if (!m_path.isEmpty())
+        return m_path;
+    // The chapters up to the first whose path is kept, walked without recursion and never
+    // further than the tree is deep.
+    QList<CookbookChapter*> chain;
+    const CookbookChapter* known = nullptr;
+    for (CookbookChapter* step = this; step && chain.size() < MostLevels;
+         step = step->m_parentChapter) {
+        if (!step->m_path.isEmpty()) {
+            known = step;
+            break;
+        }
+        chain.append(step);
+    }
+    QString path = known ? known->m_path : QString();
+    int levels = known ? known->m_pathLevels : 0;
+    for (auto step = chain.rbegin(); step != chain.rend(); ++step) {
+        if (levels == 0 || levels >= MostLevels) {
+            path = (*step)->Name();
+            levels = 1;
+        } else {
+            path += QLatin1Char('\\') + (*step)->Name();
+            ++levels;
+        }
+        (*step)->m_path = path;
+        (*step)->m_pathLevels = levels;
     }
     return m_path;
 }

@@ -34,6 +34,9 @@ class CookbookChapter : public ChildRecord
 public:
     RECORD_COLUMNS(CookbookChapterColumns::table)
 
+    // How deep the chapter tree goes: every walk up the parents stops there.
+    static constexpr int MostLevels = 255;
+
     explicit CookbookChapter(QObject* parent = nullptr);
     ~CookbookChapter() override;
 
@@ -47,12 +50,15 @@ public:
     // is gone.
     TW3Lib::CookbookChapter* ParentChapter() const { return m_parentChapter; }
     // Stores the parent's id (0 for none) and forgets the cached path; the level stays.
+    // Raises KvError 5 for the chapter itself, one of its sub-chapters or a parent more than
+    // MostLevels deep: the tree would have a loop or no top.
     void setParentChapter(TW3Lib::CookbookChapter* parent);
     // Marks the chapter changed and forgets the cached path.
     void setName(const QString& name) override;
     int Level() const;
     // The names from the top chapter down, joined by "\". Computed once and kept: a change
-    // of an ancestor does not reach the kept text.
+    // of an ancestor does not reach the kept text. At most MostLevels names: a chapter deeper
+    // than that (only in a damaged file) begins a path of its own.
     QString Path();
 
     // Library-internal.
@@ -64,6 +70,8 @@ public:
     void setParentChapterID(qint32 id);
     // Links a loaded chapter to its listed parent without marking it changed.
     void linkParent(TW3Lib::CookbookChapter* parent) { m_parentChapter = parent; }
+    // False when `parent` is this chapter or below it, or lies deeper than MostLevels.
+    bool mayTakeParent(const TW3Lib::CookbookChapter* parent) const;
     // Changed itself, or one of its lines is.
     bool IsChangedWithLines() const;
     // The parent's id as it is now goes into the row first.
@@ -80,6 +88,7 @@ private:
     bool m_itemsLoaded = false;
     QPointer<TW3Lib::CookbookChapter> m_parentChapter;
     QString m_path;
+    int m_pathLevels = 0; // the names in m_path
 };
 
 } // namespace TW3Lib

@@ -24,9 +24,9 @@ public:
     Add(const QString& Name, TW3Lib::CookbookChapter* ParentChapter, QString* Key = nullptr);
     // The first chapter whose path is exactly Path; none when there is none.
     Q_INVOKABLE TW3Lib::CookbookChapter* ItemByPath(const QString& Path);
-    // Takes a chapter out of use together with its sub-chapters: a chapter never stored
-    // leaves at once, a stored one is flagged until the next save. Raises KvError 5 for an
-    // index that is not listed.
+    // Takes a chapter out of use together with all its sub-chapters, however deep: a chapter
+    // never stored leaves at once, a stored one is flagged until the next save. Raises
+    // KvError 5 for an index that is not listed.
     Q_INVOKABLE void Remove(const QVariant& Index);
     // Empties the list without flagging anything: the stored chapters stay in the database.
     Q_INVOKABLE void Clear();
@@ -35,8 +35,8 @@ public:
     int IndexOfPath(const QString& path);
     // Reads the chapters, then links every chapter to its parent, wherever the parent came.
     bool Load(qint32 CookbookID) override;
-    // Deletes the flagged chapters, then saves in order every chapter that changed itself or
-    // in its lines.
+    // Deletes the flagged chapters with their lines and every stored chapter below them,
+    // then saves in order every chapter that changed itself or in its lines.
     bool Save(qint32 CookbookID) override;
 
 protected:
@@ -47,8 +47,14 @@ protected:
     QString className() const override { return QStringLiteral("CookbookChapter"); }
 
 private:
-    // True when `ancestor` is `chapter` or above it in the tree.
-    static bool isWithin(const CookbookChapter* chapter, const CookbookChapter* ancestor);
+    // The positions of `top` and of every chapter below it, found through the parent links
+    // in one pass over the list.
+    QList<int> positionsWithin(const CookbookChapter* top) const;
+    void breakLoops();
+    // The delete pass of Save: set-wise, never a statement per chapter.
+    bool deleteFlagged(qint32 cookbookId);
+    // The ids as a JSON array, for json_each.
+    static QString idList(const QVariantList& ids);
 };
 
 } // namespace TW3Lib

@@ -115,8 +115,9 @@ void Ingredient::ReleaseChildren()
 
 void Ingredient::letQuantity(const RecordColumn& column, const QVariant& value)
 {
+    // NaN and infinity are no level: refused with a trace line, as the pantry's stock is.
     if (basServer::NzString(rawValue(column)) != Vb::CStr(value))
-        write(column, value);
+        writeFinite(column, value);
 }
 
 // --- Texts and flags ---

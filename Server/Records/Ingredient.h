@@ -8,6 +8,7 @@
 namespace TW3Lib {
 
 class Aisle;
+class CabinetItem;
 class Category;
 class Conversion;
 class Glossary;
@@ -303,6 +304,10 @@ public:
     // of the pantry item's unit through its measure; false when neither applies.
     bool GetStock(double& Quantity, qint32& UnitID, double& Cost, QString& Capacity,
                   double& ActualWeight, qint32& ActualUnitID);
+    // Library-internal: the pantry item a fill of many lines read for this ingredient with the
+    // others (none: the pantry holds no item of it), which GetStock takes instead of reading
+    // the whole pantry.
+    void setKnownStock(TW3Lib::CabinetItem* item);
 
     // Raises an event on behalf of another class: "BeforeDelete" (true when cancelled),
     // "PropertyChange" with Argument as the name, "WriteItem"; other names do nothing.
@@ -387,6 +392,8 @@ private:
     QPointer<TW3Lib::Conversion> m_reorderUnit;
     QPointer<TW3Lib::Conversion> m_minimumUnit;
     QPointer<TW3Lib::Aisle> m_aisle;
+    bool m_stockKnown = false;
+    QPointer<TW3Lib::CabinetItem> m_knownStock;
     QPointer<TW3Lib::Location> m_location;
     QPointer<TW3Lib::Category> m_category;
     std::unique_ptr<TW3Lib::Glossary> m_glossary;

@@ -42,7 +42,10 @@ KvADO::Fields* copyOf(const KvADO::Fields& row)
 
 } // namespace
 
-IngredientBatch::IngredientBatch(Application* application) : m_application(application) {}
+IngredientBatch::IngredientBatch(Application* application, Values values)
+    : m_application(application), m_values(values)
+{
+}
 
 IngredientBatch::~IngredientBatch() = default;
 
@@ -63,10 +66,11 @@ void IngredientBatch::read(const QSet<qint32>& ids)
             readRows(QStringLiteral("SELECT * FROM ingredients WHERE id IN (") + list +
                          QLatin1Char(')'),
                      chunk, "id", nullptr) &&
-            readRows(QStringLiteral("SELECT * FROM search_ingredients_nutrients WHERE value <> 0 "
-                                    "AND ingredient_id IN (") +
-                         list + QStringLiteral(") ORDER BY ingredient_id, \"ID\""),
-                     chunk, "ingredient_id", &Stored::nutrients) &&
+            (m_values == Values::Unread ||
+             readRows(QStringLiteral("SELECT * FROM search_ingredients_nutrients WHERE value <> 0 "
+                                     "AND ingredient_id IN (") +
+                          list + QStringLiteral(") ORDER BY ingredient_id, \"ID\""),
+                      chunk, "ingredient_id", &Stored::nutrients)) &&
             readRows(QStringLiteral("SELECT * FROM ingredients_measures WHERE ingredient_id IN (") +
                          list + QStringLiteral(") ORDER BY ingredient_id, id"),
                      chunk, "ingredient_id", &Stored::measures);
@@ -114,7 +118,8 @@ bool IngredientBatch::load(Ingredient& ingredient, qint32 id) const
     if (found == m_stored.cend() || !found->row)
         return false;
     ingredient.LoadFrom(*found->row);
-    ingredient.takeOwnNutrientRows(found->nutrients);
+    if (m_values == Values::Read)
+        ingredient.takeOwnNutrientRows(found->nutrients);
     ingredient.takeMeasureRows(found->measures);
 
     return true;

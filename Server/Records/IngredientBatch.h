@@ -23,7 +23,10 @@ class Ingredient;
 class IngredientBatch
 {
 public:
-    explicit IngredientBatch(TW3Lib::Application* application);
+    // What a calculation needs of the ingredients: a shopping list weighs and prices them but
+    // counts no nutrients, so their values are read only when an ingredient is asked for them.
+    enum class Values { Read, Unread };
+    explicit IngredientBatch(TW3Lib::Application* application, Values values = Values::Read);
     ~IngredientBatch();
     IngredientBatch(const IngredientBatch&) = delete;
     IngredientBatch& operator=(const IngredientBatch&) = delete;
@@ -50,6 +53,7 @@ private:
                   Grouping into);
 
     QPointer<TW3Lib::Application> m_application;
+    Values m_values;
     QHash<qint32, Stored> m_stored;
     QSet<qint32> m_asked;
     std::vector<std::unique_ptr<KvADO::Fields>> m_rows; // owns every row kept

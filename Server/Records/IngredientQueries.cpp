@@ -361,6 +361,12 @@ QObject* Ingredient::GetSupplier(qint32 DetailsType)
     return supplier;
 }
 
+void Ingredient::setKnownStock(CabinetItem* item)
+{
+    m_stockKnown = true;
+    m_knownStock = item;
+}
+
 bool Ingredient::GetStock(double& Quantity, qint32& UnitID, double& Cost, QString& Capacity,
                           double& ActualWeight, qint32& ActualUnitID)
 {
@@ -382,8 +388,11 @@ bool Ingredient::GetStock(double& Quantity, qint32& UnitID, double& Cost, QStrin
             Capacity = ReorderCapacity();
             return true;
         }
-        auto* cabinet = qobject_cast<Cabinet*>(m_application->Cabinet());
-        CabinetItem* item = cabinet ? cabinet->Item(ID()) : nullptr;
+        CabinetItem* item = m_knownStock;
+        if (!m_stockKnown) {
+            auto* cabinet = qobject_cast<Cabinet*>(m_application->Cabinet());
+            item = cabinet ? cabinet->Item(ID()) : nullptr;
+        }
         if (!item || !HasCustomMeasure(item->UnitID()))
             return false;
         IngredientMeasure* measure = Measures()->ItemByUnitID(item->UnitID());

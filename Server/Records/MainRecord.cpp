@@ -234,12 +234,19 @@ bool MainRecord::validateName(qint32 errorCode)
                                     errorCode, m_status);
 }
 
+QString MainRecord::StandardTemplate()
+{
+    if (templateColumn().isEmpty() || !m_application)
+        return {};
+    return m_application->Options()->existingDefaultTemplate(templateItemKind());
+}
+
 void MainRecord::applyDefaultTemplate()
 {
     const QString column = templateColumn();
-    if (column.isEmpty() || !m_application || !textValue(column).trimmed().isEmpty())
+    if (column.isEmpty() || !textValue(column).trimmed().isEmpty())
         return;
-    const QString file = m_application->Options()->existingDefaultTemplate(templateItemKind());
+    const QString file = StandardTemplate();
     if (!file.isEmpty())
         storeValue(column, file);
 }

@@ -77,6 +77,10 @@ public:
     void setDateModified(const QVariant& date);
     void setDateCreated(const QVariant& date);
 
+    // The print template a save gives the record while it has none: the kind's default
+    // template of the settings when that file exists; empty otherwise.
+    QString StandardTemplate();
+
     // The list a panel shows this record in; the record keeps its row there current.
     TW3Lib::Results* Results() const;
     void setResults(TW3Lib::Results* results);

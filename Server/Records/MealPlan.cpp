@@ -319,12 +319,17 @@ qint32 MealPlan::CalculateNutrients(int, qint32, qint32, int, qint32)
     return status;
 }
 
-// The lines as the plan holds them: lines never read are not loaded for this.
+// The lines as the plan holds them; a stored plan whose lines were never read reads them
+// first, or its figures would leave out every line it stores.
 bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
 {
+    const Platform::LifeGuard self(this);
+    if (!m_items && ID() > 0 && !Items())
+        return false;
+    if (!self.alive())
+        return false;
     if (!m_items)
         return true;
-    const Platform::LifeGuard self(this);
     // Loading the records serves the event loop.
     if (!readLineItems() || !self.alive())
         return false;
@@ -550,11 +555,14 @@ qint32 MealPlan::MoveTo(const QDate& FromDate, const QDate& ToDate)
         }
         if (taken > 0 && !m_ignoreDateConflict)
             return twErrMealPlanDateConflict;
+        // The plan's date moves only with an entry of that day: without one the plan would
+        // say one day and the calendar another.
         const bool moved =
             db->ExecuteSQL(QStringLiteral("UPDATE calendar SET calendar.date = ? WHERE "
                                           "parent_table = 'mealplans' AND parent_id = ? AND "
                                           "date = ?"),
                            {to, ID(), from}) &&
+            db->Connection()->changes() > 0 &&
             db->ExecuteSQL(QStringLiteral("UPDATE mealplans SET plan_date = ? WHERE id = ?"),
                            {to, ID()});
         return moved && transaction.commit() ? twErrSuccess : twErrMealPlanNotMoved;

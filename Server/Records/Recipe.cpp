@@ -822,8 +822,11 @@ void Recipe::addIngredientsOf(Recipe& recipe, quint8 daysOffset, QSet<qint32>& p
             entry->setRecipeItemID(line->ID());
             entry->setRecipeID(recipeId);
             entry->setIngredientID(line->IngredientID());
-            entry->setQuantity(line->Quantity());
-            entry->setUnitID(line->UnitID());
+            // As stored, not as shown: a conversion into the user's measure system is rounded
+            // for display, and sums of such amounts lose weight.
+            const RecipeItem::Amount amount = line->CalculationAmount();
+            entry->setQuantity(amount.unitId > 0 ? amount.quantity : line->Quantity());
+            entry->setUnitID(amount.unitId > 0 ? amount.unitId : line->UnitID());
             entry->setCost(line->Cost());
             entry->setPreparationID(line->PreparationID());
             entry->setPreparationDays(days);

@@ -23,6 +23,12 @@ QVariant RecipeIngredient::Quantity() const
     return basServer::FormatQuantity(m_quantity, 2, system);
 }
 
+double RecipeIngredient::QuantityNumber() const
+{
+    constexpr int kFullPrecision = 6;
+    return basServer::ParseQuantity(m_quantity, kFullPrecision);
+}
+
 double RecipeIngredient::Total() const
 {
     return basServer::ParseQuantity(Quantity(), 2) * m_cost;

@@ -46,6 +46,8 @@ public:
     quint8 PreparationDays() const { return m_preparationDays; }
     // The stored quantity in the user's quantity system.
     QVariant Quantity() const;
+    // The stored quantity as a number at full precision, for sums that round only once.
+    double QuantityNumber() const;
     double Cost() const { return m_cost; }
     // The quantity's decimal value times the cost.
     double Total() const;

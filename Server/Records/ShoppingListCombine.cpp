@@ -4,6 +4,7 @@
 #include "Ingredient.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
+#include "IngredientWeight.h"
 #include "LifeGuard.h"
 #include "ShoppingList.h"
 #include "ShoppingListIngredient.h"
@@ -57,8 +58,10 @@ public:
     // Merges the line's need into the first combined line of its ingredient measured in the
     // same unit, else into the first one whose unit it converts into (as Add finds it); a line
     // that merges nowhere is kept as a copy.
-    void take(const ShoppingListIngredient& line)
+    void take(const ShoppingListIngredient& given)
     {
+        const std::unique_ptr<ShoppingListIngredient> counted(countedInEach(given));
+        const ShoppingListIngredient& line = counted ? *counted : given;
         const double need = line.ActualQuantity() > 0 ? line.ActualQuantity() : neededBy(line);
         if (merged(line, need))
             return;
@@ -68,6 +71,28 @@ public:
     std::vector<std::unique_ptr<ShoppingListIngredient>>& lines() { return m_lines; }
 
 private:
+    // A count kept without a unit (a list saved before counts were weighed) is a count of the
+    // ingredient's "each" measure, weighed as Add weighs it, so that it merges with the
+    // ingredient's other counts; none when the line has a unit or the ingredient no each.
+    static ShoppingListIngredient* countedInEach(const ShoppingListIngredient& line)
+    {
+        if (ShoppingListIngredients::measuringUnit(&line) > 0)
+            return nullptr;
+        std::unique_ptr<ShoppingListIngredient> copy(line.Clone());
+        Ingredient* ingredient = copy->Ingredient();
+        IngredientMeasures* measures = ingredient ? ingredient->Measures() : nullptr;
+        IngredientMeasure* each =
+            measures ? measures->ItemByUnitID(IngredientWeight::kEach) : nullptr;
+        if (!each || each->Weight() <= 0 || each->ActualUnitID() <= 0)
+            return nullptr;
+        const double count = copy->QuantityDecimal();
+        copy->setUnitID(IngredientWeight::kEach);
+        copy->setActualUnitID(each->ActualUnitID());
+        copy->setWeight(count * each->Weight());
+        copy->setActualQuantity(count * each->Weight());
+        return copy.release();
+    }
+
     static double neededBy(const ShoppingListIngredient& line)
     {
         return line.QuantityDecimal() * ShoppingListIngredients::unitWeight(&line);

@@ -3,6 +3,7 @@
 #include "Aisle.h"
 #include "Application.h"
 #include "Cabinet.h"
+#include "CabinetItem.h"
 #include "Database.h"
 #include "Field.h"
 #include "Fields.h"
@@ -49,8 +50,9 @@ class PlanReads
 {
 public:
     explicit PlanReads(ShoppingList* list)
-        : m_application(list->application()), m_lines(list->Ingredients()), m_batch(m_application),
-          m_pantry(qobject_cast<Cabinet*>(m_application ? m_application->Cabinet() : nullptr))
+        : m_application(list->application()), m_lines(list->Ingredients()),
+          m_batch(m_application, IngredientBatch::Values::Unread),
+          m_pantry(m_application ? m_application->readCabinet() : nullptr)
     {
     }
     ~PlanReads()
@@ -65,6 +67,7 @@ public:
     {
         m_batch.read(ids);
         readCheapestSuppliers(ids);
+        readStock(ids);
         if (m_lines)
             m_lines->setKnownCheapestSuppliers(&m_cheapest);
     }
@@ -72,8 +75,13 @@ public:
     Ingredient* ingredient(qint32 id)
     {
         auto& made = m_ingredients[id];
-        if (!made)
+        if (!made) {
             made = m_batch.made(id);
+            if (made && m_stockRead) {
+                const auto stock = m_stock.find(id);
+                made->setKnownStock(stock == m_stock.end() ? nullptr : stock->second.get());
+            }
+        }
         return made.get();
     }
     // The cheapest supplier as read with the others; asked for alone when it was not.
@@ -93,6 +101,44 @@ public:
     }
 
 private:
+    KvADO::Database* database() const
+    {
+        return m_application && m_application->Session() ? m_application->Session()->Database()
+                                                         : nullptr;
+    }
+
+    // The pantry items of the lines' ingredients, when the pantry was not read: the lines need
+    // no other item of it.
+    void readStock(const QSet<qint32>& ids)
+    {
+        KvADO::Database* db = database();
+        if (!db || (m_application && m_application->readCabinet()))
+            return;
+        const QList<qint32> wanted(ids.cbegin(), ids.cend());
+        for (qsizetype start = 0; start < wanted.size(); start += kIdsPerStatement) {
+            QVariantList chunk;
+            QString list;
+            for (const qint32 id : wanted.mid(start, kIdsPerStatement)) {
+                list += chunk.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+                chunk.append(id);
+            }
+            OpenRows rows(db, db->OpenRecordset(QStringLiteral("SELECT * FROM cabinet WHERE "
+                                                               "ing_id IN (") +
+                                                    list + QLatin1Char(')'),
+                                                chunk));
+            if (!rows || rows->State() != 1)
+                return;
+            for (; !rows->isEOF(); rows->MoveNext()) {
+                auto item = std::make_unique<CabinetItem>();
+                item->Init(m_application);
+                if (!item->LoadFrom(*rows->Fields()))
+                    return;
+                m_stock[item->IngredientID()] = std::move(item);
+            }
+        }
+        m_stockRead = true;
+    }
+
     // The same question Ingredient.GetSupplier asks of one ingredient, asked for many in one
     // statement; 0 for an ingredient no supplier sells.
     void readCheapestSuppliers(const QSet<qint32>& ids)
@@ -130,8 +176,13 @@ private:
     QPointer<Application> m_application;
     QPointer<ShoppingListIngredients> m_lines;
     IngredientBatch m_batch;
-    Cabinet::Hold m_pantry; // read once for all the lines
+    // A pantry already read is not read again for every line; one not read stays so: the
+    // lines need none of its items.
+    Cabinet::Hold m_pantry;
     QHash<qint32, qint32> m_cheapest;
+    // Before the ingredients that point at them.
+    std::map<qint32, std::unique_ptr<CabinetItem>> m_stock;
+    bool m_stockRead = false;
     std::map<qint32, std::unique_ptr<Ingredient>> m_ingredients;
     std::map<qint32, std::unique_ptr<QObject>> m_suppliers;
 };
@@ -165,9 +216,10 @@ bool addRecipeOfPlan(ShoppingList* list, PlanReads& reads, Recipe* recipe)
     for (int position = 1; uses && position <= uses->Count(); ++position) {
         RecipeIngredient* use = uses->Item(position);
         Ingredient* ingredient = reads.ingredient(use->IngredientID());
-        // The recipe's quantities as they stand, unscaled.
+        // The recipe's quantities as they stand, unscaled and unrounded: the list rounds its
+        // sums once, for display.
         if (addIngredientOfPlan(list, reads, ingredient ? ingredient : use->Ingredient(),
-                                use->UnitID(), basServer::ParseQuantity(use->Quantity(), 2)))
+                                use->UnitID(), use->QuantityNumber()))
             added = true;
     }
     // The list counts the recipe once more for every time it is used.

@@ -372,10 +372,18 @@ bool ShoppingListIngredient::saveLeavingPantry()
     return saveRow(false);
 }
 
+bool ShoppingListIngredient::insertedLeavingPantry()
+{
+    return saveAfterInsert() && afterStored(false);
+}
+
 bool ShoppingListIngredient::saveRow(bool pointPantry)
 {
-    if (!ChildRecord::Save())
-        return false;
+    return ChildRecord::Save() && afterStored(pointPantry);
+}
+
+bool ShoppingListIngredient::afterStored(bool pointPantry)
+{
     try {
         giveIngredientTheAisle();
         if (pointPantry)
@@ -416,7 +424,8 @@ void ShoppingListIngredient::pointPantryAtList()
     Platform::guardCommand(
         "point the cached pantry item at its shopping list",
         "the pantry reads the table again when it is next loaded", [&] {
-            auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+            // A pantry not read yet reads the row as it now stands.
+            Cabinet* pantry = m_application->readCabinet();
             CabinetItem* item = pantry ? pantry->Item(IngredientID()) : nullptr;
             if (!item)
                 return;

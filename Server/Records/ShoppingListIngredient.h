@@ -157,6 +157,8 @@ public:
     // Save without pointing the pantry item at the list: the list's save points the items of
     // all its lines at once.
     bool saveLeavingPantry();
+    // The rest of saveLeavingPantry once the list inserted the row with its other lines.
+    bool insertedLeavingPantry();
 
 protected:
     QString tableName() const override { return QStringLiteral("shopping_ingredients"); }
@@ -166,6 +168,7 @@ private:
     void writeId(const RecordColumn& idColumn, qint32 id, QPointer<QObject>& held);
     void tellListIngredientChanged();
     bool saveRow(bool pointPantry);
+    bool afterStored(bool pointPantry);
     void convertToUsersSystem();
     void giveIngredientTheAisle();
     void pointPantryAtList();

@@ -12,6 +12,7 @@
 #include "Ingredient.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
+#include "IngredientWeight.h"
 #include "Namespace.h"
 #include "OpenRows.h"
 #include "Record.h"
@@ -37,6 +38,24 @@ qint32 recordId(QObject* record)
 {
     auto* known = qobject_cast<Record*>(record);
     return known ? known->ID() : 0;
+}
+
+// A count without a unit ("2 eggs") is a count of the ingredient's "each" measure, so that it
+// is weighed like the ingredient's other counts and combines with them.
+void countInEach(TW3Lib::Ingredient& ingredient, qint32& unitId, double& cost, double& weight,
+                 qint32& actualUnitId)
+{
+    IngredientMeasures* measures = unitId > 0 ? nullptr : ingredient.Measures();
+    IngredientMeasure* each = measures ? measures->ItemByUnitID(IngredientWeight::kEach) : nullptr;
+    if (!each)
+        return;
+    unitId = IngredientWeight::kEach;
+    if (weight <= 0 && actualUnitId <= 0 && each->Weight() > 0) {
+        weight = each->Weight();
+        actualUnitId = each->ActualUnitID();
+    }
+    if (cost == 0)
+        cost = each->Cost();
 }
 
 // Whole packages of `package` that hold `need`, at least one.
@@ -235,6 +254,8 @@ ShoppingListIngredient* ShoppingListIngredients::add(Request& request)
 {
     if (!request.ingredient)
         return nullptr;
+    countInEach(*request.ingredient, request.unitId, request.cost, request.weight,
+                request.actualUnitId);
     int match = 0;
     if (m_raiseEvents && request.key && !request.key->isEmpty()) {
         // The line under the key is replaced; an unknown key changes nothing.
@@ -510,12 +531,20 @@ bool ShoppingListIngredients::Save(qint32 ParentID)
                 QVariantList{ParentID}))
             return false;
         freePantry(ParentID);
+        // Every line is new again: they are inserted together.
+        QList<KvADO::Fields*> rows;
+        rows.reserve(Count());
         for (int position = 1; position <= Count(); ++position) {
             ShoppingListIngredient* line = item(position);
             line->setID(0);
             line->setShoppingListID(ParentID);
             line->setOrder(position);
-            if (!line->saveLeavingPantry())
+            rows.append(line->rowToInsert());
+        }
+        if (!database->InsertRows(QStringLiteral("shopping_ingredients"), rows))
+            return false;
+        for (int position = 1; position <= Count(); ++position) {
+            if (!item(position)->insertedLeavingPantry())
                 return false;
         }
         pointPantryAtList(ParentID);
@@ -542,7 +571,8 @@ void ShoppingListIngredients::pointPantryAtList(qint32 listId)
     Platform::guardCommand(
         "point the cached pantry items at their shopping list",
         "the pantry reads the table again when it is next loaded", [&] {
-            auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+            // A pantry not read yet reads the rows as they now stand.
+            Cabinet* pantry = m_application->readCabinet();
             if (!pantry)
                 return;
             const QString holders =
@@ -577,7 +607,7 @@ void ShoppingListIngredients::freePantry(qint32 listId)
                          QVariantList{listId});
     Platform::guardCommand("free the cached pantry items of a shopping list",
                            "the pantry reads the table again when it is next loaded", [&] {
-                               auto* pantry = qobject_cast<Cabinet*>(m_application->Cabinet());
+                               Cabinet* pantry = m_application->readCabinet();
                                for (const qint32 ingredientId : std::as_const(freed)) {
                                    CabinetItem* item =
                                        pantry ? pantry->Item(ingredientId) : nullptr;

@@ -80,11 +80,18 @@ bool ShoppingListRecipes::Save(qint32 ParentID)
                 QStringLiteral("DELETE FROM shopping_recipes WHERE shop_id = ? AND database = ?"),
                 QVariantList{ParentID, guid}))
             return false;
+        // Every row is new again: they are inserted together.
+        QList<KvADO::Fields*> rows;
         for (ShoppingListRecipe* line : *this) {
             line->setID(0);
             line->setParentID(ParentID);
             line->setDatabase(guid);
-            if (!line->Save())
+            rows.append(line->rowToInsert());
+        }
+        if (!database->InsertRows(QStringLiteral("shopping_recipes"), rows))
+            return false;
+        for (ShoppingListRecipe* line : *this) {
+            if (!line->saveAfterInsert())
                 return false;
         }
         return true;

@@ -253,6 +253,150 @@ TEST_F(CookbookTest, ARemovedChapterTakesItsSubChaptersAndLinesAlong)
     EXPECT_THROW(book->Chapters()->Remove(QStringLiteral("absent")), KvError);
 }
 
+// A chapter never goes below itself: refused when set, and a file whose rows make a loop
+// opens with every chapter, each reaching the top.
+TEST_F(CookbookTest, AChapterParentIsNeverItselfOrBelowItAndADamagedFileOpens)
+{
+    auto book = newCookbook(QStringLiteral("Loops"));
+    CookbookChapters* chapters = book->Chapters();
+    CookbookChapter* a = chapters->Add(QStringLiteral("A"), nullptr);
+    CookbookChapter* b = chapters->Add(QStringLiteral("B"), a);
+    CookbookChapter* c = chapters->Add(QStringLiteral("C"), b);
+    ASSERT_TRUE(a && b && c);
+    for (CookbookChapter* below : {a, b, c}) {
+        try {
+            a->setParentChapter(below);
+            ADD_FAILURE() << below->Name().toStdString() << " was taken as A's parent";
+        } catch (const KvError& refused) {
+            EXPECT_EQ(refused.number(), 5);
+        }
+    }
+    EXPECT_EQ(a->ParentChapter(), nullptr);
+    EXPECT_EQ(c->Path(), QStringLiteral("A\\B\\C"));
+    c->setParentChapter(a); // a move within the tree stays possible
+    EXPECT_EQ(c->Path(), QStringLiteral("A\\C"));
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    const qint32 bookId = book->ID();
+    const QList<qint32> ids{a->ID(), b->ID(), c->ID()};
+
+    struct Damage
+    {
+        const char* what;
+        QList<int> parents; // of A, B and C: an index into ids, -1 for none
+    };
+    const Damage damages[] = {
+        {"A its own parent", {0, 0, 0}},
+        {"A and B each other's parent", {1, 0, -1}},
+        {"a ring of three", {2, 0, 1}},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        for (int index = 0; index < 3; ++index) {
+            const int parent = damage.parents.at(index);
+            execute(
+                QStringLiteral("UPDATE cookbooks_chapters SET parent_chapter = %1 WHERE id = %2")
+                    .arg(parent < 0 ? 0 : ids.at(parent))
+                    .arg(ids.at(index)));
+        }
+        auto loaded = loadCookbook(bookId);
+        CookbookChapters* reread = loaded->Chapters();
+        ASSERT_EQ(reread->Count(), 3);
+        int tops = 0;
+        for (CookbookChapter* chapter : *reread) {
+            int steps = 0;
+            for (CookbookChapter* up = chapter; up && steps <= 3; up = up->ParentChapter())
+                ++steps;
+            EXPECT_LE(steps, 3) << chapter->Name().toStdString();
+            tops += chapter->ParentChapter() ? 0 : 1;
+            EXPECT_EQ(reread->ItemByPath(chapter->Path()), chapter);
+        }
+        EXPECT_GE(tops, 1);
+        // Saved, the file holds the tree as it is shown: every chapter reached from a top one.
+        ASSERT_EQ(loaded->Save(), twRecordSuccess);
+        EXPECT_EQ(scalar(database(),
+                         QStringLiteral("WITH RECURSIVE shown(id) AS (SELECT id FROM "
+                                        "cookbooks_chapters WHERE cookbook_id = ? AND "
+                                        "parent_chapter = 0 UNION SELECT c.id FROM "
+                                        "cookbooks_chapters AS c JOIN shown ON c.parent_chapter "
+                                        "= shown.id) SELECT COUNT(*) FROM shown"),
+                         {bookId})
+                      .toInt(),
+                  3);
+    }
+}
+
+// Removing a chapter takes every chapter below it, however deep the file's chain goes, in a
+// few statements; a chapter moved elsewhere before the save stays.
+TEST_F(CookbookTest, ARemovedChapterTakesEveryChapterBelowItWhateverTheDepth)
+{
+    constexpr int kDepth = 1000;
+    auto book = newCookbook(QStringLiteral("Deep"));
+    CookbookChapter* top = book->Chapters()->Add(QStringLiteral("Top"), nullptr);
+    book->Chapters()->Add(QStringLiteral("Other"), nullptr);
+    ASSERT_EQ(book->Save(), twRecordSuccess);
+    const qint32 bookId = book->ID();
+    // A chain far past the level limit, as only a damaged file holds one, a line in each.
+    qint32 parent = top->ID();
+    ASSERT_TRUE(database()->SetTransaction(KvADO::Database::ttBegin));
+    for (int level = 2; level <= kDepth; ++level) {
+        execute(QStringLiteral("INSERT INTO cookbooks_chapters (cookbook_id, parent_chapter, "
+                               "name, level) VALUES (%1, %2, 'Level %3', 255)")
+                    .arg(bookId)
+                    .arg(parent)
+                    .arg(level));
+        parent =
+            scalar(database(), QStringLiteral("SELECT MAX(id) FROM cookbooks_chapters")).toInt();
+        execute(QStringLiteral("INSERT INTO cookbooks_items (chapter_id, \"type\", header, "
+                               "counter) VALUES (%1, 3, 'Line', 1)")
+                    .arg(parent));
+    }
+    ASSERT_TRUE(database()->SetTransaction(KvADO::Database::ttCommit));
+    const qint32 deepest = parent;
+    // Another cookbook's row that names a chapter of the chain is not this cookbook's.
+    execute(QStringLiteral("INSERT INTO cookbooks_chapters (cookbook_id, parent_chapter, name, "
+                           "level) VALUES (%1, %2, 'Elsewhere', 2)")
+                .arg(bookId + 1000)
+                .arg(deepest));
+
+    auto loaded = loadCookbook(bookId);
+    CookbookChapters* chapters = loaded->Chapters();
+    ASSERT_EQ(chapters->Count(), kDepth + 1);
+    auto* last = qobject_cast<CookbookChapter*>(chapters->Item(QStringLiteral("C%1").arg(deepest)));
+    ASSERT_TRUE(last);
+    // A path names at most as many chapters as the tree has levels.
+    EXPECT_LE(last->Path().count(QLatin1Char('\\')) + 1, CookbookChapter::MostLevels);
+    EXPECT_EQ(chapters->ItemByPath(last->Path()), last);
+    // Nothing goes below a chapter deeper than the tree may go.
+    CookbookChapter* otherChapter = chapters->ItemByPath(QStringLiteral("Other"));
+    ASSERT_TRUE(otherChapter);
+    EXPECT_THROW(otherChapter->setParentChapter(last), KvError);
+    EXPECT_EQ(otherChapter->ParentChapter(), nullptr);
+
+    // The chain from its third chapter down moves below another top chapter before the save:
+    // it stays, the two chapters above it go.
+    CookbookChapter* moved = chapters->ItemByPath(QStringLiteral("Top\\Level 2\\Level 3"));
+    CookbookChapter* otherAgain = chapters->ItemByPath(QStringLiteral("Other"));
+    ASSERT_TRUE(moved && otherAgain);
+    moved->setParentChapter(otherAgain);
+    chapters->Remove(QStringLiteral("C%1").arg(top->ID()));
+    EXPECT_EQ(chapters->Count(), kDepth + 1); // flagged until the save
+    ASSERT_EQ(loaded->Save(), twRecordSuccess);
+    const QString ofBook = QStringLiteral("cookbook_id = %1").arg(bookId);
+    const QString orphans = ofBook + QStringLiteral(" AND parent_chapter <> 0 AND parent_chapter "
+                                                    "NOT IN (SELECT id FROM cookbooks_chapters)");
+    EXPECT_EQ(count(QStringLiteral("cookbooks_chapters"), ofBook), kDepth - 1);
+    EXPECT_EQ(count(QStringLiteral("cookbooks_chapters"), orphans), 0);
+    EXPECT_EQ(chapters->Count(), kDepth - 1);
+
+    // Removing the top of the rest takes all 998 chapters below it and their lines.
+    chapters->Remove(otherAgain->Key());
+    ASSERT_EQ(loaded->Save(), twRecordSuccess);
+    EXPECT_EQ(count(QStringLiteral("cookbooks_chapters"), ofBook), 0);
+    EXPECT_EQ(count(QStringLiteral("cookbooks_items")), 0);
+    EXPECT_EQ(chapters->Count(), 0);
+    EXPECT_EQ(count(QStringLiteral("cookbooks_chapters"), QStringLiteral("name = 'Elsewhere'")), 1);
+}
+
 TEST_F(CookbookTest, AFailedSaveLeavesNothingAndARetryStoresEverything)
 {
     auto book = newCookbook(QStringLiteral("Baking"));

@@ -17,10 +17,12 @@
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "ShippedRows.h"
+#include "Variant.h"
 #include "twEnums.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 using namespace ShippedRows;
@@ -306,6 +308,42 @@ TEST_F(IngredientTest, BadNamesGiveTheirCodeAndWriteNothing)
         EXPECT_EQ(written.count(), 0);
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients")), 0);
+}
+
+// A level that is no finite number is refused and the stored level stays, whatever form the
+// number comes in.
+TEST_F(IngredientTest, InventoryLevelsRefuseNaNAndInfinity)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const QList<QVariant> hostile{QStringLiteral("nan"),
+                                  QStringLiteral("NaN"),
+                                  QStringLiteral("inf"),
+                                  QStringLiteral("-inf"),
+                                  QStringLiteral(" infinity "),
+                                  QStringLiteral("1e999"),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  infinity,
+                                  -infinity};
+    auto ingredient = newIngredient(QStringLiteral("Rice"));
+    ingredient->Measures()->Add(Can, 400, Gram, 1.5);
+    ingredient->setMinimumUnitID(Can);
+    ingredient->setReorderUnitID(Can);
+    ingredient->setMinimumQuantity(QStringLiteral("2"));
+    ingredient->setReorderQuantity(QStringLiteral("5"));
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    for (const QVariant& level : hostile) {
+        ingredient->setMinimumQuantity(level);
+        ingredient->setReorderQuantity(level);
+        ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+        auto reread = loaded(ingredient->ID());
+        EXPECT_EQ(Vb::CStr(reread->MinimumQuantity()), QStringLiteral("2"))
+            << Vb::CStr(level).toStdString();
+        EXPECT_EQ(Vb::CStr(reread->ReorderQuantity()), QStringLiteral("5"))
+            << Vb::CStr(level).toStdString();
+    }
+    ingredient->setMinimumQuantity(QStringLiteral("1.5"));
+    ASSERT_EQ(ingredient->Save(), twRecordSuccess);
+    EXPECT_EQ(Vb::CStr(loaded(ingredient->ID())->MinimumQuantity()), QStringLiteral("1.5"));
 }
 
 TEST_F(IngredientTest, SaveAsMakesACopyWithItsOwnChildren)

@@ -12,6 +12,7 @@
 #include "Namespace.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
+#include "Options.h"
 #include "Recipe.h"
 #include "Recordset.h"
 #include "Scheduler.h"
@@ -406,6 +407,15 @@ TEST_F(MealPlanTest, AUsdaFoodCountsInAPlanAndThePlanSumsItsLines)
         lineCalories += line->Calories();
     EXPECT_GT(lineCalories, 0);
     EXPECT_NEAR(plan->Calories() * 4, lineCalories, 1e-9);
+
+    // Read again and calculated at once, as the nutrient list asks of the plan it is given, the
+    // stored plan counts the lines it stores.
+    plan->setIgnoreDateConflict(true);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+    auto again = stored(plan->ID());
+    ASSERT_EQ(again->CalculateNutrients(), twErrSuccess);
+    EXPECT_DOUBLE_EQ(valueOf(again->Nutrients(), ShippedRows::Energy), (1434 + 143) / 4.0);
+    EXPECT_NEAR(again->Calories(), plan->Calories(), 1e-9);
 }
 
 TEST_F(MealPlanTest, TheLinesIngredientsAndRecipesAreReadAtOnceWhateverTheirNumber)
@@ -503,9 +513,10 @@ TEST_F(MealPlanTest, APlanMovesToAFreeDayAndCopiesToANewOne)
     EXPECT_EQ(basServer::toDateTime(stored(plan->ID())->DatePlanned()).date(), day(11, 2));
     EXPECT_EQ(plan->MoveTo(day(11, 2), day(11, 5)), twErrMealPlanDateConflict);
     EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
-    // Without an occurrence on the first day only the plan's date moves.
-    ASSERT_EQ(plan->MoveTo(day(11, 20), day(11, 21)), twErrSuccess);
+    // Without an occurrence on the first day nothing moves, and the move says so.
+    EXPECT_EQ(plan->MoveTo(day(11, 20), day(11, 21)), twErrMealPlanNotMoved);
     EXPECT_EQ(occurrences(plan->ID()), QList<QDate>{day(11, 2)});
+    EXPECT_EQ(basServer::toDateTime(stored(plan->ID())->DatePlanned()).date(), day(11, 2));
 
     MealPlan* copy = nullptr;
     EXPECT_EQ(plan->CopyTo(QStringLiteral("Second feast"), day(11, 5), &copy),
@@ -657,6 +668,90 @@ TEST_F(MealPlanTest, APlansListBuysEachIngredientWhereItIsCheapestInThatShopsAis
     const ShoppingListIngredient* saltLine = list->Ingredients()->item(2);
     EXPECT_EQ(saltLine->SupplierID(), 0);
     EXPECT_EQ(saltLine->AisleID(), 0);
+}
+
+// Lines written in grams, kilograms and ounces sum on one line at full precision, also where
+// the user's measures show kilograms as pounds (rounded for display): nothing is lost.
+TEST_F(MealPlanTest, APlansListSumsWeightsAsStoredWithoutRoundingEachLine)
+{
+    application().Options()->setMeasureSystem(3); // US: kilograms show as pounds
+    const qint32 flour = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Flour')"),
+                                {}, QStringLiteral("ingredients"));
+    auto plan = planOn(QStringLiteral("Baking"), day(3, 2));
+    const struct
+    {
+        const char* quantity;
+        qint32 unit;
+    } written[] = {{"250", ShippedRows::Gram},
+                   {"1", ShippedRows::Kilogram},
+                   {"8", ShippedRows::Ounce},
+                   {"1.37", ShippedRows::Kilogram}};
+    for (const auto& [quantity, unit] : written) {
+        const qint32 bread = recipe(QStringLiteral("Bread %1 %2").arg(quantity).arg(unit));
+        insert(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, "
+                              "qty, unit_id) VALUES (?, 1, 1, ?, ?, ?)"),
+               {bread, flour, QString::fromLatin1(quantity), unit},
+               QStringLiteral("recipes_items"));
+        plan->Items()->Add(1, 1, twMealPlanRecipe, bread, 1, 0, QString(), QString(), 0);
+    }
+    std::unique_ptr<ShoppingList> list(plan->CreateShoppingList(QStringLiteral("Flour list")));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Ingredients()->Count(), 1);
+    const ShoppingListIngredient* line = list->Ingredients()->item(1);
+    EXPECT_EQ(line->UnitID(), ShippedRows::Gram);
+    const double grams = 250 + 1000 + 8 * 28.349523125 + 1370;
+    EXPECT_NEAR(line->ActualQuantity(), grams, 1e-6);
+}
+
+// A count without a unit is a count of the ingredient's "each" measure: with the eggs bought
+// by the large one it makes one line. A unit the ingredient has no measure in stays a line of
+// its own, flagged.
+TEST_F(MealPlanTest, ACountWithoutAUnitCombinesWithTheIngredientsOtherCounts)
+{
+    const auto ingredient = [this](const char* name) {
+        return insert(QStringLiteral("INSERT INTO ingredients (name) VALUES (?)"),
+                      {QString::fromLatin1(name)}, QStringLiteral("ingredients"));
+    };
+    const qint32 egg = ingredient("Egg");
+    const qint32 chili = ingredient("Chili pepper");
+    constexpr qint32 kSmall = 136;
+    for (const auto& [owner, unit, grams] :
+         {std::tuple{egg, ShippedRows::Large, 50.0}, std::tuple{egg, ShippedRows::Each, 50.0},
+          std::tuple{chili, ShippedRows::Each, 45.0}})
+        insert(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "
+                              "actualunit_id, weight) VALUES (?, ?, ?, ?)"),
+               {owner, unit, ShippedRows::Gram, grams}, QStringLiteral("ingredients_measures"));
+    const qint32 omelette = recipe(QStringLiteral("Omelette"));
+    const struct
+    {
+        qint32 ingredient;
+        const char* quantity;
+        qint32 unit;
+    } lines[] = {
+        {egg, "3", ShippedRows::Large}, {egg, "1", 0}, {chili, "2", 0}, {chili, "2/3", kSmall}};
+    int counter = 0;
+    for (const auto& [what, quantity, unit] : lines)
+        insert(QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, \"type\", ing_id, "
+                              "qty, unit_id) VALUES (?, ?, 1, ?, ?, ?)"),
+               {omelette, ++counter, what, QString::fromLatin1(quantity), unit},
+               QStringLiteral("recipes_items"));
+    auto plan = planOn(QStringLiteral("Brunch"), day(3, 3));
+    plan->Items()->Add(1, 1, twMealPlanRecipe, omelette, 1, 0, QString(), QString(), 0);
+    std::unique_ptr<ShoppingList> list(plan->CreateShoppingList(QStringLiteral("Brunch list")));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Ingredients()->Count(), 3);
+    ShoppingListIngredient* eggs = list->Ingredients()->item(1);
+    EXPECT_EQ(eggs->IngredientID(), egg);
+    EXPECT_EQ(eggs->UnitID(), ShippedRows::Large);
+    EXPECT_DOUBLE_EQ(eggs->QuantityDecimal(), 4);
+    EXPECT_DOUBLE_EQ(eggs->ActualQuantity(), 200);
+    ShoppingListIngredient* counted = list->Ingredients()->item(2);
+    EXPECT_EQ(counted->UnitID(), ShippedRows::Each);
+    EXPECT_DOUBLE_EQ(counted->ActualQuantity(), 90);
+    EXPECT_TRUE(counted->IsValid());
+    ShoppingListIngredient* small = list->Ingredients()->item(3);
+    EXPECT_EQ(small->UnitID(), kSmall);
+    EXPECT_FALSE(small->IsValid());
 }
 
 TEST_F(MealPlanTest, CategoryNamesFollowTheCachedListAndSkipUnknownIds)

@@ -41,7 +41,65 @@ void runOnFile(const QString& path, const char* script)
     ASSERT_EQ(result, SQLITE_OK);
 }
 
+// The lines the guards leave for what they pass over, while one lives.
+class SwallowedSteps
+{
+public:
+    SwallowedSteps() : m_previous(qInstallMessageHandler(&SwallowedSteps::record))
+    {
+        lines().clear();
+    }
+    ~SwallowedSteps() { qInstallMessageHandler(m_previous); }
+    SwallowedSteps(const SwallowedSteps&) = delete;
+    SwallowedSteps& operator=(const SwallowedSteps&) = delete;
+
+    static QStringList& lines()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && qstrcmp(context.category, "pantrio.swallowed") == 0)
+            lines().append(message);
+    }
+    QtMessageHandler m_previous;
+};
+
 } // namespace
+
+// The views a file holds are the schema's as the build knows it, a "; " in a quoted text
+// included: a log-on on a fresh file, and on one whose view an older build made, passes over
+// no step.
+TEST(Namespace, ALogonMakesTheSchemasViewsWholeAndPassesOverNothing)
+{
+    SessionFixture fixture;
+    {
+        SwallowedSteps swallowed;
+        ASSERT_TRUE(fixture.logon());
+        EXPECT_EQ(SwallowedSteps::lines().join(QLatin1Char(10)).toStdString(), std::string());
+    }
+    const QString members = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = "
+                                           "'search_distributionlists'");
+    KvADO::Database* database = fixture.application().Session()->Database();
+    const QString made = firstText(database, members);
+    EXPECT_TRUE(made.contains(QStringLiteral("group_concat(email, '; ')"))) << made.toStdString();
+    EXPECT_TRUE(made.endsWith(QStringLiteral("distributionlists.deleted_yn = 0")))
+        << made.toStdString();
+    fixture.application().Session()->Logoff();
+
+    runOnFile(fixture.userDatabase(),
+              "DROP VIEW search_distributionlists; CREATE VIEW search_distributionlists AS "
+              "SELECT id, name FROM distributionlists;");
+    {
+        SwallowedSteps swallowed;
+        ASSERT_TRUE(fixture.application().Session()->Logon());
+        EXPECT_EQ(SwallowedSteps::lines().join(QLatin1Char(10)).toStdString(), std::string());
+    }
+    EXPECT_EQ(firstText(fixture.application().Session()->Database(), members), made);
+}
 
 // Another program's database that has a table named "id" is refused before anything of it is
 // written; a database of ours whose identity row cannot be stored fails the log-on, which then

@@ -96,6 +96,46 @@ protected:
 
 } // namespace
 
+// A name that holds half of a UTF-16 pair cannot be stored as it stands: the save refuses it
+// with the invalid-character code and stores nothing, whatever the kind; a whole pair is kept
+// exactly.
+TEST_F(RecordTest, ANameWithALoneSurrogateIsRefusedAndAWholePairKept)
+{
+    const QString high(QChar(0xD83C));
+    const QString low(QChar(0xDF5E));
+    const QStringList refused{QStringLiteral("Bread ") + high, low + QStringLiteral(" bread"),
+                              QStringLiteral("Br") + low + high + QStringLiteral("ead")};
+    const QString kept = QStringLiteral("Bread ") + high + low; // U+1F35E
+    struct Kind
+    {
+        int kind;
+        const char* table;
+    };
+    for (const Kind& kind :
+         {Kind{twItemType::Supplier, "suppliers"}, Kind{twItemType::Glass, "glasses"},
+          Kind{twItemType::Ingredient, "ingredients"}, Kind{twItemType::Cookbook, "cookbooks"}}) {
+        SCOPED_TRACE(kind.table);
+        const QString table = QString::fromLatin1(kind.table);
+        const int before = count(table);
+        for (const QString& name : refused) {
+            std::unique_ptr<QObject> record(application().CreateItem(kind.kind));
+            ASSERT_TRUE(record);
+            record->setProperty("Name", name);
+            qint32 status = 0;
+            ASSERT_TRUE(
+                QMetaObject::invokeMethod(record.get(), "Save", Q_RETURN_ARG(qint32, status)));
+            EXPECT_EQ(status, twErrInvalidCharacter);
+        }
+        EXPECT_EQ(count(table), before);
+        std::unique_ptr<QObject> record(application().CreateItem(kind.kind));
+        record->setProperty("Name", kept);
+        qint32 status = -1;
+        ASSERT_TRUE(QMetaObject::invokeMethod(record.get(), "Save", Q_RETURN_ARG(qint32, status)));
+        EXPECT_EQ(status, twRecordSuccess);
+        EXPECT_EQ(count(table, QStringLiteral("name = ?"), {kept}), 1);
+    }
+}
+
 TEST_F(RecordTest, AReferenceRecordWithoutANameIsNotSaved)
 {
     auto glass = create<Glass>(twItemType::Glass);

@@ -232,6 +232,22 @@ TEST_F(ReminderTest, LateInTheEveningTheWindowReachesIntoTheNextDay)
     EXPECT_EQ(m_raised.first(), QStringList{"quarter past midnight"});
 }
 
+// On the calendar's last evening the window stops at its last minute instead of reaching a
+// year the calendar cannot hold.
+TEST_F(ReminderTest, OnTheLastDayTheCalendarHoldsTheDueRemindersAreRaised)
+{
+    const QDate last(9999, 12, 31);
+    reminder(QStringLiteral("noon"), QDateTime(last, QTime(12, 0)));
+    reminder(QStringLiteral("now"), QDateTime(last, QTime(23, 45)));
+    reminder(QStringLiteral("last minute"), QDateTime(last, QTime(23, 59)));
+    for (const QTime& at : {QTime(23, 45), QTime(23, 59)}) {
+        m_raised.clear();
+        application().RaiseDueReminders(QDateTime(last, at));
+        ASSERT_EQ(m_raised.size(), 1) << at.toString().toStdString();
+        EXPECT_EQ(m_raised.first(), QStringList({"last minute", "noon", "now"}));
+    }
+}
+
 TEST_F(ReminderTest, SeriesThatRunOutAreContinuedAfterTheirLastEntry)
 {
     const QDate start(2024, 1, 1);

@@ -212,6 +212,22 @@ TEST_F(Reporting, PrintToAFileRunsOnTheSessionDatabaseAndReusesItsPages)
     EXPECT_TRUE(QFile::exists(fileName));
 }
 
+// A file whose folder is a file is refused before the report runs: no step of the run is
+// reported, and the print answers failure.
+TEST_F(Reporting, AFileTargetIsCheckedBeforeTheReportRuns)
+{
+    std::unique_ptr<Report> report = shippedReport();
+    const QString plain = folder.file(QStringLiteral("plain"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    fileName = plain + QStringLiteral("/units");
+    EXPECT_EQ(report->PrintTo(twPrintToFile), twErrPrintFailed);
+    EXPECT_TRUE(steps.isEmpty());
+    ASSERT_EQ(afterPrint.size(), 1);
+    EXPECT_EQ(afterPrint.at(0).second, twErrPrintFailed);
+}
+
 // The meal planner's catalogue lists print through their searches: each kind has its shipped
 // list report, and the rows of its catalogue are on the pages.
 TEST_F(Reporting, EachMealCatalogueListPrintsItsShippedReport)

@@ -486,6 +486,36 @@ TEST_F(ShoppingListTest, CombineMergesIntoTheDefaultMeasureAndACancelChangesNoth
     EXPECT_EQ(none.count(), 0);
 }
 
+// A count a list kept without a unit, from before counts were weighed, is a count of the
+// ingredient's each measure when the lines are combined: with three large eggs it makes four.
+TEST_F(ShoppingListTest, CombineCountsALineWithoutAUnitInTheEachMeasure)
+{
+    constexpr qint32 kShippedGram = 71;
+    constexpr qint32 kEach = 124;
+    constexpr qint32 kLarge = 138;
+    const qint32 egg = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Egg')"), {},
+                              QStringLiteral("ingredients"));
+    for (const qint32 measured : {kLarge, kEach})
+        insert(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "
+                              "actualunit_id, weight) VALUES (?, ?, ?, 50)"),
+               {egg, measured, kShippedGram}, QStringLiteral("ingredients_measures"));
+    const qint32 kept = insert(QStringLiteral("INSERT INTO shopping (name) VALUES ('Old list')"),
+                               {}, QStringLiteral("shopping"));
+    insert(QStringLiteral("INSERT INTO shopping_ingredients (shopping_id, counter, ing_id, qty, "
+                          "qty_dec, unit_id, actual_unit_id, actual_weight, actual_qty) VALUES "
+                          "(?, 1, ?, '3', 3, ?, ?, 150, 150), (?, 2, ?, '1', 1, 0, 0, 1, 1)"),
+           {kept, egg, kLarge, kShippedGram, kept, egg}, QStringLiteral("shopping_ingredients"));
+    auto old = list(kept);
+    ASSERT_TRUE(old);
+    ASSERT_EQ(old->Ingredients()->Count(), 2);
+    EXPECT_EQ(old->Combine(), 0);
+    ASSERT_EQ(old->Ingredients()->Count(), 1);
+    const ShoppingListIngredient* eggs = old->Ingredients()->item(1);
+    EXPECT_EQ(eggs->UnitID(), kLarge);
+    EXPECT_DOUBLE_EQ(eggs->QuantityDecimal(), 4);
+    EXPECT_DOUBLE_EQ(eggs->ActualQuantity(), 200);
+}
+
 // A cup does not convert into grams: the kilogram after them joins the gram line, the first
 // line it converts into, as Add would merge it.
 TEST_F(ShoppingListTest, CombineMergesIntoTheFirstLineWhoseUnitConvertsNotTheFirstConvertible)

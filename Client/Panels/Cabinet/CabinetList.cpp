@@ -228,6 +228,9 @@ void CabinetList::rowAdded(qint32 id)
 void CabinetList::rowChanged(qint32 id)
 {
     Panels::ListPanel::rowChanged(id);
+    // The strip shows the item as stored now, as the row does.
+    if (m_strip && !m_strip->IsEditing())
+        m_strip->showItem(currentItem());
     updateTotal();
     fillLocationBar();
 }

@@ -11,6 +11,7 @@
 #include <Ingredient.h>
 #include <ListRow.h>
 #include <ListRows.h>
+#include <Quantities.h>
 #include <Results.h>
 #include <vbalGrid.h>
 
@@ -100,8 +101,10 @@ void frmCabinetHistory::fillRows(TW3Lib::CabinetItem& item)
         const TW3Lib::ListRow row = rows.row(position);
         const QString status = Vb::CStr(row.value(QStringLiteral("status"))).trimmed();
         const QString quantity = Vb::CStr(row.value(QStringLiteral("qty"))).trimmed();
-        const QString unit = Vb::CStr(row.value(
-            Vb::Val(quantity) > 1 ? QStringLiteral("unit_plural") : QStringLiteral("unit_name")));
+        // The quantity's whole value decides: "3/4" takes the singular, "1 1/2" the plural.
+        const bool plural = TW3Lib::basServer::ParseQuantity(quantity, 6) > 1;
+        const QString unit = Vb::CStr(
+            row.value(plural ? QStringLiteral("unit_plural") : QStringLiteral("unit_name")));
         const int line = m_grdHistory->AddRow();
         m_grdHistory->setCellText(line, QStringLiteral("Date"),
                                   shortDate(row.value(QStringLiteral("date_purchased"))));

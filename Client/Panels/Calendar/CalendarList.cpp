@@ -18,6 +18,7 @@
 #include <DayItems.h>
 #include <DayView.h>
 #include <Hyperlink.h>
+#include <ListStatements.h>
 #include <MonthView.h>
 #include <Neobar.h>
 #include <Options.h>
@@ -323,10 +324,7 @@ void CalendarList::SearchCalendar(const QDate& from, const QDate& to)
     if (!application)
         return;
     const QString statement =
-        QStringLiteral("SELECT * FROM search_calendar WHERE deleted_yn = FALSE AND date >= ") +
-        Vb::CStr(TW3Lib::basServer::SqlDate(startOfDay(from))) + QStringLiteral(" AND date <= ") +
-        Vb::CStr(TW3Lib::basServer::SqlDate(startOfDay(to))) +
-        QStringLiteral(" ORDER BY date, time");
+        TW3Lib::ListStatements::calendarPeriod(startOfDay(from), startOfDay(to));
     std::unique_ptr<TW3Lib::Search> search(
         application->NewSearch(TW3Lib::twSearchCustom, statement, true));
     if (!search)

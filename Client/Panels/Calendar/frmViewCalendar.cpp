@@ -18,6 +18,7 @@
 #include <Calendar.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
+#include <ListStatements.h>
 #include <ResultRow.h>
 #include <Scheduler.h>
 #include <Search.h>
@@ -186,15 +187,9 @@ void frmViewCalendar::closeEvent(QCloseEvent* event)
 QString frmViewCalendar::listStatement() const
 {
     if (m_caller.isEmpty())
-        return QStringLiteral(
-                   "SELECT * FROM search_calendar WHERE deleted_yn = FALSE AND date = ") +
-               Vb::CStr(TW3Lib::basServer::SqlDate(QDateTime(m_date, QTime(0, 0)))) +
-               QStringLiteral(" ORDER BY date, time");
+        return TW3Lib::ListStatements::calendarDay(m_date);
     if (m_caller == kRecipeCaller && m_parent)
-        return QStringLiteral("SELECT * FROM search_calendar WHERE completed_yn = FALSE AND "
-                              "deleted_yn = FALSE AND parent_id = ") +
-               QString::number(Vb::CLng(m_parent->property("ID"))) +
-               QStringLiteral(" AND parent_table = 'recipes' ORDER BY date, time");
+        return TW3Lib::ListStatements::openRecipeEntries(Vb::CLng(m_parent->property("ID")));
     return QString();
 }
 

@@ -26,7 +26,7 @@ PANTRIO_COMPONENT("pnlCommon.CookingPlanner", CookingPlanner);
 
 namespace {
 
-constexpr int kPlannerTitleText = 7565;
+constexpr int kPlannerTitleText = 7623;
 constexpr int kIngredientTitle = 11040;
 constexpr int kPreparationTitle = 9121;
 constexpr int kTechniqueTitle = 9406;

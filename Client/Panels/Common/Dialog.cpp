@@ -39,42 +39,27 @@ std::vector<Panels::PanelDialog::Form> forms()
     for (const QString& name : pnlCommon::Dialog::formNames())
         table.push_back({name, nullptr});
     for (Panels::PanelDialog::Form& form : table) {
-        if (form.name == QLatin1String("SelectFavorite"))
-            form.create = make<frmSelectFavorite>;
-        if (form.name == QLatin1String("SelectWine"))
-            form.create = make<frmSelectWine>;
-        if (form.name == QLatin1String("MsgBoxCheck"))
-            form.create = make<frmMsgBoxCheck>;
-        if (form.name == QLatin1String("OptionsProgram"))
-            form.create = make<frmOptionsProgram>;
-        if (form.name == QLatin1String("OptionsTemplates"))
-            form.create = make<frmOptionsTemplates>;
-        if (form.name == QLatin1String("OptionsBackup"))
-            form.create = make<frmOptionsBackup>;
-        if (form.name == QLatin1String("OptionsDatabase"))
-            form.create = make<frmOptionsDatabase>;
-        if (form.name == QLatin1String("OptionsIngredients"))
-            form.create = make<frmOptionsIngredients>;
-        if (form.name == QLatin1String("OptionsWines"))
-            form.create = make<frmOptionsWines>;
-        if (form.name == QLatin1String("OptionsUnits"))
-            form.create = make<frmOptionsUnits>;
-        if (form.name == QLatin1String("OptionsBrowser"))
-            form.create = make<frmOptionsBrowser>;
-        if (form.name == QLatin1String("OptionsRecipes"))
-            form.create = make<frmOptionsRecipes>;
-        if (form.name == QLatin1String("ChangeCase"))
-            form.create = make<frmCase>;
-        if (form.name == QLatin1String("CaptureIngredients"))
-            form.create = make<frmCaptureIngredients>;
-        if (form.name == QLatin1String("AddLink"))
-            form.create = make<frmAddLink>;
-        if (form.name == QLatin1String("AddProperty"))
-            form.create = make<frmAddProperty>;
-        if (form.name == QLatin1String("AddMember"))
-            form.create = make<frmAddMember>;
-        if (form.name == QLatin1String("EmailImport"))
-            form.create = make<frmEmailImport>;
+        form.create = Panels::PanelDialog::windowNamed(
+            form.name, {
+                           {"SelectFavorite", make<frmSelectFavorite>},
+                           {"SelectWine", make<frmSelectWine>},
+                           {"MsgBoxCheck", make<frmMsgBoxCheck>},
+                           {"OptionsProgram", make<frmOptionsProgram>},
+                           {"OptionsTemplates", make<frmOptionsTemplates>},
+                           {"OptionsBackup", make<frmOptionsBackup>},
+                           {"OptionsDatabase", make<frmOptionsDatabase>},
+                           {"OptionsIngredients", make<frmOptionsIngredients>},
+                           {"OptionsWines", make<frmOptionsWines>},
+                           {"OptionsUnits", make<frmOptionsUnits>},
+                           {"OptionsBrowser", make<frmOptionsBrowser>},
+                           {"OptionsRecipes", make<frmOptionsRecipes>},
+                           {"ChangeCase", make<frmCase>},
+                           {"CaptureIngredients", make<frmCaptureIngredients>},
+                           {"AddLink", make<frmAddLink>},
+                           {"AddProperty", make<frmAddProperty>},
+                           {"AddMember", make<frmAddMember>},
+                           {"EmailImport", make<frmEmailImport>},
+                       });
     }
     return table;
 }

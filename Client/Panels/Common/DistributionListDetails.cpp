@@ -24,6 +24,7 @@
 #include <vbalGrid.h>
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
@@ -110,6 +111,7 @@ void DistributionListDetails::declareFields()
 void DistributionListDetails::connectControls()
 {
     selectTextOnFocus({m_form.txtName, m_form.txtNotes});
+    m_form.txtNotes->installEventFilter(this);
     attachCategoryBox(m_form.cboCategories, m_form.cmdRemoveCategory, kListCategoryKind);
     connect(m_form.cmdOK, &kvcmctl1::FlatButton::Click, this,
             [this] { SaveDistributionList(false); });
@@ -287,4 +289,16 @@ void DistributionListDetails::arrangeForSize()
 {
     m_form.arrange(width(), height());
     m_members->arrangeColumns();
+}
+
+// Enter in the notes always starts a new line after the last one, wherever the caret was; the
+// box itself then adds the line break there.
+bool DistributionListDetails::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form.txtNotes && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            m_form.txtNotes->moveCursor(QTextCursor::End);
+    }
+    return RecordDetails::eventFilter(watched, event);
 }

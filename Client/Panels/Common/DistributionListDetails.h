@@ -56,6 +56,7 @@ protected:
     void declareCommands(Panels::ListCommands& commands) override;
     void showEvent(QShowEvent* event) override;
     void arrangeForSize() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Panels::PanelControl& panel() override { return *this; }

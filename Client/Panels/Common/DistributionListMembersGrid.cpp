@@ -69,6 +69,12 @@ DistributionListMembersGrid::DistributionListMembersGrid(DistributionListEditing
     connect(grid, &vbalGrid::DblClick, this, [this](int, int) { EditMember(); });
     connect(grid, &vbalGrid::MouseDown, this,
             [this](int button, int, int x, int y, bool*) { mouseDown(button, x, y); });
+    // The header of the suspend column carries the check-box picture.
+    connect(grid, &vbalGrid::HeaderDraw, this, [this](QPainter* painter) {
+        const int position = m_icons->ItemIndex(QStringLiteral("checkboxhdr"));
+        if (painter && position > 0)
+            m_icons->DrawImage(position, painter, 3, 1);
+    });
     connect(m_controls.add, &kvcmctl1::FlatButton::Click, this, [this] { AddMember(); });
     connect(m_controls.edit, &kvcmctl1::FlatButton::Click, this,
             &DistributionListMembersGrid::EditMember);

@@ -6,6 +6,7 @@
 #include <Component.h>
 #include <LifeGuard.h>
 #include <ListChrome.h>
+#include <ListStatements.h>
 #include <Parameter.h>
 #include <Parameters.h>
 #include <ResultsModel.h>
@@ -14,10 +15,6 @@
 PANTRIO_COMPONENT("pnlCommon.DistributionLists", DistributionLists);
 
 namespace {
-
-const QString kDistributionListSelect =
-    QStringLiteral("SELECT ID, Name, category_name, Members FROM search_distributionlists");
-const QString kDistributionListOrder = QStringLiteral(" ORDER BY name");
 
 // The ids of a first parameter "searchresultsids", read as whole numbers so that nothing of
 // the text reaches the statement; elements that are no number are left out.
@@ -91,15 +88,14 @@ void DistributionLists::Refresh(Parameters* parameters)
     loadSettings();
     const QStringList ids = requestedListIds(parameters);
     if (!ids.isEmpty())
-        searchRecords(kDistributionListSelect + QStringLiteral(" WHERE id IN (") +
-                      ids.join(QLatin1Char(',')) + QLatin1Char(')') + kDistributionListOrder);
+        searchRecords(TW3Lib::ListStatements::distributionLists(ids));
     else if (model()->rowCount() == 0 || forceRefresh(parameters))
         StartListSearch();
 }
 
 void DistributionLists::StartListSearch()
 {
-    searchRecords(kDistributionListSelect + kDistributionListOrder);
+    searchRecords(TW3Lib::ListStatements::distributionLists());
 }
 
 std::vector<Panels::ListTaskBar> DistributionLists::taskBars()

@@ -10,23 +10,23 @@ using namespace TW3Lib;
 // rows on screen.
 constexpr FavoriteKind kKinds[] = {
     {twRecipe, 4340, 40107, 4340, twItemType::Recipe, "Recipe", "TaskRecipeChange",
-     "popFavoritesRecipes", true},
+     "popFavoritesRecipes", true, "recipes"},
     {twIngredient, 4013, 0, 4013, twItemType::Ingredient, "Ingredient", "TaskIngredientDetails",
-     "popFavoritesIngredients", true},
+     "popFavoritesIngredients", true, nullptr},
     {twSupplier, 4094, 40108, 11017, twItemType::Supplier, "Supplier", "TaskSupplierChange",
-     "popFavoritesSuppliers", false},
+     "popFavoritesSuppliers", false, "suppliers"},
     {twShoppingList, 4092, 40109, 8011, twItemType::ShoppingList, "ShoppingList",
-     "TaskShoppingListChange", "popFavoritesShopLists", false},
+     "TaskShoppingListChange", "popFavoritesShopLists", false, "shopping"},
     {twBarMenu, 4093, 40110, 5013, twItemType::BarMenu, "Menu", "TaskBarMenuChange",
-     "popFavoritesMenus", false},
+     "popFavoritesMenus", false, "barmenus"},
     {twMealPlan, 4068, 40111, 4068, twItemType::MealPlan, "MealPlan", "TaskMealPlanChange",
-     "popFavoritesMealPlans", true},
+     "popFavoritesMealPlans", true, "mealplans"},
     {twCookbook, 4069, 40112, 4069, twItemType::Cookbook, "Cookbook", "TaskCookbookChange",
-     "popFavoritesCookbooks", false},
+     "popFavoritesCookbooks", false, "cookbooks"},
     {twWine, 4070, 40113, 4070, twItemType::Wine, "Wine", "TaskWineChange", "popFavoritesWines",
-     true},
+     true, "wines"},
     {twOutlet, 4071, 40114, 4071, twItemType::Outlet, "Outlet", "TaskOutletChange",
-     "popFavoritesOutlets", false},
+     "popFavoritesOutlets", false, "outlets"},
 };
 
 } // namespace

@@ -16,6 +16,8 @@ struct FavoriteKind
     const char* popupBar;
     // The only kinds whose entries go to the panel shown beside the pane.
     bool handsOver;
+    // The table whose saves change the list; nullptr for the cached ingredient list.
+    const char* table;
 };
 
 namespace FavoriteKinds {

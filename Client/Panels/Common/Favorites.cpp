@@ -9,11 +9,13 @@
 #include "basMenu.h"
 
 #include <Application.h>
+#include <ChangeFeed.h>
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
 #include <Component.h>
 #include <Helper.h>
 #include <LifeGuard.h>
+#include <Namespace.h>
 #include <ResultRow.h>
 #include <Results.h>
 #include <Search.h>
@@ -27,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
 
 PANTRIO_COMPONENT("pnlCommon.Favorites", Favorites);
 
@@ -194,16 +198,77 @@ void Favorites::CreatePanel()
 void Favorites::Refresh(int ItemType)
 {
     CreatePanel();
+    followChanges();
     if (const FavoriteKind* kind = FavoriteKinds::find(ItemType); kind && ItemType != m_kind) {
+        m_stale = false;
+        m_filtered = false;
         if (kind->statementText == 0)
             loadIngredientList();
         else
             startFavoritesSearch(*kind);
         m_kind = ItemType;
+    } else if (m_stale) {
+        reloadKind();
     }
     m_txtFilter->setFocus();
     if (!Platform::LifeGuard(this).yield())
         return; // the pane went while the window settled
+}
+
+void Favorites::followChanges()
+{
+    TW3Lib::Application* application = library().application();
+    if (m_following || !application || !application->Session() ||
+        !application->Session()->Database())
+        return;
+    TW3Lib::ChangeFeed* feed = TW3Lib::ChangeFeed::of(application->Session()->Database());
+    connect(feed, &TW3Lib::ChangeFeed::Committed, this, &Favorites::changesCommitted);
+    m_following = true;
+}
+
+void Favorites::changesCommitted(const QList<TW3Lib::RowChange>& changes)
+{
+    const FavoriteKind* kind = FavoriteKinds::find(m_kind);
+    if (!kind || !kind->table)
+        return;
+    const QLatin1String table(kind->table);
+    const bool touched = std::any_of(changes.cbegin(), changes.cend(), [table](const auto& change) {
+        return change.table.compare(table, Qt::CaseInsensitive) == 0;
+    });
+    if (!touched)
+        return;
+    m_stale = true;
+    // One reading for the changes of a whole run of saves, once the saving window is done.
+    if (isVisible() && !m_reloadQueued) {
+        m_reloadQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_reloadQueued = false;
+            if (m_stale && isVisible())
+                reloadKind();
+        });
+    }
+}
+
+void Favorites::reloadKind()
+{
+    const FavoriteKind* kind = FavoriteKinds::find(m_kind);
+    if (!kind || kind->statementText == 0)
+        return;
+    m_stale = false;
+    const int selected = m_grdFavorites->SelectedRow();
+    const qint32 selectedId =
+        selected > 0 ? m_grdFavorites->CellItemData(selected, kFavoriteColumn) : 0;
+    const Platform::LifeGuard guard(this);
+    startFavoritesSearch(*kind);
+    if (!guard.alive())
+        return;
+    if (m_filtered)
+        applyFilter();
+    for (int row = 1; selectedId > 0 && row <= m_grdFavorites->Rows(); ++row)
+        if (m_grdFavorites->CellItemData(row, kFavoriteColumn) == selectedId) {
+            m_grdFavorites->setSelectedRow(row);
+            break;
+        }
 }
 
 void Favorites::setTitleText(int textId)
@@ -313,6 +378,7 @@ void Favorites::loadIngredientList()
 // The text as typed, blanks included, matched without regard to case.
 void Favorites::applyFilter()
 {
+    m_filtered = true;
     const QString filter = m_txtFilter->text();
     m_grdFavorites->setRedraw(false);
     for (int row = 1; row <= m_grdFavorites->Rows(); ++row) {
@@ -329,6 +395,7 @@ void Favorites::applyFilter()
 
 void Favorites::showAllRows()
 {
+    m_filtered = false;
     m_grdFavorites->setRedraw(false);
     for (int row = 1; row <= m_grdFavorites->Rows(); ++row)
         m_grdFavorites->setRowVisible(row, true);

@@ -18,7 +18,8 @@ class FlatButton;
 }
 namespace TW3Lib {
 class Search;
-}
+struct RowChange;
+} // namespace TW3Lib
 
 // The help pane's favourites: the favourite records of one kind (every ingredient for
 // ingredients), narrowed by a text; an entry opens in its editor through a task, leaves the
@@ -68,6 +69,11 @@ private:
     void rowFound(TW3Lib::Search* search, qint32 position);
     void searchEnded();
     void loadIngredientList();
+    // The list follows what any window saves of its kind: read again at once while shown,
+    // else when it shows next; the filter and the selected entry stay.
+    void followChanges();
+    void changesCommitted(const QList<TW3Lib::RowChange>& changes);
+    void reloadKind();
     void showLoading();
     void setTitleText(int textId);
     void applyFilter();
@@ -94,6 +100,10 @@ private:
     bool m_hasCallback = false;
     bool m_created = false;
     bool m_busy = false; // the busy pointer of a load is shown
+    bool m_following = false;
+    bool m_stale = false;
+    bool m_reloadQueued = false;
+    bool m_filtered = false; // Search narrowed the rows; Clear shows them all again
     int m_kind = 0;
     QHash<int, std::shared_ptr<TW3Lib::Search>> m_searches;
 };

@@ -9,6 +9,7 @@
 #include <Conversion.h>
 #include <Helper.h>
 #include <LifeGuard.h>
+#include <ListStatements.h>
 #include <Options.h>
 #include <RecipeItem.h>
 #include <ResultRow.h>
@@ -47,14 +48,9 @@ constexpr int kUSSystemInList = 3;
 } // namespace
 
 GenericList::GenericList(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent), m_grdList(new vbalGrid(this)),
+    : SidePane(basCommon::Library(), "GenericList", parent), m_grdList(new vbalGrid(this)),
       m_lblTitle(new QLabel(this))
 {
-    setObjectName(QStringLiteral("GenericList"));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(239, 235, 231));
-    setPalette(colours);
     m_grdList->setObjectName(QStringLiteral("grdList"));
     m_grdList->setRowMode(true);
     m_grdList->setVerticalGridLines(false);
@@ -82,13 +78,10 @@ GenericList::GenericList(QWidget* parent)
 
 GenericList::~GenericList() = default;
 
-void GenericList::CreatePanel()
+void GenericList::createContent()
 {
-    if (m_created)
-        return;
     if (Resource::Helper* helper = library().ensureHelper())
         helper->TranslateForm(this);
-    m_created = true;
 }
 
 QString GenericList::sourceType() const
@@ -103,9 +96,7 @@ void GenericList::Refresh(QObject* Source)
     m_sourceChanged = !m_source || !Source || basCommon::TypeName(Source) != sourceType();
     m_source = Source;
     const bool line = sourceType() == QLatin1String("RecipeItem");
-    if (QObject* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
-        help->setProperty("Title",
-                          services().text(line ? kLineTitleTextInList : kGridTitleTextInList));
+    setPaneTitle(line ? kLineTitleTextInList : kGridTitleTextInList);
     if (!m_source)
         m_grdList->Clear();
     else if (auto* grid = qobject_cast<vbalGrid*>(m_source.data()))
@@ -163,11 +154,7 @@ void GenericList::startConversions()
     const qint32 measureSystem = application->Options()->MeasureSystem();
     m_units.reset(application->NewSearch(
         TW3Lib::twSearchCustom,
-        QStringLiteral("SELECT * FROM search_units_conversions WHERE from_id = %1 AND "
-                       "(to_measure = 0 OR to_measure = %2)")
-            .arg(unit ? unit->ID() : 0)
-            .arg(measureSystem),
-        true));
+        TW3Lib::ListStatements::unitConversions(unit ? unit->ID() : 0, measureSystem), true));
     if (!m_units)
         return;
     connect(m_units.get(), &TW3Lib::Search::StartSearchEvent, this,
@@ -263,23 +250,14 @@ void GenericList::layOut()
 
 void GenericList::resizeEvent(QResizeEvent* event)
 {
-    PanelBinding::resizeEvent(event);
+    SidePane::resizeEvent(event);
     layOut();
 }
 
 void GenericList::paintEvent(QPaintEvent* event)
 {
-    PanelBinding::paintEvent(event);
+    SidePane::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(m_grdList->geometry().adjusted(-1, -1, 0, 0));
-}
-
-void GenericList::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT Done();
-        return;
-    }
-    PanelBinding::keyPressEvent(event);
 }

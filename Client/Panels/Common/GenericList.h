@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PanelBinding.h"
+#include "SidePane.h"
 
 #include <QPointer>
 #include <memory>
@@ -15,31 +15,23 @@ class Search;
 // The help pane's list: a one-column copy of the lines of another panel's grid, or a recipe
 // line's quantity in every unit its unit converts to in the user's measure system (choosing a
 // row converts the line), or nothing.
-class GenericList : public Panels::PanelBinding
+class GenericList : public Panels::SidePane
 {
     Q_OBJECT
-    Q_PROPERTY(bool PanelCreated READ PanelCreated)
 
 public:
     explicit GenericList(QWidget* parent = nullptr);
     ~GenericList() override;
 
-    bool PanelCreated() const { return m_created; }
     vbalGrid* grid() const { return m_grdList; }
 
-    Q_INVOKABLE void CreatePanel();
     // A grid, a recipe line or nothing; any other object leaves the list as it is.
     Q_INVOKABLE void Refresh(QObject* Source);
-    Q_INVOKABLE void Redraw() {}
-    Q_INVOKABLE void Dispose() {}
-
-Q_SIGNALS:
-    void Done();
 
 protected:
+    void createContent() override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString sourceType() const;
@@ -55,6 +47,5 @@ private:
     QLabel* m_lblTitle;
     QPointer<QObject> m_source;
     bool m_sourceChanged = false;
-    bool m_created = false;
     std::unique_ptr<TW3Lib::Search> m_units;
 };

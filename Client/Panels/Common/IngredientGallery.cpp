@@ -105,6 +105,7 @@ IngredientGallery::IngredientGallery(QWidget* parent)
     m_grdList->setFont(font);
     m_selector->setObjectName(QStringLiteral("PaneSelector"));
     m_selector->setVisible(false);
+    m_grdList->setHotOverlay(m_selector);
     m_pbxEmpty->setObjectName(QStringLiteral("pbxEmpty"));
     m_lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
     VbControls::setTag(m_lblEmpty, QStringLiteral("7615"));

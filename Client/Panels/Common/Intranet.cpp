@@ -12,6 +12,7 @@
 #include <Component.h>
 #include <Helper.h>
 #include <Hyperlink.h>
+#include <KeyedActions.h>
 #include <MessageSink.h>
 #include <Neobar.h>
 #include <OleColour.h>
@@ -297,28 +298,25 @@ bool Intranet::BeforeNavigate2(const QString& address)
     if (!showsOwnPage())
         return false;
     try {
-        const QString command = parts.value(2).toLower();
         const QString argument = parts.value(3);
-        if (command == QLatin1String("panel"))
-            openPanel(argument, parts);
-        else if (command == QLatin1String("dialog"))
-            openDialog(argument);
-        else if (command == QLatin1String("mainmenu"))
-            runMainMenu(argument);
-        else if (command == QLatin1String("function")) {
-            if (argument.split(QLatin1Char('.')).value(2) == QLatin1String("ShowWordOpen"))
-                showWordOpen();
-        } else if (command == QLatin1String("wizards"))
-            startWizard(argument.toLower());
-        else if (command == QLatin1String("tour"))
-            playTour(argument);
-        else if (command == QLatin1String("help"))
-            raiseHelp(parts);
-        else if (command == QLatin1String("internet"))
-            openInternet(argument);
-        else if (command == QLatin1String("navigate"))
-            navigate(argument);
-        else
+        const bool known = Panels::runKeyed(
+            parts.value(2).toLower(),
+            {
+                {"panel", [&] { openPanel(argument, parts); }},
+                {"dialog", [&] { openDialog(argument); }},
+                {"mainmenu", [&] { runMainMenu(argument); }},
+                {"function",
+                 [&] {
+                     if (argument.split(QLatin1Char('.')).value(2) == QLatin1String("ShowWordOpen"))
+                         showWordOpen();
+                 }},
+                {"wizards", [&] { startWizard(argument.toLower()); }},
+                {"tour", [&] { playTour(argument); }},
+                {"help", [&] { raiseHelp(parts); }},
+                {"internet", [&] { openInternet(argument); }},
+                {"navigate", [&] { navigate(argument); }},
+            });
+        if (!known)
             showNotFound(false);
     } catch (const std::exception& error) {
         // the internal address never loads, whatever its command did; a failed one is traced
@@ -461,16 +459,17 @@ bool Intranet::navigate(const QString& argument)
         Refresh(bag);
         return false;
     }
-    if (lower == QLatin1String("back")) {
-        if (!m_previous.isEmpty())
-            Q_EMIT Back(m_previous);
-        else
-            m_webPreview->backward();
-    } else if (lower == QLatin1String("forward")) {
-        m_webPreview->forward();
-    } else if (lower == QLatin1String("home")) {
-        m_webPreview->home();
-    }
+    Panels::runKeyed(lower, {
+                                {"back",
+                                 [this] {
+                                     if (!m_previous.isEmpty())
+                                         Q_EMIT Back(m_previous);
+                                     else
+                                         m_webPreview->backward();
+                                 }},
+                                {"forward", [this] { m_webPreview->forward(); }},
+                                {"home", [this] { m_webPreview->home(); }},
+                            });
     return true;
 }
 

@@ -32,13 +32,8 @@ QString withForwardSlashes(QString path)
 } // namespace
 
 NutritionInfo::NutritionInfo(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent), m_webInfo(new QTextBrowser(this))
+    : SidePane(basCommon::Library(), "NutritionInfo", parent), m_webInfo(new QTextBrowser(this))
 {
-    setObjectName(QStringLiteral("NutritionInfo"));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(239, 235, 231));
-    setPalette(colours);
     m_webInfo->setObjectName(QStringLiteral("webInfo"));
     m_webInfo->setOpenLinks(false);
     m_webInfo->setFrameShape(QFrame::NoFrame);
@@ -51,12 +46,9 @@ NutritionInfo::NutritionInfo(QWidget* parent)
 
 NutritionInfo::~NutritionInfo() = default;
 
-void NutritionInfo::CreatePanel()
+void NutritionInfo::createContent()
 {
-    if (m_created)
-        return;
     navigate(QUrl(QStringLiteral("about:blank")));
-    m_created = true;
 }
 
 QString NutritionInfo::templatesFolder() const
@@ -78,8 +70,7 @@ QString NutritionInfo::noLabelPage() const
 
 void NutritionInfo::Refresh(QObject* Source)
 {
-    if (QObject* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
-        help->setProperty("Title", services().text(kNutritionTitleText));
+    setPaneTitle(kNutritionTitleText);
     const QString variant =
         m_location.toString().right(6).toLower() == kDetailedLabel ? kDetailedLabel : kBasicLabel;
     QString address = noLabelPage();
@@ -126,24 +117,15 @@ void NutritionInfo::fillPage()
 
 void NutritionInfo::resizeEvent(QResizeEvent* event)
 {
-    PanelBinding::resizeEvent(event);
+    SidePane::resizeEvent(event);
     m_webInfo->setGeometry(8, 8, std::max(0, width() - 16), std::max(0, height() - 15));
 }
 
 // Every page is framed by one black pixel, as a border of its body would be.
 void NutritionInfo::paintEvent(QPaintEvent* event)
 {
-    PanelBinding::paintEvent(event);
+    SidePane::paintEvent(event);
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(m_webInfo->geometry().adjusted(-1, -1, 0, 0));
-}
-
-void NutritionInfo::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT Done();
-        return;
-    }
-    PanelBinding::keyPressEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PanelBinding.h"
+#include "SidePane.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -19,33 +19,25 @@ class Nutrients;
 // templates, filled with one nutrient set and filled again whenever the set changes; the
 // page without a label when there is no set. The variant shown is kept from one set to the
 // next, and a link of the page leads from one variant to the other.
-class NutritionInfo : public Panels::PanelBinding
+class NutritionInfo : public Panels::SidePane
 {
     Q_OBJECT
-    Q_PROPERTY(bool PanelCreated READ PanelCreated)
 
 public:
     explicit NutritionInfo(QWidget* parent = nullptr);
     ~NutritionInfo() override;
 
-    bool PanelCreated() const { return m_created; }
     QTextBrowser* browser() const { return m_webInfo; }
     // The address of the page shown.
     QUrl location() const { return m_location; }
 
-    Q_INVOKABLE void CreatePanel();
     // A nutrient set, a record that owns one as its "Nutrients", or nothing.
     Q_INVOKABLE void Refresh(QObject* Source);
-    Q_INVOKABLE void Redraw() {}
-    Q_INVOKABLE void Dispose() {}
-
-Q_SIGNALS:
-    void Done();
 
 protected:
+    void createContent() override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setNutrients(TW3Lib::Nutrients* nutrients);
@@ -59,5 +51,4 @@ private:
     QPointer<TW3Lib::Nutrients> m_nutrients;
     QMetaObject::Connection m_changed;
     QUrl m_location;
-    bool m_created = false;
 };

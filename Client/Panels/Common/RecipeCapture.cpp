@@ -131,6 +131,10 @@ void drawUseMark(QPainter& painter, QPoint at, int mark)
     if (mark == RecipeCapture::Untouched)
         return;
     painter.save();
+    // On a tile of its own, as the kind mark, so that it reads on a selected row too.
+    painter.setPen(QColor(38, 81, 151));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRect(at, QSize(13, 14)));
     painter.setRenderHint(QPainter::Antialiasing);
     if (mark > 0) { // pasted: a tick
         painter.setPen(QPen(QColor(40, 140, 40), 2));
@@ -216,6 +220,7 @@ void RecipeCapture::buildControls()
     m_selector = new PaneSelector(m_back);
     m_selector->setObjectName(QStringLiteral("PaneSelector"));
     m_selector->hide();
+    m_grid->setHotOverlay(m_selector);
     connect(m_selector, &PaneSelector::Click, this, &RecipeCapture::ShowRowMenu);
     m_empty = new QWidget(m_back);
     m_empty->setObjectName(QStringLiteral("pbxEmpty"));
@@ -321,7 +326,6 @@ void RecipeCapture::createContent()
     if (TW3Lib::Options* settings = options(); settings && settings->CaptureNew())
         NewCaptureRecipe();
     m_clipboard = new CustomClipboard(this);
-    rememberClipboard();
 }
 
 void RecipeCapture::disposeContent()
@@ -380,16 +384,21 @@ void RecipeCapture::resizeEvent(QResizeEvent* event)
     Resize();
 }
 
+// The rows stay while the help pane shows another page: the cook told that they are kept
+// finds them again when the pane comes back. Only the first show starts afresh.
 void RecipeCapture::showEvent(QShowEvent* event)
 {
     PanelControl::showEvent(event);
-    ResetPane();
+    if (!m_shownBefore)
+        ResetPane();
+    m_shownBefore = true;
 }
 
 void RecipeCapture::hideEvent(QHideEvent* event)
 {
     PanelControl::hideEvent(event);
-    ResetPane();
+    m_menuOpen = false;
+    m_selector->hide();
 }
 
 void RecipeCapture::keyPressEvent(QKeyEvent* event)
@@ -406,15 +415,14 @@ void RecipeCapture::EventRaise(const QString& FormName, ::Parameters* Parameters
     Q_EMIT Form(FormName, Parameters, Cancel, RecordMode);
 }
 
-// Every show and hide starts afresh: no rows, no pictures, a new recipe. The clipboard keeps
-// what the cook copied; it is only remembered so that the next change does not take it again.
+// No rows, no pictures, a new recipe. The clipboard keeps what the cook copied: the next copy,
+// of that text too, is a new row.
 void RecipeCapture::ResetPane()
 {
     m_selector->hide();
     m_grid->setRedraw(false);
     m_grid->setRows(0);
     m_grid->setRedraw(true);
-    rememberClipboard();
     m_pictures.clear();
     m_thumbnails.clear();
     if (PanelCreated() || m_clipboard)

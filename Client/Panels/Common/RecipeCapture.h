@@ -26,8 +26,8 @@ class Recipe;
 
 // The capture pane of the help pane: every text or picture copied while it shows becomes a
 // row of its list, which the cook pastes into the active panel, drags there, or assigns to a
-// field of the recipe being captured and saves. The rows live only while the pane shows; the
-// clipboard itself is never emptied: what it held when the pane reset is simply not taken.
+// field of the recipe being captured and saves. The rows stay while another page shows, until
+// Clear All; the clipboard itself is never emptied, and every copy, of the same text too, counts.
 class RecipeCapture : public Panels::PanelControl, private IGridCellOwnerDraw
 {
     Q_OBJECT
@@ -143,9 +143,6 @@ private:
     bool captureText(const QString& text, QString& offered);
     void capturePicture(const QImage& image);
     void insertTextRow(const QString& text);
-    void rememberClipboard();
-    bool isRemembered(const QString& text) const;
-    bool isRemembered(const QImage& image) const;
 
     // Live capture (RecipeCaptureLive.cpp): true when the content became a recipe.
     bool CaptureWholeRecipe(const QVariant& data);
@@ -178,11 +175,9 @@ private:
     QMap<int, QImage> m_pictures;
     QMap<int, QPixmap> m_thumbnails;
     QHash<QString, std::function<void()>> m_commands;
-    // What the clipboard held when the pane last reset, so that it is not captured again.
-    QString m_keptText;
-    qint64 m_keptImage = 0;
     int m_lastPicture = 0;
     bool m_changed = false;
+    bool m_shownBefore = false;
     bool m_menuOpen = false;
     bool m_busy = false;
     bool m_deleting = false;

@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMimeData>
 #include <QPainter>
 
 namespace {
@@ -26,14 +25,6 @@ constexpr int kPictureRowFormat = 262176; // single line, word ellipsis
 constexpr QSize kThumbnail(61, 46);
 constexpr qint32 kCaseOriginal = 4;
 
-qint64 fingerprint(const QImage& image)
-{
-    if (image.isNull())
-        return 0;
-    return static_cast<qint64>(qHashBits(image.constBits(), image.sizeInBytes())) ^
-           (qint64(image.width()) << 32) ^ image.height();
-}
-
 bool isTextFormat(qint32 id)
 {
     return id == CustomClipboard::kText || id == CustomClipboard::kDisplayText ||
@@ -41,25 +32,6 @@ bool isTextFormat(qint32 id)
 }
 
 } // namespace
-
-void RecipeCapture::rememberClipboard()
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    m_keptText = data && data->hasText() ? data->text().trimmed() : QString();
-    m_keptImage =
-        data && data->hasImage() ? fingerprint(qvariant_cast<QImage>(data->imageData())) : 0;
-}
-
-bool RecipeCapture::isRemembered(const QString& text) const
-{
-    return !m_keptText.isEmpty() && text == m_keptText;
-}
-
-bool RecipeCapture::isRemembered(const QImage& image) const
-{
-    return m_keptImage != 0 && fingerprint(image) == m_keptImage;
-}
 
 bool RecipeCapture::liveCapture() const
 {
@@ -69,7 +41,8 @@ bool RecipeCapture::liveCapture() const
 
 void RecipeCapture::ClipboardChanged()
 {
-    if (m_busy || !m_clipboard || m_grid->ColumnCount() == 0)
+    // Copies made while another page shows are not the cook's capture.
+    if (m_busy || !m_clipboard || m_grid->ColumnCount() == 0 || !isVisible())
         return;
     const qint64 window = reinterpret_cast<qint64>(this);
     const qint32 count = m_clipboard->GetCurrentFormats(window);
@@ -88,16 +61,13 @@ void RecipeCapture::ClipboardChanged()
         }
     }
     m_clipboard->ClipboardClose();
-    // What the pane found on the clipboard when it reset counts only for this first change.
-    m_keptText.clear();
-    m_keptImage = 0;
     showEmptyState();
 }
 
 // One text of the change; `offered` is the text live capture saw during this change.
 bool RecipeCapture::captureText(const QString& text, QString& offered)
 {
-    if (text.isEmpty() || text == offered || isRemembered(text))
+    if (text.isEmpty() || text == offered)
         return false;
     if (liveCapture()) {
         offered = text;
@@ -129,7 +99,7 @@ void RecipeCapture::insertTextRow(const QString& text)
 // Every picture is a new row: pictures are not compared with earlier ones.
 void RecipeCapture::capturePicture(const QImage& image)
 {
-    if (image.isNull() || isRemembered(image))
+    if (image.isNull())
         return;
     if (liveCapture() && CaptureWholeRecipe(QVariant::fromValue(image)))
         return;

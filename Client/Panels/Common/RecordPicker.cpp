@@ -82,8 +82,7 @@ void RecordPicker::readInputs()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    m_search.reset(
-        application->NewSearch(TW3Lib::twSearchCustom, QLatin1String(m_twin.statement), true));
+    m_search.reset(application->NewSearch(TW3Lib::twSearchCustom, m_twin.statement(), true));
     if (!m_search)
         return;
     connect(m_search.get(), &TW3Lib::Search::StartSearchEvent, this, &RecordPicker::searchStarted);

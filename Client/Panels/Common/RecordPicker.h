@@ -30,7 +30,7 @@ public:
         const char* gridName;
         const char* columnKey;
         int headerText;
-        const char* statement;
+        QString (*statement)();
         int recordKind;     // the twItemType of Application.GetItem
         const char* answer; // the name of each entry handed back
         int rowIcon;        // the picture of each row's icon; 0 for none

@@ -10,6 +10,7 @@
 #include <DayItems.h>
 #include <Helper.h>
 #include <LifeGuard.h>
+#include <ListStatements.h>
 #include <MonthView.h>
 #include <ResultRow.h>
 #include <Results.h>
@@ -108,14 +109,18 @@ void ToDo::CreatePanel()
         return; // the pane went while the window settled
 }
 
-// The calendar keeps the entries of the month last loaded.
+// Every show reads the month shown again: a pane that waited for an arrow showed nothing of
+// the entries the cook had just made.
 void ToDo::Refresh()
 {
-    if (!Platform::LifeGuard(this).yield())
+    const Platform::LifeGuard guard(this);
+    if (!guard.yield())
         return;
     if (QObject* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
         help->setProperty("Title", services().text(kToDoTitleText));
-    update();
+    LoadMonthEntries(m_mvwMonth->FirstDay(), m_mvwMonth->LastDay());
+    if (guard.alive())
+        update();
 }
 
 // The same day a month away, or that month's last day when it is shorter.
@@ -133,10 +138,7 @@ void ToDo::LoadMonthEntries(const QDateTime& firstDay, const QDateTime& lastDay)
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    const QString statement =
-        QStringLiteral("SELECT * FROM search_calendar WHERE deleted_yn = FALSE AND date >= ") +
-        Vb::CStr(TW3Lib::basServer::SqlDate(firstDay)) + QStringLiteral(" AND date <= ") +
-        Vb::CStr(TW3Lib::basServer::SqlDate(lastDay)) + QStringLiteral(" ORDER BY date, time");
+    const QString statement = TW3Lib::ListStatements::calendarPeriod(firstDay, lastDay);
     m_calendar.reset(application->NewSearch(TW3Lib::twSearchCustom, statement, true));
     if (!m_calendar)
         return;

@@ -65,11 +65,15 @@ ClipFacts readClip(const QString& path)
     return facts;
 }
 
+const Panels::PanePanel::Declaration kTutorialListDeclaration{
+    "TutorialList", kTutorialsTitle, kTutorialsTitle,         657, 469, 425, 469, 10,
+    1000,           "pnlCommon",     "pnlCommon.TutorialList"};
+
 } // namespace
 
-TutorialList::TutorialList(QWidget* parent) : PanelControl(basCommon::Library(), parent)
+TutorialList::TutorialList(QWidget* parent)
+    : PanePanel(basCommon::Library(), kTutorialListDeclaration, parent)
 {
-    setObjectName(QStringLiteral("TutorialList"));
     buildControls();
 }
 
@@ -81,7 +85,6 @@ TutorialList::~TutorialList()
 void TutorialList::buildControls()
 {
     setAutoFillBackground(true);
-    m_chrome = Panels::DetailsChrome::build(this, kTutorialsTitle, kTutorialsTitle, 425, 469);
     m_grid = new vbalGrid(this);
     m_grid->setObjectName(QStringLiteral("grdList"));
     m_grid->setGeometry(164, 32, 493, 377);
@@ -115,26 +118,21 @@ void TutorialList::buildControls()
     m_cmdGoTo->setGeometry(163, 420, 153, 21);
     m_cmdGoTo->setEnabledProperty(false);
     connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &TutorialList::playSelected);
-    connect(m_chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this, [this](ExplorerBarItem* item) {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickTask);
-        if (!item)
-            return;
-        if (item->Key() == QLatin1String("itmHomepage")) {
-            ::Parameters* bag = OwnParameters();
-            bag->Clear();
-            bag->Add(QStringLiteral("Link"), QStringLiteral("taskbased_home_pt.htm"));
-            Q_EMIT Task(QStringLiteral("TaskIntranet"), bag);
-        } else if (item->Key().startsWith(QLatin1String("itm"))) {
-            showGroup(item->Key().mid(3).toInt());
-        }
+    addTask(QStringLiteral("itmHomepage"), [this] {
+        ::Parameters* bag = OwnParameters();
+        bag->Clear();
+        bag->Add(QStringLiteral("Link"), QStringLiteral("taskbased_home_pt.htm"));
+        Q_EMIT Task(QStringLiteral("TaskIntranet"), bag);
     });
+    // The groups' items are "itm<group>", "itm0" every clip.
+    addTaskPrefix(QStringLiteral("itm"),
+                  [this](ExplorerBarItem& item) { showGroup(item.Key().mid(3).toInt()); });
 }
 
 void TutorialList::createContent()
 {
-    m_chrome.lblNeoTitle->setText(services().text(kTutorialsTitle));
-    m_chrome.lnkTitle->setText(services().text(kTutorialsTitle));
+    chrome().lblNeoTitle->setText(services().text(kTutorialsTitle));
+    chrome().lnkTitle->setText(services().text(kTutorialsTitle));
     m_lblNoTutorials->setText(services().text(kNoTutorials));
     m_cmdGoTo->setCaption(services().text(kGoToText));
     Redraw();
@@ -181,12 +179,12 @@ QString TutorialList::pictureFolder() const
 
 void TutorialList::Refresh(Parameters* parameters)
 {
-    Q_EMIT Tool(QStringLiteral("pnlCommon.TutorialList"));
+    announceTool();
     const bool force =
         parameters && parameters->valueOr(QStringLiteral("ForceRefresh"), false).toBool();
     if (m_grid->Rows() == 0 || force)
         LoadTutorials();
-    Resize();
+    arrangeForSize();
 }
 
 void TutorialList::LoadTutorials()
@@ -238,7 +236,7 @@ QPixmap TutorialList::thumbnailOf(const QString& key) const
 
 void TutorialList::buildTaskPane()
 {
-    vbalExplorerBarCtl* pane = m_chrome.expTasks;
+    vbalExplorerBarCtl* pane = chrome().expTasks;
     pane->setRedraw(false);
     pane->Bars()->Clear();
     ExplorerBar* clips =
@@ -317,35 +315,11 @@ void TutorialList::Draw(const GridCell& cell, QPainter* painter, int stage, int 
     skipDefault = true;
 }
 
-void TutorialList::Resize()
+// The list keeps its design places: Go To along the bottom, the list above it.
+void TutorialList::arrangeContent(const QRect&)
 {
-    const int taskWidth = m_chrome.expTasks->width();
-    m_chrome.linTask->setGeometry(taskWidth, 0, 1, height());
-    m_chrome.neoTitle->resize(taskWidth, m_chrome.neoTitle->height());
     m_cmdGoTo->move(m_cmdGoTo->x(), height() - m_cmdGoTo->height() - 10);
     m_grid->setGeometry(m_grid->x(), m_grid->y(), qMax(0, width() - m_grid->x() - 12),
                         qMax(0, m_cmdGoTo->y() - m_grid->y() - 10));
     m_lblNoTutorials->setGeometry(m_grid->x() + 4, m_grid->y() + 140, m_grid->width() - 8, 33);
-    m_chrome.expTasks->setGeometry(0, m_chrome.neoTitle->height(), taskWidth,
-                                   qMax(0, height() - m_chrome.neoTitle->height()));
-}
-
-void TutorialList::resizeEvent(QResizeEvent* event)
-{
-    PanelControl::resizeEvent(event);
-    Resize();
-}
-
-void TutorialList::showEvent(QShowEvent* event)
-{
-    PanelControl::showEvent(event);
-    Q_EMIT Help(QStringLiteral("PT20US.CHM"), 1000, nullptr, QStringLiteral("pnlCommon"));
-}
-
-void TutorialList::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        Q_EMIT Done();
-    else
-        PanelControl::keyPressEvent(event);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DetailsChrome.h"
-#include "PanelControl.h"
+#include "PanePanel.h"
 
 #include <IGridCellOwnerDraw.h>
 
@@ -18,7 +17,7 @@ class FlatButton;
 // The tutorial clips installed for the cook's language, one row each with its thumbnail,
 // title and description; the task pane filters them by group. A clip plays in the clip
 // player, when it is installed.
-class TutorialList : public Panels::PanelControl, private IGridCellOwnerDraw
+class TutorialList : public Panels::PanePanel, private IGridCellOwnerDraw
 {
     Q_OBJECT
     Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
@@ -36,9 +35,7 @@ public:
     bool IsPrintable() const { return true; }
     // Nothing to print: the object stays empty and the answer is "nothing printed".
     Q_INVOKABLE bool PrintTo(QObject** PrintObject);
-    Q_INVOKABLE void ButtonClick(CommandBarButton*) override {}
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void Resize() override;
 
     // Shows the clips of one group; 0 reads the whole list again.
     void showGroup(int group);
@@ -52,9 +49,7 @@ public:
 
 protected:
     void createContent() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void arrangeContent(const QRect& room) override;
 
 private:
     void buildControls();
@@ -67,7 +62,6 @@ private:
     void Draw(const GridCell& cell, QPainter* painter, int stage, int left, int top, int right,
               int bottom, bool& skipDefault) override;
 
-    Panels::DetailsChrome m_chrome;
     vbalGrid* m_grid;
     QLabel* m_lblNoTutorials;
     kvcmctl1::FlatButton* m_cmdGoTo;

@@ -40,6 +40,8 @@ constexpr int kNameHeader = 4273;
 constexpr int kValueHeader = 7311;
 constexpr int kNoName = 4047;
 constexpr int kOpenFileQuestion = 47903;
+constexpr int kNotOpenedText = 46698;
+constexpr int kRefusedText = 46660;
 constexpr int kDesignHeight = 477;
 const QString kNameColumn = QStringLiteral("Name");
 const QString kValueColumn = QStringLiteral("Value");
@@ -56,10 +58,26 @@ constexpr ButtonPlace kButtons[] = {{"cmdNew", 11026, 32},       {"cmdView", 434
                                     {"cmdEdit", 11023, 88},      {"cmdRemove", 7011, 116},
                                     {"cmdRemoveAll", 1033, 144}, {"cmdOK", 9217, 448}};
 
+Panels::PanePanel::Declaration paneOf(const UserEntriesPanel::Declaration& declaration)
+{
+    return {nullptr,
+            declaration.titleText,
+            declaration.titleText,
+            0,
+            0,
+            kDesignHeight - 40,
+            kDesignHeight,
+            10,
+            declaration.helpContext,
+            "pnlCommon",
+            "none"};
+}
+
 } // namespace
 
 UserEntriesPanel::UserEntriesPanel(Declaration declaration, QWidget* parent)
-    : PanelControl(basCommon::Library(), parent), m_declaration(std::move(declaration))
+    : PanePanel(basCommon::Library(), paneOf(declaration), parent),
+      m_declaration(std::move(declaration))
 {
     buildControls();
 }
@@ -72,8 +90,6 @@ UserEntriesPanel::~UserEntriesPanel()
 void UserEntriesPanel::buildControls()
 {
     setAutoFillBackground(true);
-    m_chrome = Panels::DetailsChrome::build(this, m_declaration.titleText, m_declaration.titleText,
-                                            kDesignHeight - 40, kDesignHeight);
     m_grid = new vbalGrid(this);
     m_grid->setObjectName(QStringLiteral("grdList"));
     m_grid->setGeometry(164, 32, 421, 409);
@@ -118,12 +134,15 @@ void UserEntriesPanel::buildControls()
         if (kvcmctl1::FlatButton* made = button(name))
             connect(made, &kvcmctl1::FlatButton::Click, this, action);
     button("cmdOK")->move(163, 448);
-    connect(m_chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this, [this](ExplorerBarItem* item) {
-        if (TW3Lib::Application* application = library().application())
-            application->PlaySound(TW3Lib::twSoundClickTask);
-        if (item && item->Key() == QLatin1String("itmBack"))
-            DoneClicked();
-    });
+    addTask(QStringLiteral("itmBack"), [this] { DoneClicked(); });
+    const std::pair<const char*, void (UserEntriesPanel::*)()> commandsOfMenu[] = {
+        {"_View", &UserEntriesPanel::Open},
+        {"_Edit", &UserEntriesPanel::Edit},
+        {"_Add", &UserEntriesPanel::New},
+        {"_Delete", &UserEntriesPanel::Remove}};
+    for (const auto& [suffix, command] : commandsOfMenu)
+        commands().add(m_declaration.menuPrefix + QLatin1String(suffix),
+                       [this, command = command] { (this->*command)(); });
 }
 
 kvcmctl1::FlatButton* UserEntriesPanel::button(const char* name) const
@@ -138,8 +157,8 @@ void UserEntriesPanel::createContent()
 {
     for (kvcmctl1::FlatButton* each : m_buttons)
         each->setCaption(services().text(each->property("tag").toInt()));
-    m_chrome.lblNeoTitle->setText(services().text(m_declaration.titleText));
-    m_chrome.lnkTitle->setText(services().text(m_declaration.titleText));
+    chrome().lblNeoTitle->setText(services().text(m_declaration.titleText));
+    chrome().lnkTitle->setText(services().text(m_declaration.titleText));
     Redraw();
     buildTaskPane();
     m_grid->setRedraw(false);
@@ -154,7 +173,7 @@ void UserEntriesPanel::createContent()
 
 void UserEntriesPanel::buildTaskPane()
 {
-    vbalExplorerBarCtl* pane = m_chrome.expTasks;
+    vbalExplorerBarCtl* pane = chrome().expTasks;
     pane->setRedraw(false);
     pane->Bars()->Clear();
     ExplorerBar* bar = pane->Bars()->Add(QStringLiteral("barCommon"), services().text(4327));
@@ -192,9 +211,9 @@ void UserEntriesPanel::Refresh(Parameters* parameters)
     const QVariant caller = bag->valueOr(QStringLiteral("Caller"));
     if (caller.isValid())
         m_caller = caller.toInt();
-    m_chrome.lnkTitle->setText(title());
+    chrome().lnkTitle->setText(title());
     LoadEntries();
-    Resize();
+    arrangeForSize();
 }
 
 QString UserEntriesPanel::title() const
@@ -410,7 +429,7 @@ void UserEntriesPanel::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape)
         DoneClicked();
     else
-        PanelControl::keyPressEvent(event);
+        PanePanel::keyPressEvent(event);
 }
 
 void UserEntriesPanel::markOwnerChanged()
@@ -519,16 +538,31 @@ void UserEntriesPanel::Open()
     const QString scheme = address.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
         scheme == QLatin1String("mailto")) {
-        kvcmnfnc::ShellOpen::openAddress(address);
+        tellIfNotOpened(kvcmnfnc::ShellOpen::openAddress(address), value);
         return;
     }
     const QString file = address.isLocalFile() ? address.toLocalFile() : value;
     if (!QFileInfo(file).isFile())
         return;
     using Buttons = Panels::PanelServices::Buttons;
+    const Platform::LifeGuard guard(this);
     if (services().ask(kOpenFileQuestion, Buttons::YesNo, Panels::PanelServices::Icon::Question,
-                       QFileInfo(file).fileName()) == Platform::MessageAnswer::Yes)
-        kvcmnfnc::ShellOpen::open(file);
+                       QFileInfo(file).fileName()) == Platform::MessageAnswer::Yes &&
+        guard.alive())
+        tellIfNotOpened(kvcmnfnc::ShellOpen::open(file), value);
+}
+
+// Nothing that opened would leave the cook waiting for a window that never comes; a file
+// refused because it could run is said as such.
+void UserEntriesPanel::tellIfNotOpened(int shellAnswer, const QString& value)
+{
+    constexpr int kLowestSuccess = 33;
+    if (shellAnswer >= kLowestSuccess)
+        return;
+    const int text =
+        shellAnswer == kvcmnfnc::ShellOpen::AccessDenied ? kRefusedText : kNotOpenedText;
+    services().tellText(services().text(text).replace(QStringLiteral("%1"), value),
+                        Panels::PanelServices::Icon::Warning);
 }
 
 void UserEntriesPanel::DoneClicked()
@@ -536,28 +570,9 @@ void UserEntriesPanel::DoneClicked()
     Q_EMIT Back(m_previous);
 }
 
-void UserEntriesPanel::ButtonClick(CommandBarButton* clicked)
+// The buttons keep to the right edge and Done to the bottom; the grid takes the room between.
+void UserEntriesPanel::arrangeContent(const QRect&)
 {
-    if (!clicked)
-        return;
-    if (TW3Lib::Application* application = library().application())
-        application->PlaySound(TW3Lib::twSoundClickMenu);
-    const QString key = clicked->Key();
-    const std::pair<const char*, void (UserEntriesPanel::*)()> commands[] = {
-        {"_View", &UserEntriesPanel::Open},
-        {"_Edit", &UserEntriesPanel::Edit},
-        {"_Add", &UserEntriesPanel::New},
-        {"_Delete", &UserEntriesPanel::Remove}};
-    for (const auto& [suffix, command] : commands)
-        if (key == m_declaration.menuPrefix + QLatin1String(suffix))
-            (this->*command)();
-}
-
-void UserEntriesPanel::Resize()
-{
-    const int taskWidth = m_chrome.expTasks->width();
-    m_chrome.linTask->setGeometry(taskWidth, 0, 1, height());
-    m_chrome.neoTitle->resize(taskWidth, m_chrome.neoTitle->height());
     const int buttonLeft = width() - 77 - 10;
     for (kvcmctl1::FlatButton* each : m_buttons)
         if (each->objectName() != QLatin1String("cmdOK"))
@@ -570,21 +585,11 @@ void UserEntriesPanel::Resize()
     if (m_grid->ColumnCount() > 0)
         m_grid->setColumnWidth(1, qRound(m_grid->width() / 3.0));
     m_grid->setRedraw(true);
-    m_chrome.expTasks->setGeometry(0, m_chrome.neoTitle->height(), taskWidth,
-                                   qMax(0, height() - m_chrome.neoTitle->height()));
-}
-
-void UserEntriesPanel::resizeEvent(QResizeEvent* event)
-{
-    PanelControl::resizeEvent(event);
-    Resize();
 }
 
 void UserEntriesPanel::showEvent(QShowEvent* event)
 {
-    PanelControl::showEvent(event);
-    Q_EMIT Help(QStringLiteral("PT20US.CHM"), m_declaration.helpContext, nullptr,
-                QStringLiteral("pnlCommon"));
+    PanePanel::showEvent(event);
     m_grid->setFocus();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DetailsChrome.h"
-#include "PanelControl.h"
+#include "PanePanel.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -22,7 +21,7 @@ class Options;
 // so a removal never makes a row point at another entry, and entries marked for deletion are
 // not shown again. The panel changes the recipe's collection in memory and marks the calling
 // panel changed; the caller saves.
-class UserEntriesPanel : public Panels::PanelControl
+class UserEntriesPanel : public Panels::PanePanel
 {
     Q_OBJECT
 
@@ -45,9 +44,7 @@ public:
     UserEntriesPanel(Declaration declaration, QWidget* parent);
     ~UserEntriesPanel() override;
 
-    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    Q_INVOKABLE void Resize() override;
 
     void New();
     void Edit();
@@ -65,7 +62,7 @@ public:
 protected:
     void createContent() override;
     void disposeContent() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void arrangeContent(const QRect& room) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +79,7 @@ private:
     void CommitEdit(int row, const QString& value, bool move);
     void closeEditor();
     void markOwnerChanged();
+    void tellIfNotOpened(int shellAnswer, const QString& value);
     void gridPressed(QMouseEvent* event);
     int positionOf(QObject* entry) const;
     QString valueText(QObject* entry) const;
@@ -89,7 +87,6 @@ private:
     QObject* collection() const;
 
     Declaration m_declaration;
-    Panels::DetailsChrome m_chrome;
     vbalGrid* m_grid;
     QLineEdit* m_txtEdit;
     QList<kvcmctl1::FlatButton*> m_buttons;

@@ -84,6 +84,15 @@ frmAddLink::frmAddLink(QWidget* parent) : CommonDialogFrame(kLinkHelp, parent)
     connect(m_cmdSelect, &kvcmctl1::FlatButton::Click, this, &frmAddLink::selectFile);
 }
 
+void frmAddLink::activated()
+{
+    // Only the first time: back from a file dialog the focus stays where the cook left it.
+    if (m_nameFocused)
+        return;
+    m_nameFocused = true;
+    m_txtName->setFocus();
+}
+
 void frmAddLink::readInputs()
 {
     ::Parameters* bag = parameters();

@@ -28,6 +28,8 @@ public:
 
 protected:
     void readInputs() override;
+    // The window opens with the name to type, not on a button.
+    void activated() override;
     bool readyToConfirm() override;
     void storeValues() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,4 +46,5 @@ private:
     kvcmctl1::FlatButton* m_cmdSelect;
     QString m_fullValue;
     QString m_lastFolder;
+    bool m_nameFocused = false;
 };

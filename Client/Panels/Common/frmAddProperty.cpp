@@ -55,6 +55,15 @@ frmAddProperty::frmAddProperty(QWidget* parent) : CommonDialogFrame(kPropertyHel
     });
 }
 
+void frmAddProperty::activated()
+{
+    // Only the first time: back from a file dialog the focus stays where the cook left it.
+    if (m_nameFocused)
+        return;
+    m_nameFocused = true;
+    m_txtName->setFocus();
+}
+
 void frmAddProperty::readInputs()
 {
     ::Parameters* bag = parameters();

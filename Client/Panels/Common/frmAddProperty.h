@@ -19,6 +19,8 @@ public:
 
 protected:
     void readInputs() override;
+    // The window opens with the name to type, not on a button.
+    void activated() override;
     bool readyToConfirm() override;
     void storeValues() override;
 
@@ -28,4 +30,5 @@ private:
     QLabel* m_lblTitle;
     QLineEdit* m_txtName;
     QPlainTextEdit* m_txtValue;
+    bool m_nameFocused = false;
 };

@@ -18,6 +18,7 @@
 #include "basPanels.h"
 #include "twEnums.h"
 
+#include <ListStatements.h>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -36,9 +37,8 @@ constexpr int kLongestListName = 50;
 // Sub-folders deeper than this are not shown: a folder tree of links may have no end.
 constexpr int kDeepestContactFolder = 16;
 constexpr int kImportHelpContexts[] = {2325, 2326, 2327};
+constexpr qint32 kRefusedAddressesText = 46690;
 
-const QString kListsStatement =
-    QStringLiteral("SELECT * FROM search_distributionlists WHERE deleted_yn = FALSE ORDER BY name");
 const QString kContactsFolderValue = QStringLiteral("ContactsFolder");
 
 QString importKey(const QString& appKey)
@@ -187,8 +187,8 @@ void frmEmailImport::fillLists()
     TW3Lib::Application* application = library().application();
     if (!application)
         return;
-    const std::unique_ptr<TW3Lib::Search> search(
-        application->NewSearch(TW3Lib::twSearchCustom, kListsStatement, false));
+    const std::unique_ptr<TW3Lib::Search> search(application->NewSearch(
+        TW3Lib::twSearchCustom, TW3Lib::ListStatements::distributionListsForImport(), false));
     if (!search)
         return;
     search->StartSearch(true, true);
@@ -326,7 +326,8 @@ QObject* frmEmailImport::targetList()
                                 m_lists->currentData().toInt());
 }
 
-bool frmEmailImport::readTickedFolders(QList<QPair<QString, QString>>& members)
+bool frmEmailImport::readTickedFolders(QList<QPair<QString, QString>>& members,
+                                       QStringList& refused)
 {
     const QString prefix = text(5560);
     QStringList keys;
@@ -337,7 +338,7 @@ bool frmEmailImport::readTickedFolders(QList<QPair<QString, QString>>& members)
         ImpExp::VCardError damage;
         QString file;
         const auto take = [&](const ImpExp::VCard& card) {
-            for (const auto& address : ImpExp::VCardFolder::addressesOf(card)) {
+            for (const auto& address : ImpExp::VCardFolder::addressesOf(card, &refused)) {
                 m_progress->setText(prefix + QStringLiteral("\r\n") + address.first);
                 members.append(address);
             }
@@ -372,8 +373,18 @@ void frmEmailImport::importContactFolders()
         if (!guard.alive() || !list || !list->Members())
             return;
         QList<QPair<QString, QString>> members;
-        if (!readTickedFolders(members) || !guard.alive())
+        QStringList refused;
+        if (!readTickedFolders(members, refused) || !guard.alive())
             return;
+        // Addresses with line breaks could never be mailed: the list does not take them, and
+        // the import says which they were.
+        if (!refused.isEmpty()) {
+            services().tellText(text(kRefusedAddressesText)
+                                    .replace(QStringLiteral("%1"), refused.join(QLatin1Char('\n'))),
+                                Panels::PanelServices::Icon::Information);
+            if (!guard.alive())
+                return;
+        }
         if (list->Members()->AddAll(members) < 0)
             return;
         m_progress->setText(text(5565));

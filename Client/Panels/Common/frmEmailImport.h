@@ -56,9 +56,9 @@ private:
     void showPage(int page);
     void clicked(Button which);
     void importContactFolders();
-    // The members of the ticked folders, tree order; false (after the message) when a file
-    // cannot be read.
-    bool readTickedFolders(QList<QPair<QString, QString>>& members);
+    // The members of the ticked folders, tree order, and the addresses that can never be
+    // mailed; false (after the message) when a file cannot be read.
+    bool readTickedFolders(QList<QPair<QString, QString>>& members, QStringList& refused);
     QObject* targetList();
     void finish(bool saved);
 

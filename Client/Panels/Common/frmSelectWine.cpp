@@ -1,5 +1,6 @@
 #include "frmSelectWine.h"
 
+#include <ListStatements.h>
 #include <twEnums.h>
 
 namespace {
@@ -10,8 +11,7 @@ const RecordPicker::Twin kWines{"frmSelectWine",
                                 "grdWines",
                                 "Wine",
                                 45003,
-                                "SELECT id, name FROM search_wines WHERE deleted_yn = FALSE "
-                                "ORDER BY name",
+                                &TW3Lib::ListStatements::wines,
                                 TW3Lib::twItemType::Wine,
                                 "Wine",
                                 0};

@@ -17,6 +17,7 @@
 #include <basMenu.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QTreeWidget>
 
 using Platform::MessageAnswer;
@@ -82,19 +83,29 @@ void CookbookChapterTree::fill()
     root->setFont(0, bold);
     TW3Lib::Cookbook* book = m_editing.cookbook();
     TW3Lib::CookbookChapters* chapters = book ? book->Chapters() : nullptr;
-    if (chapters) {
-        for (TW3Lib::CookbookChapter* chapter : *chapters) {
-            if (!chapter || chapter->ToDelete())
-                continue;
-            QTreeWidgetItem* parent =
-                chapter->ParentChapter() ? nodeOfChapter(chapter->ParentChapter()) : root;
-            if (parent)
-                addNode(parent, chapter->Key(), chapter->Name(), chapter->Key());
-        }
-    }
+    if (chapters)
+        addChapterNodes(*chapters, root);
     m_tree->expandAll();
     m_tree->setCurrentItem(root);
     m_filling = false;
+}
+
+// Each chapter below its parent's node, in list order among its siblings, wherever the parent
+// comes in the list (a damaged file lists children before their parents).
+void CookbookChapterTree::addChapterNodes(TW3Lib::CookbookChapters& chapters, QTreeWidgetItem* root)
+{
+    QHash<const TW3Lib::CookbookChapter*, QList<TW3Lib::CookbookChapter*>> children;
+    for (TW3Lib::CookbookChapter* chapter : chapters) {
+        if (chapter && !chapter->ToDelete())
+            children[chapter->ParentChapter()].append(chapter);
+    }
+    QList<QPair<const TW3Lib::CookbookChapter*, QTreeWidgetItem*>> parents{{nullptr, root}};
+    for (qsizetype next = 0; next < parents.size(); ++next) {
+        const auto [parent, node] = parents.at(next);
+        for (TW3Lib::CookbookChapter* chapter : children.value(parent))
+            parents.append(
+                {chapter, addNode(node, chapter->Key(), chapter->Name(), chapter->Key())});
+    }
 }
 
 QTreeWidgetItem* CookbookChapterTree::nodeOfChapter(const TW3Lib::CookbookChapter* chapter) const
@@ -195,10 +206,13 @@ void CookbookChapterTree::AddEditChapter(int mode)
         return;
     QTreeWidgetItem* node = nullptr;
     if (editing) {
-        // A chapter never goes below one of its own sub-chapters.
-        if (within(parentNode, selected))
-            return;
+        // A chapter never goes below one of its own sub-chapters, nor deeper than the tree
+        // may go (a chapter of a damaged file can be that deep).
         TW3Lib::CookbookChapter* chapter = chapterOf(selected);
+        TW3Lib::CookbookChapter* newParent = chapterOf(parentNode);
+        if (within(parentNode, selected) ||
+            (chapter && newParent && !chapter->mayTakeParent(newParent)))
+            return;
         {
             const QSignalBlocker quiet(m_tree);
             selected->setText(0, name);
@@ -210,7 +224,7 @@ void CookbookChapterTree::AddEditChapter(int mode)
         }
         if (chapter) {
             chapter->setName(name);
-            chapter->setParentChapter(chapterOf(parentNode));
+            chapter->setParentChapter(newParent);
         }
         node = selected;
     } else {

@@ -12,7 +12,8 @@ class ListCommands;
 }
 namespace TW3Lib {
 class CookbookChapter;
-}
+class CookbookChapters;
+} // namespace TW3Lib
 
 // The cookbook editor's chapter tree: the cookbook as the root ("ROOT"), its chapters below
 // keyed "C<id>" when loaded and by their name without spaces when new; every node's tag is
@@ -43,6 +44,7 @@ public:
     void declareCommands(Panels::ListCommands& commands);
 
 private:
+    void addChapterNodes(TW3Lib::CookbookChapters& chapters, QTreeWidgetItem* root);
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
                              const QString& tag);
     void nodeChosen(QTreeWidgetItem* node);

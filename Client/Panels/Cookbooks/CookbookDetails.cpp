@@ -241,6 +241,10 @@ void CookbookDetails::showCookbook(Cookbook& shown)
 void CookbookDetails::startNewCookbook()
 {
     bindNewRecord();
+    // The template the first save gives the book shows from the start, so that a new book
+    // prints with it.
+    if (cookbook())
+        m_form.txtTemplate->setText(cookbook()->StandardTemplate());
     m_form.dbxPublished->setValue(Vb::empty());
     m_form.chrome.lnkTitle->setText(services().text(9512));
     m_form.cboRating->setCurrentIndex(0);
@@ -250,7 +254,8 @@ void CookbookDetails::startNewCookbook()
 
 void CookbookDetails::chapterChosen(TW3Lib::CookbookChapter* chapter)
 {
-    if (chapter != m_items->chapter())
+    // No chapter always empties the grid: a removed chapter leaves none to compare with.
+    if (!chapter || chapter != m_items->chapter())
         m_items->fill(chapter);
     EnableCommands();
 }

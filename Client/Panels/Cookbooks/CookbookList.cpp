@@ -20,6 +20,11 @@ constexpr qint32 kCookbookListAll = 40960;
 constexpr qint32 kCookbookListFavourites = 40961;
 constexpr qint32 kCookbookReport = 28;
 constexpr qint32 kCookbookReportFavourites = 40962;
+constexpr int kCreateCookbookWizard = 13;
+const QString kCreateCookbookWizardClass = QStringLiteral("kvptwccb.Wizard");
+constexpr int kFindAllFoundRecipes = 16;
+constexpr qint32 kNoRecipesFound = 32308;
+constexpr qint32 kNoCreateCookbookWizard = 32303;
 
 std::vector<Panels::ListColumn> cookbookColumns()
 {
@@ -120,6 +125,59 @@ void CookbookList::PrintTo(QObject** printObject)
                 "SQL", services().text(kCookbookReportFavourites, QString::number(m_favourites)));
         *printObject = m_report.get();
     });
+}
+
+// The create-cookbook task shows only while its wizard is installed.
+std::vector<Panels::ListTaskBar> CookbookList::taskBars()
+{
+    TW3Lib::Application* application = library().application();
+    if (!application || !application->HasWizard(kCreateCookbookWizard))
+        return {};
+    const auto create = [this] {
+        if (TW3Lib::Application* server = library().application())
+            server->PlaySound(TW3Lib::twSoundClickTask);
+        RunCreateCookbookWizard();
+    };
+    return {{QStringLiteral("barCommon"),
+             4327,
+             {{QStringLiteral("itmCreateCookbook"), 9571, {}, create, kCreateCookbookWizard}}}};
+}
+
+void CookbookList::RunCreateCookbookWizard()
+{
+    Parameters found;
+    bool cancelled = true;
+    QVariant mode = kFindAllFoundRecipes;
+    const Platform::LifeGuard guard(this);
+    Q_EMIT Form(QStringLiteral("FormFindRecipes"), &found, &cancelled, &mode);
+    if (!guard.alive() || cancelled || !found.contains(QStringLiteral("SearchResultsIDs")))
+        return;
+    const QString ids = Vb::CStr(found.valueOr(QStringLiteral("SearchResultsIDs"))).trimmed();
+    if (ids.isEmpty()) {
+        services().tell(kNoRecipesFound, Panels::PanelServices::Icon::Information);
+        return;
+    }
+    std::unique_ptr<QObject> wizard;
+    Platform::guardLoadStep("start the create-cookbook wizard", "the wizard is not shown", [&] {
+        wizard.reset(Platform::Component::create(kCreateCookbookWizardClass));
+    });
+    if (!wizard) {
+        services().tell(kNoCreateCookbookWizard, Panels::PanelServices::Icon::Information);
+        return;
+    }
+    Platform::guardCommand("run the create-cookbook wizard", "the list is read again", [&] {
+        Platform::Component::setProperty(wizard.get(), QStringLiteral("Application"),
+                                         QVariant::fromValue<QObject*>(library().application()));
+        Platform::Component::setProperty(wizard.get(), QStringLiteral("Language"),
+                                         QVariant::fromValue<QObject*>(library().helper()));
+        Platform::Component::setProperty(wizard.get(), QStringLiteral("Recipes"), ids);
+        Platform::Component::call(wizard.get(), QStringLiteral("LoadMe"), {});
+    });
+    wizard.reset();
+    if (!guard.alive())
+        return;
+    found.ClearAndAdd(QStringLiteral("ForceRefresh"), true);
+    Refresh(&found);
 }
 
 // Twice the unit for the name, one each for author, publisher and items, the rest for the

@@ -36,8 +36,13 @@ public:
     // The favourites shown: 1 the favourites, 0 the others, -1 every cookbook.
     int favouritesShown() const { return m_favourites; }
 
+    // The optional create-cookbook wizard on the recipes a find dialog found; the list is read
+    // again afterwards.
+    void RunCreateCookbookWizard();
+
 protected:
     QList<QPair<QString, int>> columnWidths(int gridWidth) const override;
+    std::vector<Panels::ListTaskBar> taskBars() override;
 
 private:
     int favouritesAsked(Parameters* parameters) const;

@@ -31,6 +31,17 @@ void ListCommands::addSorts(const QString& menu, const QStringList& columnKeys, 
     }
 }
 
+bool ListCommands::handles(const QString& key) const
+{
+    if (m_actions.contains(key))
+        return true;
+    for (const auto& prefix : m_prefixes) {
+        if (key.startsWith(prefix.first))
+            return true;
+    }
+    return false;
+}
+
 bool ListCommands::run(CommandBarButton& button) const
 {
     const QString key = button.Key();

@@ -31,6 +31,8 @@ public:
     // Runs the button's command; false when the table has none for its key.
     bool run(CommandBarButton& button) const;
     bool contains(const QString& key) const { return m_actions.contains(key); }
+    // Whether a click on `key` runs an entry: its own or a prefix's.
+    bool handles(const QString& key) const;
 
 private:
     QHash<QString, Action> m_actions;

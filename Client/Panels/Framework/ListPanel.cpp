@@ -595,6 +595,9 @@ TW3Lib::Search* ListPanel::startSearch(const QString& statement, const QVariantL
     connect(search, &TW3Lib::Search::EndSearch, this, [this, search] { searchEnded(search); });
     // Cached rows without a progress event per row: the grid reads them as it draws.
     search->StartSearch(true, false);
+    if (m_search == search && search->Results())
+        search->Results()->setKeepsToStatement(m_navigator &&
+                                               m_navigator->isFixedFilter(m_navigator->filter()));
     return m_search == search ? search : nullptr;
 }
 

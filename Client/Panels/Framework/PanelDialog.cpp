@@ -14,6 +14,17 @@
 
 namespace Panels {
 
+PanelDialog::WindowFactory
+PanelDialog::windowNamed(const QString& name,
+                         std::initializer_list<std::pair<const char*, WindowFactory>> windows)
+{
+    for (const auto& [formName, create] : windows) {
+        if (name == QLatin1String(formName))
+            return create;
+    }
+    return nullptr;
+}
+
 PanelDialog::PanelDialog(LibraryContext& library, std::vector<Form> forms, QObject* parent)
     : QObject(parent), m_library(library), m_forms(std::move(forms))
 {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace Panels {
@@ -35,6 +36,12 @@ public:
         QString name;
         WindowFactory create;
     };
+
+    // The factory of the form `name` in a library's table of windows; none for a name the table
+    // does not hold.
+    static WindowFactory
+    windowNamed(const QString& name,
+                std::initializer_list<std::pair<const char*, WindowFactory>> windows);
 
     PanelDialog(LibraryContext& library, std::vector<Form> forms, QObject* parent = nullptr);
     ~PanelDialog() override;

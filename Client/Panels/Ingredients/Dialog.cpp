@@ -32,39 +32,25 @@ template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
 // name does. The windows join this table as they are built.
 Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
-    if (name == QLatin1String("AddCustomMeasure"))
-        return make<frmAddCustomMeasure>;
-    if (name == QLatin1String("SelectAlternative"))
-        return make<frmSelectAlternative>;
-    if (name == QLatin1String("AddMultiple"))
-        return make<frmAddMultiple>;
-    if (name == QLatin1String("AddIngredient"))
-        return make<pnlIngredients::frmAddIngredient>;
-    if (name == QLatin1String("SelectGlossaryIngredient"))
-        return make<frmSelectGlossaryIngredient>;
-    if (name == QLatin1String("AddToSupplier"))
-        return make<frmAddToSupplier>;
-    if (name == QLatin1String("AddToShoppingList"))
-        return make<frmAddToShoppingList>;
-    if (name == QLatin1String("SelectSupplier"))
-        return make<frmSelectSupplier>;
-    if (name == QLatin1String("FindIngredients"))
-        return make<frmFindIngredient>;
-    if (name == QLatin1String("AddCategory"))
-        return make<frmAddCategory>;
-    if (name == QLatin1String("AddGlass"))
-        return make<frmAddGlass>;
-    if (name == QLatin1String("AddAisle"))
-        return make<frmAddAisle>;
-    if (name == QLatin1String("ChangeDV"))
-        return make<frmChangeDV>;
-    if (name == QLatin1String("AddNutrient"))
-        return make<frmAddNutrient>;
-    if (name == QLatin1String("SelectUSDAIngredient"))
-        return make<frmSelectUSDAIngredient>;
-    if (name == QLatin1String("AddConversion"))
-        return make<frmAddConversion>;
-    return nullptr;
+    return Panels::PanelDialog::windowNamed(
+        name, {
+                  {"AddCustomMeasure", make<frmAddCustomMeasure>},
+                  {"SelectAlternative", make<frmSelectAlternative>},
+                  {"AddMultiple", make<frmAddMultiple>},
+                  {"AddIngredient", make<pnlIngredients::frmAddIngredient>},
+                  {"SelectGlossaryIngredient", make<frmSelectGlossaryIngredient>},
+                  {"AddToSupplier", make<frmAddToSupplier>},
+                  {"AddToShoppingList", make<frmAddToShoppingList>},
+                  {"SelectSupplier", make<frmSelectSupplier>},
+                  {"FindIngredients", make<frmFindIngredient>},
+                  {"AddCategory", make<frmAddCategory>},
+                  {"AddGlass", make<frmAddGlass>},
+                  {"AddAisle", make<frmAddAisle>},
+                  {"ChangeDV", make<frmChangeDV>},
+                  {"AddNutrient", make<frmAddNutrient>},
+                  {"SelectUSDAIngredient", make<frmSelectUSDAIngredient>},
+                  {"AddConversion", make<frmAddConversion>},
+              });
 }
 
 std::vector<Panels::PanelDialog::Form> forms()

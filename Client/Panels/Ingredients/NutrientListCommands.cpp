@@ -16,6 +16,7 @@
 #include <Ingredient.h>
 #include <IngredientMeasure.h>
 #include <IngredientMeasures.h>
+#include <KeyedActions.h>
 #include <LifeGuard.h>
 #include <Nutrient.h>
 #include <Nutrients.h>
@@ -79,29 +80,24 @@ void NutrientList::ButtonClick(CommandBarButton* button)
     Platform::guardCommand("nutrient list menu command", "the panel stays as it was", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickMenu);
-        const QString key = button->Key();
         const auto view = [this](int asked) {
-            if (m_grid->shown != asked)
-                setFilter(asked);
+            return [this, asked] {
+                if (m_grid->shown != asked)
+                    setFilter(asked);
+            };
         };
-        if (key == QLatin1String("popNutrients_ChangeDV"))
-            ChangeDailyValue();
-        else if (key == QLatin1String("popNutrients_Used"))
-            view(NutrientListGrid::ShowUsed);
-        else if (key == QLatin1String("popNutrients_Common"))
-            view(NutrientListGrid::ShowCommon);
-        else if (key == QLatin1String("popNutrients_All"))
-            view(NutrientListGrid::ShowAll);
-        else if (key == QLatin1String("popNutLink_Unlink"))
-            UnlinkSource();
-        else if (key == QLatin1String("popNutLink_Clear"))
-            ClearSource();
-        else if (key == QLatin1String("popNutrientsItem_Edit"))
-            EditNutrient();
-        else if (key == QLatin1String("popNutrientsItem_Add"))
-            AddNutrient();
-        else if (key == QLatin1String("popNutrientsItem_Delete"))
-            DeleteNutrient();
+        Panels::runKeyed(button->Key(),
+                         {
+                             {"popNutrients_ChangeDV", [this] { ChangeDailyValue(); }},
+                             {"popNutrients_Used", view(NutrientListGrid::ShowUsed)},
+                             {"popNutrients_Common", view(NutrientListGrid::ShowCommon)},
+                             {"popNutrients_All", view(NutrientListGrid::ShowAll)},
+                             {"popNutLink_Unlink", [this] { UnlinkSource(); }},
+                             {"popNutLink_Clear", [this] { ClearSource(); }},
+                             {"popNutrientsItem_Edit", [this] { EditNutrient(); }},
+                             {"popNutrientsItem_Add", [this] { AddNutrient(); }},
+                             {"popNutrientsItem_Delete", [this] { DeleteNutrient(); }},
+                         });
     });
 }
 

@@ -34,41 +34,28 @@ template <typename Window> Panels::DialogWindow* make(Panels::LibraryContext&)
 Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
     using namespace pnlMealPlans;
-    if (name == QLatin1String("Servings"))
-        return make<frmServings>;
-    if (name == QLatin1String("MealTypeCourse"))
-        return make<frmMealTypeCourse>;
-    if (name == QLatin1String("HeaderText"))
-        return make<frmHeaderText>;
-    if (name == QLatin1String("DateConflict"))
-        return make<frmDateConflict>;
-    if (name == QLatin1String("SelectMealTypeCourse") || name == QLatin1String("SelectMealPlan"))
-        return make<frmSelectMealTypeCourse>;
-    if (name == QLatin1String("SelectCourse"))
-        return make<frmSelectCourse>;
-    if (name == QLatin1String("AddTechnique"))
-        return make<frmAddTechniqueStep>;
-    if (name == QLatin1String("AddEquipment"))
-        return make<frmAddEquipment>;
-    if (name == QLatin1String("MealPlanMove"))
-        return make<frmMealPlanMove>;
-    if (name == QLatin1String("MealPlanCopy"))
-        return make<frmMealPlanCopy>;
-    if (name == QLatin1String("FindMealPlans"))
-        return make<frmFindMealPlan>;
-    if (name == QLatin1String("MealPlanExport") || name == QLatin1String("SelectMealPlanWizard"))
-        return make<frmMealPlanExport>;
-    if (name == QLatin1String("OptionsMealPlans"))
-        return make<frmOptionsMealPlans>;
-    if (name == QLatin1String("AddCuisine"))
-        return make<frmAddCuisine>;
-    if (name == QLatin1String("AddMealType"))
-        return make<frmAddMealType>;
-    if (name == QLatin1String("AddCourse"))
-        return make<frmAddCourse>;
-    if (name == QLatin1String("AddPreparation"))
-        return make<frmAddPreparation>;
-    return nullptr;
+    return Panels::PanelDialog::windowNamed(
+        name, {
+                  {"Servings", make<frmServings>},
+                  {"MealTypeCourse", make<frmMealTypeCourse>},
+                  {"HeaderText", make<frmHeaderText>},
+                  {"DateConflict", make<frmDateConflict>},
+                  {"SelectMealTypeCourse", make<frmSelectMealTypeCourse>},
+                  {"SelectMealPlan", make<frmSelectMealTypeCourse>},
+                  {"SelectCourse", make<frmSelectCourse>},
+                  {"AddTechnique", make<frmAddTechniqueStep>},
+                  {"AddEquipment", make<frmAddEquipment>},
+                  {"MealPlanMove", make<frmMealPlanMove>},
+                  {"MealPlanCopy", make<frmMealPlanCopy>},
+                  {"FindMealPlans", make<frmFindMealPlan>},
+                  {"MealPlanExport", make<frmMealPlanExport>},
+                  {"SelectMealPlanWizard", make<frmMealPlanExport>},
+                  {"OptionsMealPlans", make<frmOptionsMealPlans>},
+                  {"AddCuisine", make<frmAddCuisine>},
+                  {"AddMealType", make<frmAddMealType>},
+                  {"AddCourse", make<frmAddCourse>},
+                  {"AddPreparation", make<frmAddPreparation>},
+              });
 }
 
 std::vector<Panels::PanelDialog::Form> forms()

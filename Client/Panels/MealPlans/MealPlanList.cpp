@@ -138,6 +138,7 @@ void MealPlanList::declareCommands()
     const std::pair<const char*, std::function<void()>> planCommands[] = {
         {"_Details", [this] { GoTo(); }},
         {"_ShopList", [this] { CreateShoppingListFromPlan(); }},
+        {"_AddShopList", [this] { AddPlanToShoppingList(); }},
         {"_Copy", [this] { CopyPlan(); }},
         {"_Move", [this] { MovePlan(); }},
         {"_Flag", [this] { FlagPlanCompleted(); }},
@@ -305,7 +306,8 @@ void MealPlanList::Refresh(Parameters* parameters)
     loadSettings();
     if (!guard.alive())
         return;
-    QDate day = QDate::currentDate();
+    // Coming back (from a plan's editor, say) shows the month or week left, not today's.
+    QDate day = m_shownDay.isValid() ? m_shownDay : QDate::currentDate();
     if (parameters && parameters->contains(QStringLiteral("Date"))) {
         const QDateTime asked =
             TW3Lib::basServer::toDateTime(parameters->Item(QStringLiteral("Date")).Value());

@@ -74,6 +74,7 @@ public:
     void GoTo();
     void DeletePlan();
     void CreateShoppingListFromPlan();
+    void AddPlanToShoppingList();
     void CopyPlan();
     void MovePlan();
     void FlagPlanCompleted();
@@ -188,5 +189,6 @@ private:
     std::unique_ptr<QObject> m_report; // the last report handed out to print
     int m_viewMode = 0;                // no view before the first refresh
     int m_keptViewMode = ViewMonth;    // the view the settings keep
+    QDate m_shownDay;                  // the day the calendars showed last, none at first
     bool m_topRatedOnly = false;
 };

@@ -226,6 +226,7 @@ void MealPlanList::ShowMonth(const QDate& day)
     raiseHelp(kPlanMonthHelp);
     if (!guard.alive() || !guard.yield() || !day.isValid())
         return;
+    m_shownDay = day;
     m_dbxDate->setValue(startOfDay(day));
     m_mvwMonth->setValue(startOfDay(day));
     m_wvwWeek->setRedraw(false);
@@ -243,6 +244,7 @@ void MealPlanList::ShowWeek(const QDate& day)
     if (!guard.alive() || !guard.yield() || !day.isValid())
         return;
     // The week view counts its days from the first day of the week the calendars share.
+    m_shownDay = day;
     m_wvwWeek->setRedraw(false);
     m_wvwWeek->setValue(startOfDay(day));
     const QDate start = m_wvwWeek->FirstDay().date();

@@ -18,6 +18,7 @@
 #include <Results.h>
 #include <Scheduler.h>
 #include <ShoppingList.h>
+#include <ShoppingListFill.h>
 #include <Swallowed.h>
 #include <Variant.h>
 #include <twEnums.h>
@@ -173,6 +174,38 @@ void MealPlanList::CreateShoppingListFromPlan()
         Q_EMIT Stat(services().text(8132), 0);
     else
         services().tell(8133, Panels::PanelServices::Icon::Warning);
+}
+
+// The plan's lines join a list already kept, so that one list can gather the plans of a
+// week; the list is saved, not opened.
+void MealPlanList::AddPlanToShoppingList()
+{
+    constexpr qint32 kAddedToListText = 48632;
+    constexpr qint32 kListNotSavedText = 8197;
+    const QPointer<TW3Lib::MealPlan> plan = planForCommand(nullptr);
+    TW3Lib::Application* application = library().application();
+    if (!plan || !application || plan->Items()->Count() <= 0)
+        return;
+    OwnParameters()->Clear();
+    const Platform::LifeGuard guard(this);
+    if (!raiseForm(QStringLiteral("FormSelectShoppingList")) || !guard.alive() || !plan)
+        return;
+    const qint32 id = Vb::CLng(OwnParameters()->valueOr(QStringLiteral("ShoppingListID"), 0));
+    std::unique_ptr<QObject> chosen(
+        id > 0 ? application->GetItem(TW3Lib::twItemType::ShoppingList, id) : nullptr);
+    auto* list = qobject_cast<TW3Lib::ShoppingList*>(chosen.get());
+    if (!list)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool added = TW3Lib::ShoppingListFill::addMealPlanLines(list, plan) &&
+                       list->Save() == TW3Lib::twRecordSuccess;
+    QApplication::restoreOverrideCursor();
+    if (!guard.alive())
+        return;
+    if (added)
+        Q_EMIT Stat(services().text(kAddedToListText), 0);
+    else
+        services().tell(kListNotSavedText, Panels::PanelServices::Icon::Warning);
 }
 
 void MealPlanList::askAndRefresh(const QString& form)

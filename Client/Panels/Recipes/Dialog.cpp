@@ -34,43 +34,27 @@ template <typename Window> [[maybe_unused]] Panels::DialogWindow* make(Panels::L
 // name does. One line per window.
 Panels::PanelDialog::WindowFactory windowOf(const QString& name)
 {
-    if (name == QLatin1String("AddRecipeIngredient"))
-        return make<frmAddIngredient>;
-    if (name == QLatin1String("EditRecipe"))
-        return make<frmEditRecipe>;
-    if (name == QLatin1String("DateRange"))
-        return make<frmDateRange>;
-    if (name == QLatin1String("CookingPlannerItem"))
-        return make<frmCookingPlannerItem>;
-    if (name == QLatin1String("CookingPlannerMoveItem"))
-        return make<frmCookingPlannerMoveItem>;
-    if (name == QLatin1String("RecipeLibrary"))
-        return make<frmLibrary>;
-    if (name == QLatin1String("EmailRecipe"))
-        return make<frmRecipeEmail>;
-    if (name == QLatin1String("RecipeProfit"))
-        return make<frmRecipeProfit>;
-    if (name == QLatin1String("HeaderText"))
-        return make<frmHeader>;
-    if (name == QLatin1String("AddRecipeResource"))
-        return make<frmAddResource>;
-    if (name == QLatin1String("SelectCategory"))
-        return make<frmSelectCategory>;
-    if (name == QLatin1String("AddRecipeTechnique"))
-        return make<frmAddTechnique>;
-    if (name == QLatin1String("AddProcedure"))
-        return make<frmAddProcedure>;
-    if (name == QLatin1String("FindRecipes"))
-        return make<frmFind>;
-    if (name == QLatin1String("FindRandomRecipes"))
-        return make<frmFindRandom>;
-    if (name == QLatin1String("ViewIngredients"))
-        return make<frmViewIngredients>;
-    if (name == QLatin1String("RenameItem"))
-        return make<frmRenameItem>;
-    if (name == QLatin1String("SaveAsItem"))
-        return make<frmSaveAsItem>;
-    return nullptr;
+    return Panels::PanelDialog::windowNamed(
+        name, {
+                  {"AddRecipeIngredient", make<frmAddIngredient>},
+                  {"EditRecipe", make<frmEditRecipe>},
+                  {"DateRange", make<frmDateRange>},
+                  {"CookingPlannerItem", make<frmCookingPlannerItem>},
+                  {"CookingPlannerMoveItem", make<frmCookingPlannerMoveItem>},
+                  {"RecipeLibrary", make<frmLibrary>},
+                  {"EmailRecipe", make<frmRecipeEmail>},
+                  {"RecipeProfit", make<frmRecipeProfit>},
+                  {"HeaderText", make<frmHeader>},
+                  {"AddRecipeResource", make<frmAddResource>},
+                  {"SelectCategory", make<frmSelectCategory>},
+                  {"AddRecipeTechnique", make<frmAddTechnique>},
+                  {"AddProcedure", make<frmAddProcedure>},
+                  {"FindRecipes", make<frmFind>},
+                  {"FindRandomRecipes", make<frmFindRandom>},
+                  {"ViewIngredients", make<frmViewIngredients>},
+                  {"RenameItem", make<frmRenameItem>},
+                  {"SaveAsItem", make<frmSaveAsItem>},
+              });
 }
 
 std::vector<Panels::PanelDialog::Form> forms()

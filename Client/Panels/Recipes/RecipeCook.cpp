@@ -276,9 +276,16 @@ void RecipeCook::disposeContent()
 
 // ---- Settings ---------------------------------------------------------------------------------
 
+// The flags live under the control's own name, whatever instance name the host gives it.
+QString RecipeCook::warningsKey() const
+{
+    return appKey() + QStringLiteral("\\Panels\\") + library().group() + QLatin1Char('\\') +
+           kCookControl;
+}
+
 void RecipeCook::loadSettings()
 {
-    const QString key = settingsKey();
+    const QString key = warningsKey();
     for (const CookWarningSetting& setting : kCookWarningSettings) {
         QString stored;
         Platform::Registry::read(Platform::Registry::CurrentUser, key, QLatin1String(setting.name),
@@ -289,7 +296,7 @@ void RecipeCook::loadSettings()
 
 void RecipeCook::saveSettings()
 {
-    const QString key = settingsKey();
+    const QString key = warningsKey();
     for (const CookWarningSetting& setting : kCookWarningSettings)
         Platform::Registry::write(Platform::Registry::CurrentUser, key, QLatin1String(setting.name),
                                   m_warnings.*setting.flag ? QStringLiteral("-1")

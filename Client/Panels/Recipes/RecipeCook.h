@@ -114,6 +114,7 @@ private:
     void connectControls();
     void buildTaskPane();
     void buildGrids();
+    QString warningsKey() const;
     void loadSettings();
     void saveSettings();
     void arrange();

@@ -20,6 +20,7 @@
 #include <FlatButton.h>
 #include <Ingredient.h>
 #include <IngredientMeasures.h>
+#include <KeyedActions.h>
 #include <Nutrients.h>
 #include <Preparation.h>
 #include <Recipe.h>
@@ -182,30 +183,24 @@ bool RecipeLineEditor::runIngredientKey(const QString& key)
     static const QString insertPrefix = QStringLiteral("popRecipeDetailsInsert_");
     const bool insert = key.startsWith(insertPrefix);
     if (insert || key.startsWith(addPrefix)) {
-        const QString what = key.mid((insert ? insertPrefix : addPrefix).size());
-        if (what == QLatin1String("Ingredient"))
-            AddIngredientLine(insert);
-        else if (what == QLatin1String("Favorite"))
-            AddFavoriteLines(insert);
-        else if (what == QLatin1String("Other"))
-            AddOtherRecipeLines(insert);
-        else if (what == QLatin1String("Header") || what == QLatin1String("Text"))
-            EditHeaderText(what == QLatin1String("Header"), true, insert);
-        else
-            return false;
-        return true;
+        return Panels::runKeyed(
+            key.mid((insert ? insertPrefix : addPrefix).size()),
+            {
+                {"Ingredient", [this, insert] { AddIngredientLine(insert); }},
+                {"Favorite", [this, insert] { AddFavoriteLines(insert); }},
+                {"Other", [this, insert] { AddOtherRecipeLines(insert); }},
+                {"Header", [this, insert] { EditHeaderText(true, true, insert); }},
+                {"Text", [this, insert] { EditHeaderText(false, true, insert); }},
+            });
     }
-    if (key == QLatin1String("popRecipeDetailsItem_Edit"))
-        EditIngredientLine();
-    else if (key == QLatin1String("popRecipeDetailsItem_Remove"))
-        RemoveIngredientLines();
-    else if (key == QLatin1String("popRecipeDetailsItemConvert_Text"))
-        ConvertTo(TW3Lib::twRecipeText);
-    else if (key == QLatin1String("popRecipeDetailsItemConvert_Header"))
-        ConvertTo(TW3Lib::twRecipeHeader);
-    else
-        return false;
-    return true;
+    return Panels::runKeyed(
+        key,
+        {
+            {"popRecipeDetailsItem_Edit", [this] { EditIngredientLine(); }},
+            {"popRecipeDetailsItem_Remove", [this] { RemoveIngredientLines(); }},
+            {"popRecipeDetailsItemConvert_Text", [this] { ConvertTo(TW3Lib::twRecipeText); }},
+            {"popRecipeDetailsItemConvert_Header", [this] { ConvertTo(TW3Lib::twRecipeHeader); }},
+        });
 }
 
 // ---- Adding lines ----------------------------------------------------------------------------

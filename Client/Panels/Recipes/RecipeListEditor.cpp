@@ -11,6 +11,7 @@
 #include <Application.h>
 #include <Equipment.h>
 #include <FlatButton.h>
+#include <KeyedActions.h>
 #include <Recipe.h>
 #include <RecipeProcedure.h>
 #include <RecipeProcedures.h>
@@ -176,38 +177,35 @@ bool RecipeListEditor::run(const QString& key)
     static const QString prefix = QStringLiteral("popRecipeDetails");
     if (!key.startsWith(prefix))
         return false;
-    const QString command = key.mid(prefix.size());
-    if (command == QLatin1String("ProcedureAdd_Text"))
-        EditRecipeProcedure(true, false, false);
-    else if (command == QLatin1String("ProcedureAdd_Header"))
-        EditRecipeProcedure(true, true, false);
-    else if (command == QLatin1String("ProcedureInsert_Text"))
-        EditRecipeProcedure(true, false, true);
-    else if (command == QLatin1String("ProcedureInsert_Header"))
-        EditRecipeProcedure(true, true, true);
-    else if (command == QLatin1String("Procedure_Edit"))
-        EditCurrentProcedure();
-    else if (command == QLatin1String("Procedure_Remove"))
-        list(RecipeLineList::Procedures).Remove();
-    else if (command == QLatin1String("Resource_Add"))
-        EditRecipeResource(true, false);
-    else if (command == QLatin1String("Resource_Insert"))
-        EditRecipeResource(true, true);
-    else if (command == QLatin1String("Resource_Edit"))
-        EditRecipeResource(false, false);
-    else if (command == QLatin1String("Resource_Remove"))
-        list(RecipeLineList::Equipment).Remove();
-    else if (command == QLatin1String("Technique_Add"))
-        EditRecipeTechnique(true, false);
-    else if (command == QLatin1String("Technique_Insert"))
-        EditRecipeTechnique(true, true);
-    else if (command == QLatin1String("Technique_Edit"))
-        EditRecipeTechnique(false, false);
-    else if (command == QLatin1String("Technique_Remove"))
-        list(RecipeLineList::Techniques).Remove();
-    else
-        return false;
-    return true;
+    const auto procedure = [this](bool header, bool insert) {
+        return [this, header, insert] { EditRecipeProcedure(true, header, insert); };
+    };
+    const auto resource = [this](bool add, bool insert) {
+        return [this, add, insert] { EditRecipeResource(add, insert); };
+    };
+    const auto technique = [this](bool add, bool insert) {
+        return [this, add, insert] { EditRecipeTechnique(add, insert); };
+    };
+    const auto remove = [this](RecipeLineList::Kind kind) {
+        return [this, kind] { list(kind).Remove(); };
+    };
+    return Panels::runKeyed(key.mid(prefix.size()),
+                            {
+                                {"ProcedureAdd_Text", procedure(false, false)},
+                                {"ProcedureAdd_Header", procedure(true, false)},
+                                {"ProcedureInsert_Text", procedure(false, true)},
+                                {"ProcedureInsert_Header", procedure(true, true)},
+                                {"Procedure_Edit", [this] { EditCurrentProcedure(); }},
+                                {"Procedure_Remove", remove(RecipeLineList::Procedures)},
+                                {"Resource_Add", resource(true, false)},
+                                {"Resource_Insert", resource(true, true)},
+                                {"Resource_Edit", resource(false, false)},
+                                {"Resource_Remove", remove(RecipeLineList::Equipment)},
+                                {"Technique_Add", technique(true, false)},
+                                {"Technique_Insert", technique(true, true)},
+                                {"Technique_Edit", technique(false, false)},
+                                {"Technique_Remove", remove(RecipeLineList::Techniques)},
+                            });
 }
 
 // ---- Equipment -----------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMimeDatabase>
@@ -74,6 +75,9 @@ RecipePicture::~RecipePicture() = default;
 void RecipePicture::connectControls()
 {
     ScrollBox* box = m_controls.box;
+    // The link is the only way to the picture's commands: the keyboard reaches it too.
+    m_controls.link->setFocusPolicy(Qt::TabFocus);
+    m_controls.link->installEventFilter(this);
     connect(m_controls.link, &kvcmctl1::Hyperlink::Click, this, &RecipePicture::showMenu);
     connect(box, &ScrollBox::DblClick, this, &RecipePicture::open);
     connect(box, &ScrollBox::Change, this, [this] { m_owner.markChanged(); });
@@ -83,6 +87,34 @@ void RecipePicture::connectControls()
             });
     connect(box, &ScrollBox::Click, this,
             [this, box] { m_controls.hint->setVisible(!box->showsPicture()); });
+}
+
+// Enter or Space on the focused link opens its menu; the focused link is underlined.
+bool RecipePicture::eventFilter(QObject* watched, QEvent* event)
+{
+    kvcmctl1::Hyperlink* link = m_controls.link;
+    if (watched != link)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            showMenu();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        m_unfocusedUnderline = link->ShowUnderline();
+        link->setShowUnderline(kvcmctl1::Hyperlink::ShowAlways);
+        break;
+    case QEvent::FocusOut:
+        link->setShowUnderline(m_unfocusedUnderline);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QString RecipePicture::key(const char* command) const
@@ -196,7 +228,7 @@ void RecipePicture::scan()
 
 void RecipePicture::takeDropped(const QMimeData* data)
 {
-    if (!data || !data->hasImage() || data->hasUrls())
+    if (!data || !data->hasImage())
         return;
     const QImage picture = qvariant_cast<QImage>(data->imageData());
     if (picture.isNull())

@@ -56,13 +56,16 @@ public:
     void choose();
     // A page from the scanner replaces the picture only; its file reference stays.
     void scan();
-    // Only a picture is taken; dropped files are not.
+    // Only a picture is taken, also when its file comes with it; files alone are not.
     void takeDropped(const QMimeData* data);
     // Save writes a bitmap named after the picture in the user's pictures folder; Save As asks
     // for the name first.
     void save(bool ask);
     void remove();
     void open();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectControls();
@@ -75,4 +78,5 @@ private:
     // Copies handed to the desktop's viewer, in a private folder that goes with the panel.
     std::unique_ptr<QTemporaryDir> m_copies;
     int m_copyCount = 0;
+    int m_unfocusedUnderline = 0;
 };

@@ -9,6 +9,7 @@
 #include <ExplorerBar.h>
 #include <ExplorerBarItem.h>
 #include <ExplorerBarItems.h>
+#include <Hyperlink.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
 #include <ListCommands.h>
@@ -55,6 +56,19 @@ RecipeScan::RecipeScan(QWidget* parent) : RecipeSimple(Kind::Scan, parent)
 }
 
 RecipeScan::~RecipeScan() = default;
+
+void RecipeScan::Redraw()
+{
+    RecipeSimple::Redraw();
+    const RecipeSimpleForm& f = form();
+    if (!f.lnkPicture || !f.chrome.lnkTitle)
+        return;
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(8.25);
+    f.lnkPicture->setFontProperty(verdana);
+    f.lnkPicture->setForeColor(f.chrome.lnkTitle->ForeColor());
+    f.lnkPicture->setLinkColor(f.chrome.lnkTitle->LinkColor());
+}
 
 void RecipeScan::addLeadingTasks(ExplorerBar& common)
 {

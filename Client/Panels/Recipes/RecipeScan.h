@@ -21,6 +21,8 @@ public:
     RecipePicture& picture() const { return *m_picture; }
     // The task item's tag names the page it shows next: "Details" or "Picture".
     void ShowSection(ExplorerBarItem& item);
+    // The picture link takes the title link's colours with the scheme.
+    Q_INVOKABLE void Redraw() override;
 
 protected:
     void declareCommands(Panels::ListCommands& commands) override;

@@ -36,7 +36,6 @@ PANTRIO_COMPONENT("pnlReports.ReportList", ReportList);
 
 namespace {
 
-const QString kReportListControl = QStringLiteral("ReportList");
 const QString kShowThumbnailsSetting = QStringLiteral("ShowThumbnails");
 const QString kListTypeSetting = QStringLiteral("ListType");
 const QString kListHeaderSetting = QStringLiteral("ListHeader");
@@ -79,23 +78,23 @@ bool familyOffered(const ReportFamilyItem& item)
     return !item.component || Platform::Component::canCreate(QString::fromLatin1(item.component));
 }
 
-const ReportFamilyItem* familyOfPopup(const QString& key)
-{
-    for (const ReportFamilyItem& item : kReportFamilies) {
-        if (key.startsWith(QLatin1String(item.popup) + QLatin1Char('_')))
-            return &item;
-    }
-    return nullptr;
-}
+const Panels::PanePanel::Declaration kReportListDeclaration{"ReportList",
+                                                            kReportListTitle,
+                                                            kReportListTitle,
+                                                            kReportListDesignWidth,
+                                                            kReportListDesignHeight,
+                                                            kReportListDesignHeight,
+                                                            kReportListDesignHeight,
+                                                            kReportListGap,
+                                                            kReportListHelpContext,
+                                                            "pnlReports",
+                                                            "pnlReports.ReportList"};
 
 } // namespace
 
-ReportList::ReportList(QWidget* parent) : PanelControl(basReports::Library(), parent)
+ReportList::ReportList(QWidget* parent)
+    : PanePanel(basReports::Library(), kReportListDeclaration, parent)
 {
-    setObjectName(kReportListControl);
-    resize(kReportListDesignWidth, kReportListDesignHeight);
-    m_chrome = Panels::DetailsChrome::build(this, kReportListTitle, kReportListTitle,
-                                            kReportListDesignHeight, kReportListDesignHeight);
     m_grid = new QListWidget(this);
     m_grid->setObjectName(QStringLiteral("grdList"));
     m_delegate = new ReportRowDelegate(m_grid);
@@ -110,11 +109,29 @@ ReportList::ReportList(QWidget* parent) : PanelControl(basReports::Library(), pa
     m_cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
     m_cmdGoTo->resize(kGoToWidth, kGoToHeight);
     m_cmdGoTo->setEnabledProperty(false);
-    connect(m_chrome.expTasks, &vbalExplorerBarCtl::ItemClick, this, &ReportList::taskClicked);
     connect(m_grid, &QListWidget::currentRowChanged, this, [this] { chooseRow(); });
     connect(m_grid, &QListWidget::itemDoubleClicked, this, [this] { goTo(); });
     connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &ReportList::goTo);
     setUnansweredFormsCancel(true);
+    declareCommands();
+}
+
+// A family's task item opens the menu of its groups; a group of that menu lists its reports.
+void ReportList::declareCommands()
+{
+    addTask(QStringLiteral("itmThumbnails"), [this] {
+        m_delegate->showThumbnails = !m_delegate->showThumbnails;
+        ShowReports(m_family, m_header);
+    });
+    for (const ReportFamilyItem& family : kReportFamilies) {
+        const QString popup = QString::fromLatin1(family.popup);
+        const int kind = family.family;
+        addTask(QString::fromLatin1(family.key),
+                [this, kind, popup](ExplorerBarItem& item) { showFamilyMenu(item, kind, popup); });
+        commands().addPrefix(popup + QLatin1Char('_'), [this](CommandBarButton& button) {
+            ShowReports(button.ItemData(), button.Caption());
+        });
+    }
 }
 
 ReportList::~ReportList()
@@ -152,7 +169,7 @@ void ReportList::createContent()
             buildReportMenu(item.family, QString::fromLatin1(item.popup));
     }
     loadSettings();
-    arrange();
+    arrangeForSize();
 }
 
 void ReportList::disposeContent()
@@ -164,7 +181,7 @@ void ReportList::disposeContent()
 
 void ReportList::buildTaskPane()
 {
-    vbalExplorerBarCtl* pane = m_chrome.expTasks;
+    vbalExplorerBarCtl* pane = chrome().expTasks;
     pane->setRedraw(false);
     pane->Bars()->Clear();
     ExplorerBar* reports = pane->Bars()->Add(QStringLiteral("barReports"), text(kReportListTitle));
@@ -217,7 +234,7 @@ void ReportList::buildReportMenu(int family, const QString& popup)
 
 void ReportList::Refresh(Parameters* parameters)
 {
-    emit Tool(QStringLiteral("pnlReports.ReportList"));
+    announceTool();
     loadSettings();
     const bool force = parameters && parameters->valueOr(QStringLiteral("ForceRefresh")).toBool();
     if (!m_header.isEmpty()) {
@@ -256,17 +273,6 @@ void ReportList::ShowReports(int family, const QString& header)
     chooseRow();
 }
 
-void ReportList::ButtonClick(CommandBarButton* button)
-{
-    if (!button || !familyOfPopup(button->Key())) {
-        PanelControl::ButtonClick(button);
-        return;
-    }
-    if (TW3Lib::Application* application = library().application())
-        application->PlaySound(TW3Lib::twSoundClickMenu);
-    ShowReports(button->ItemData(), button->Caption());
-}
-
 void ReportList::chooseRow()
 {
     m_report.reset();
@@ -291,28 +297,14 @@ void ReportList::goTo()
         emit Prnt(TW3Lib::twPrintToScreen);
 }
 
-void ReportList::taskClicked(ExplorerBarItem* item)
+void ReportList::showFamilyMenu(const ExplorerBarItem& item, int family, const QString& popup)
 {
-    if (!item)
-        return;
-    if (TW3Lib::Application* application = library().application())
-        application->PlaySound(TW3Lib::twSoundClickTask);
-    if (item->Key() == QLatin1String("itmThumbnails")) {
-        m_delegate->showThumbnails = !m_delegate->showThumbnails;
-        ShowReports(m_family, m_header);
-        return;
-    }
-    for (const ReportFamilyItem& family : kReportFamilies) {
-        if (item->Key() != QLatin1String(family.key))
-            continue;
-        const QString popup = QString::fromLatin1(family.popup);
-        buildReportMenu(family.family, popup);
-        vbalExplorerBarCtl* pane = m_chrome.expTasks;
-        ExplorerBar* bar = pane->Bars()->Item(QStringLiteral("barReports"));
-        Panels::basMenu::ShowPopupAt(
-            this, services().hostMenu(), pane->width(),
-            pane->y() + (bar ? bar->Top() : 0) + item->Top() + kReportPopupDrop, popup);
-    }
+    buildReportMenu(family, popup);
+    vbalExplorerBarCtl* pane = chrome().expTasks;
+    ExplorerBar* bar = pane->Bars()->Item(QStringLiteral("barReports"));
+    Panels::basMenu::ShowPopupAt(this, services().hostMenu(), pane->width(),
+                                 pane->y() + (bar ? bar->Top() : 0) + item.Top() + kReportPopupDrop,
+                                 popup);
 }
 
 // A value that cannot be read takes its default; an empty kept group stays empty.
@@ -352,21 +344,6 @@ void ReportList::saveSettings() const
     Platform::Registry::write(Platform::Registry::CurrentUser, key, kListHeaderSetting, m_header);
 }
 
-void ReportList::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        emit Done();
-        return;
-    }
-    PanelControl::keyPressEvent(event);
-}
-
-void ReportList::showEvent(QShowEvent* event)
-{
-    PanelControl::showEvent(event);
-    emit Help(library().helpFile, kReportListHelpContext, nullptr, QStringLiteral("pnlReports"));
-}
-
 void ReportList::hideEvent(QHideEvent* event)
 {
     Platform::guardCommand("save the report list settings", "the old settings stay",
@@ -374,21 +351,8 @@ void ReportList::hideEvent(QHideEvent* event)
     PanelControl::hideEvent(event);
 }
 
-void ReportList::Resize()
+void ReportList::arrangeContent(const QRect& room)
 {
-    PanelControl::Resize();
-    arrange();
-}
-
-void ReportList::resizeEvent(QResizeEvent* event)
-{
-    PanelControl::resizeEvent(event);
-    arrange();
-}
-
-void ReportList::arrange()
-{
-    const QRect room = m_chrome.arrange(this, kReportListGap);
     const int buttonTop = room.bottom() + 1 - kGoToHeight;
     m_cmdGoTo->move(room.right() + 1 - kGoToWidth, buttonTop);
     QRect listArea = room;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DetailsChrome.h"
-#include "PanelControl.h"
+#include "PanePanel.h"
 
 #include <memory>
 
@@ -16,7 +15,7 @@ class FlatButton;
 // The stored reports by family (favourites, common, recipes, the cook's own) and group, one
 // row each with its name, description and thumbnail; Go To shows the chosen report in the
 // report preview. A family's task item opens the menu of its groups.
-class ReportList : public Panels::PanelControl
+class ReportList : public Panels::PanePanel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* ActiveObject READ ActiveObject)
@@ -35,9 +34,6 @@ public:
 
     // "ForceRefresh" lists the favourites again when no group is kept.
     Q_INVOKABLE void Refresh(Parameters* parameters = nullptr) override;
-    // A group of a family's menu: lists that group.
-    Q_INVOKABLE void ButtonClick(CommandBarButton* button) override;
-    Q_INVOKABLE void Resize() override;
     // The chosen report, which prints itself; nothing chosen hands back nothing.
     Q_INVOKABLE QObject* PrintTo(const QVariant& target);
     // Lists the reports of one group (header) of a family (a twReportType).
@@ -52,24 +48,21 @@ protected:
     void createContent() override;
     void disposeContent() override;
     std::array<qint32, 3> defaultScheme() const override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void arrangeContent(const QRect& room) override;
 
 private:
     QString text(qint32 id) const;
     void buildTaskPane();
     // The family's menu of groups, read again so a group added since is offered.
     void buildReportMenu(int family, const QString& popup);
-    void taskClicked(ExplorerBarItem* item);
+    void declareCommands();
+    void showFamilyMenu(const ExplorerBarItem& item, int family, const QString& popup);
     void chooseRow();
     void goTo();
     void loadSettings();
     void saveSettings() const;
-    void arrange();
 
-    Panels::DetailsChrome m_chrome;
     QListWidget* m_grid = nullptr;
     ReportRowDelegate* m_delegate = nullptr;
     QLabel* m_lblNoReports = nullptr;

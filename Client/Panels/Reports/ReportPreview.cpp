@@ -30,6 +30,7 @@ namespace {
 
 constexpr qint32 kPreviewTitleText = 15031;
 constexpr qint32 kExportFailedText = 15026;
+constexpr qint32 kExportedText = 15046;
 constexpr int kPreviewViewerGap = 6;
 // A hidden preview lets go of its pages after this long.
 constexpr int kEmptyViewerDelay = 100;
@@ -153,6 +154,9 @@ void ReportPreview::exportPages(const ReportExport::Format& format)
     QString error;
     if (!ReportExport::write(format, m_viewer->pages(), path, &error))
         services().tell(kExportFailedText, Panels::PanelServices::Icon::Warning,
+                        QDir::toNativeSeparators(path));
+    else
+        services().tell(kExportedText, Panels::PanelServices::Icon::Information,
                         QDir::toNativeSeparators(path));
 }
 

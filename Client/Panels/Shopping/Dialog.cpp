@@ -29,31 +29,21 @@ template <typename Window> Panels::DialogWindow* makeShoppingWindow(Panels::Libr
 Panels::PanelDialog::WindowFactory shoppingWindowOf(const QString& name)
 {
     using namespace pnlShopping;
-    if (name == QLatin1String("AddIngredient"))
-        return makeShoppingWindow<frmAddIngredient>;
-    if (name == QLatin1String("AskPrintType"))
-        return makeShoppingWindow<frmShoplistAskPrint>;
-    if (name == QLatin1String("AdvancedReconcile"))
-        return makeShoppingWindow<frmReconcileAdvanced>;
-    if (name == QLatin1String("QuickReconcile"))
-        return makeShoppingWindow<frmReconcileQuick>;
-    if (name == QLatin1String("Scheduler"))
-        return makeShoppingWindow<frmScheduler>;
-    if (name == QLatin1String("ShopListExport"))
-        return makeShoppingWindow<frmShopListExport>;
-    if (name == QLatin1String("ViewRecipes"))
-        return makeShoppingWindow<frmViewRecipes>;
-    if (name == QLatin1String("EmailShoppingList"))
-        return makeShoppingWindow<frmShopListEmail>;
-    if (name == QLatin1String("CreateShoppingList"))
-        return makeShoppingWindow<frmShoplistName>;
-    if (name == QLatin1String("SelectShoppingList"))
-        return makeShoppingWindow<frmSelectShoppingList>;
-    if (name == QLatin1String("OptionsShopping"))
-        return makeShoppingWindow<frmOptionsShopping>;
-    if (name == QLatin1String("AddCoupon"))
-        return makeShoppingWindow<frmAddCoupon>;
-    return nullptr;
+    return Panels::PanelDialog::windowNamed(
+        name, {
+                  {"AddIngredient", makeShoppingWindow<frmAddIngredient>},
+                  {"AskPrintType", makeShoppingWindow<frmShoplistAskPrint>},
+                  {"AdvancedReconcile", makeShoppingWindow<frmReconcileAdvanced>},
+                  {"QuickReconcile", makeShoppingWindow<frmReconcileQuick>},
+                  {"Scheduler", makeShoppingWindow<frmScheduler>},
+                  {"ShopListExport", makeShoppingWindow<frmShopListExport>},
+                  {"ViewRecipes", makeShoppingWindow<frmViewRecipes>},
+                  {"EmailShoppingList", makeShoppingWindow<frmShopListEmail>},
+                  {"CreateShoppingList", makeShoppingWindow<frmShoplistName>},
+                  {"SelectShoppingList", makeShoppingWindow<frmSelectShoppingList>},
+                  {"OptionsShopping", makeShoppingWindow<frmOptionsShopping>},
+                  {"AddCoupon", makeShoppingWindow<frmAddCoupon>},
+              });
 }
 
 std::vector<Panels::PanelDialog::Form> shoppingForms()

@@ -764,6 +764,8 @@ void ShoppingDetails::taskItemClicked(ExplorerBarItem* item)
         {QStringLiteral("itmEmail"), [](ShoppingDetails& panel, auto&) { panel.EmailList(); }},
         {QStringLiteral("itmScheduler"),
          [](ShoppingDetails& panel, auto&) { panel.EditSchedule(); }},
+        {QStringLiteral("itmShopWizard"),
+         [](ShoppingDetails& panel, auto&) { panel.StartShoppingWizard(); }},
         {QStringLiteral("itmCabinet"), task("TaskCabinetList")},
         {QStringLiteral("itmInventory"), task("TaskInventoryList")},
         {QStringLiteral("itmShopList"), task("TaskShoppingList")},

@@ -105,6 +105,8 @@ public:
     void ExportList();
     void EmailList();
     void EditSchedule();
+    // The optional shopping wizard on the saved list; the list it worked on is shown afresh.
+    void StartShoppingWizard();
     // After a save: the shopping advisor's coupons, then the coupon dialog for the lines.
     void ShowCouponAdvisor();
     // The page named by a task item's tag ("General", "Ingredients" or "Recipes").

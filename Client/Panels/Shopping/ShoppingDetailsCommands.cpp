@@ -7,6 +7,7 @@
 
 #include <Application.h>
 #include <Category.h>
+#include <Component.h>
 #include <FlatButton.h>
 #include <Ingredient.h>
 #include <IngredientMeasure.h>
@@ -489,6 +490,41 @@ void ShoppingDetails::EditSchedule()
     const bool answered = raiseForm(QStringLiteral("FormScheduler"));
     if (guard.alive() && answered)
         setIsChanged(true);
+}
+
+void ShoppingDetails::StartShoppingWizard()
+{
+    const QString wizardClass = QStringLiteral("kvtwwshp.Wizard");
+    std::unique_ptr<QObject> wizard;
+    Platform::guardLoadStep("start the shopping wizard", "the task does nothing",
+                            [&] { wizard.reset(Platform::Component::create(wizardClass)); });
+    if (!wizard)
+        return;
+    const Platform::LifeGuard guard(this);
+    // The wizard reads the list from the database: what is on screen is saved first.
+    SaveList(true);
+    if (!guard.alive())
+        return;
+    Platform::guardCommand("run the shopping wizard", "the list stays as shown", [&] {
+        Platform::Component::setProperty(wizard.get(), QStringLiteral("Application"),
+                                         QVariant::fromValue<QObject*>(library().application()));
+        Platform::Component::setProperty(wizard.get(), QStringLiteral("Language"),
+                                         QVariant::fromValue<QObject*>(library().helper()));
+        Platform::Component::call(wizard.get(), QStringLiteral("LoadMe"), {});
+    });
+    if (!guard.alive())
+        return;
+    ShoppingList* bound = shoppingList();
+    const qint32 made = Vb::CLng(wizard->property("ID"));
+    if (!bound || made <= 0 || wizard->property("Canceled").toBool() || made != bound->ID())
+        return;
+    TW3Lib::Application* application = library().application();
+    std::unique_ptr<ShoppingList> stored(application
+                                             ? qobject_cast<ShoppingList*>(application->GetItem(
+                                                   TW3Lib::twItemType::ShoppingList, made))
+                                             : nullptr);
+    if (stored)
+        showOwnRecord(std::move(stored));
 }
 
 // ---- The template and the category -----------------------------------------------------------

@@ -3,9 +3,11 @@
 #include "ShoppingGridRows.h"
 
 #include <Aisle.h>
+#include <Conversion.h>
 #include <GridSortObject.h>
 #include <Helper.h>
 #include <Hyperlink.h>
+#include <Ingredient.h>
 #include <ShoppingListIngredient.h>
 #include <ShoppingListIngredients.h>
 #include <Variant.h>
@@ -21,6 +23,9 @@ namespace {
 constexpr int kLinesIconWidth = 19;
 constexpr int kCapacityPadding = 12; // the cell's margins either side of its text
 constexpr qint32 kLinesRed = 0xFF;
+// Why a line is flagged: a unit the ingredient has no measure in, or no unit and no "each".
+constexpr qint32 kUnitFlagText = 48630;
+constexpr qint32 kNoUnitFlagText = 48631;
 
 struct LinesColumn
 {
@@ -98,6 +103,18 @@ void ShoppingLinesGrid::fill(TW3Lib::ShoppingListIngredients* lines)
     m_grid->setRedraw(true);
 }
 
+// A flagged line's unit relates to no measure of its ingredient: it is neither weighed nor
+// added to the ingredient's other lines.
+QString ShoppingLinesGrid::whyFlagged(TW3Lib::ShoppingListIngredient& line) const
+{
+    TW3Lib::Ingredient* ingredient = line.Ingredient();
+    const QString name = ingredient ? ingredient->Name() : QString();
+    TW3Lib::Conversion* unit = line.UnitID() > 0 ? line.Unit() : nullptr;
+    if (!unit)
+        return m_text(kNoUnitFlagText).arg(name);
+    return m_text(kUnitFlagText).arg(name, unit->Name());
+}
+
 bool ShoppingLinesGrid::marked(int row, const char* key) const
 {
     return m_grid->CellItemData(row, QLatin1String(key)) != 0;
@@ -113,6 +130,10 @@ void ShoppingLinesGrid::writeRow(int row, TW3Lib::ShoppingListIngredient& line)
         m_grid->setCellText(row, column("Aisle"), aisle ? aisle->Name() : QString());
         m_grid->setCellItemData(row, column("Aisle"), aisle ? aisle->ID() : 0);
         m_grid->setCellTextAlign(row, column("Aisle"), ShoppingGridRows::kTextFlags);
+    });
+    ShoppingGridRows::writeRowStep("the line's flag", [&] {
+        m_grid->setCellToolTip(row, column("Flag"),
+                               marked(row, "Flag") ? whyFlagged(line) : QString());
     });
     // A line without a cost shows its cost and total in red.
     ShoppingGridRows::writeRowStep("the line's colours", [&] {

@@ -57,6 +57,7 @@ public:
 private:
     int column(const char* key) const;
     bool marked(int row, const char* key) const;
+    QString whyFlagged(TW3Lib::ShoppingListIngredient& line) const;
     void fitCapacity(int row);
 
     vbalGrid* m_grid;

@@ -122,6 +122,7 @@ ShoppingReconcile::ShoppingReconcile(QWidget* parent)
 {
     setObjectName(kReconcileName);
     resize(741, 595);
+    declareCommands();
     m_recForm->setObjectName(QStringLiteral("recForm"));
     m_recForm->setGeometry(kReconcileGridLeft, 420, 562, kReconcileFormHeight);
     m_recForm->hide();

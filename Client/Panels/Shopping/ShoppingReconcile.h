@@ -3,6 +3,7 @@
 #include "ShoppingReconcileLines.h"
 
 #include <DetailsChrome.h>
+#include <ListCommands.h>
 #include <PanelControl.h>
 #include <ShoppingList.h>
 #include <ShoppingListIngredient.h>
@@ -90,6 +91,9 @@ private:
     void checkMenu();
     void formToggled();
     void taskItemClicked(ExplorerBarItem* item);
+    void declareCommands();
+    void declareSortCommands(const QString& sort);
+    void declareViewCommands(const QString& view);
     void showPopupBelow(const QString& menu, QWidget* below);
     void keepFocus();
     void gridPressed(int button, int x, int y);
@@ -102,6 +106,7 @@ private:
     bool handleKey(int key);
 
     Panels::DetailsChrome m_chrome;
+    Panels::ListCommands m_commands;
     kvcmctl1::Hyperlink* m_lnkView;
     QCheckBox* m_chkForm;
     vbalGrid* m_grdIngredients;

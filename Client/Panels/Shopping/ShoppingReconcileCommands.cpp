@@ -13,6 +13,7 @@
 #include <FlatButton.h>
 #include <Hyperlink.h>
 #include <Ingredient.h>
+#include <KeyedActions.h>
 #include <LibraryContext.h>
 #include <LifeGuard.h>
 #include <Parameters.h>
@@ -61,17 +62,16 @@ void ShoppingReconcile::taskItemClicked(ExplorerBarItem* item)
     Platform::guardCommand("reconcile task", "the panel stays as it was", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickTask);
-        const QString key = item->Key();
-        if (key == QLatin1String("itmDetails"))
-            OpenList();
-        else if (key == QLatin1String("itmDelete"))
-            DeleteList();
-        else if (key == QLatin1String("itmCabinet"))
-            emit Task(QStringLiteral("TaskCabinetList"), nullptr);
-        else if (key == QLatin1String("itmInventory"))
-            emit Task(QStringLiteral("TaskInventoryList"), nullptr);
-        else if (key == QLatin1String("itmShopList"))
-            emit Task(QStringLiteral("TaskShoppingList"), nullptr);
+        Panels::runKeyed(
+            item->Key(),
+            {
+                {"itmDetails", [this] { OpenList(); }},
+                {"itmDelete", [this] { DeleteList(); }},
+                {"itmCabinet", [this] { emit Task(QStringLiteral("TaskCabinetList"), nullptr); }},
+                {"itmInventory",
+                 [this] { emit Task(QStringLiteral("TaskInventoryList"), nullptr); }},
+                {"itmShopList", [this] { emit Task(QStringLiteral("TaskShoppingList"), nullptr); }},
+            });
     });
 }
 
@@ -99,45 +99,58 @@ void ShoppingReconcile::ButtonClick(CommandBarButton* button)
     Platform::guardCommand("reconcile menu command", "the panel stays as it was", [&] {
         if (TW3Lib::Application* application = library().application())
             application->PlaySound(TW3Lib::twSoundClickMenu);
-        const QString key = button->Key();
-        const QString sort = QStringLiteral("popShoppingReconcileSort_");
-        const QString view = QStringLiteral("popShoppingReconcileView_");
-        const int row = m_grdIngredients->SelectedRow();
-        if (key == QLatin1String("popShoppingReconcileTitle_List"))
-            emit Task(QStringLiteral("TaskShoppingList"), nullptr);
-        else if (key == QLatin1String("popShoppingReconcileTitle_Add"))
-            emit Task(QStringLiteral("TaskShoppingListChange"), nullptr);
-        else if (key == QLatin1String("popShoppingReconcileTitle_Delete"))
-            DeleteList();
-        else if (key == QLatin1String("popShoppingReconcileIngredient_Edit"))
-            EditLine(row, m_grdIngredients->SelectedCol());
-        else if (key == QLatin1String("popShoppingReconcileIngredient_Reconcile") ||
-                 key == QLatin1String("popShoppingReconcileType_Ingredient"))
-            ReconcileLine(row, true);
-        else if (key == QLatin1String("popShoppingReconcileType_List"))
-            ReconcileTicked();
-        else if (key == QLatin1String("popShoppingReconcileIngredient_Details"))
-            ShowIngredient();
-        else if (key == QLatin1String("popShoppingReconcileIngredient_Supplier"))
-            ShowSupplier(QStringLiteral("TaskSupplierChange"));
-        else if (key == QLatin1String("popShoppingReconcileIngredient_Coupons"))
-            ShowSupplier(QStringLiteral("TaskCouponList"));
-        else if (key == sort + QLatin1String("Asc") || key == sort + QLatin1String("Desc"))
-            m_lines.sortRows(m_lines.sortBy(), key.mid(sort.size()));
-        else if (key.startsWith(sort))
-            m_lines.sortRows(key.mid(sort.size()), m_lines.sortOrder());
-        else if (key == view + QLatin1String("Reconciled"))
-            m_lines.applyView(m_lines.filterName(), true);
-        else if (key.startsWith(view)) {
-            const QString name = key.mid(view.size());
-            if (QStringList{QStringLiteral("All"), QStringLiteral("Invalid"),
-                            QStringLiteral("Perish"), QStringLiteral("Cabinet")}
-                    .contains(name))
-                m_lines.applyView(name, true);
-            else
-                m_lines.applyColumns(name);
-        }
+        m_commands.run(*button);
         checkMenu();
+    });
+}
+
+void ShoppingReconcile::declareCommands()
+{
+    const QString menu = QStringLiteral("popShoppingReconcile");
+    m_commands.add(menu + QStringLiteral("Title_List"),
+                   [this] { emit Task(QStringLiteral("TaskShoppingList"), nullptr); });
+    m_commands.add(menu + QStringLiteral("Title_Add"),
+                   [this] { emit Task(QStringLiteral("TaskShoppingListChange"), nullptr); });
+    m_commands.add(menu + QStringLiteral("Title_Delete"), [this] { DeleteList(); });
+    m_commands.add(menu + QStringLiteral("Ingredient_Edit"), [this] {
+        EditLine(m_grdIngredients->SelectedRow(), m_grdIngredients->SelectedCol());
+    });
+    const auto reconcileChosen = [this] { ReconcileLine(m_grdIngredients->SelectedRow(), true); };
+    m_commands.add(menu + QStringLiteral("Ingredient_Reconcile"), reconcileChosen);
+    m_commands.add(menu + QStringLiteral("Type_Ingredient"), reconcileChosen);
+    m_commands.add(menu + QStringLiteral("Type_List"), [this] { ReconcileTicked(); });
+    m_commands.add(menu + QStringLiteral("Ingredient_Details"), [this] { ShowIngredient(); });
+    m_commands.add(menu + QStringLiteral("Ingredient_Supplier"),
+                   [this] { ShowSupplier(QStringLiteral("TaskSupplierChange")); });
+    m_commands.add(menu + QStringLiteral("Ingredient_Coupons"),
+                   [this] { ShowSupplier(QStringLiteral("TaskCouponList")); });
+    declareSortCommands(menu + QStringLiteral("Sort_"));
+    declareViewCommands(menu + QStringLiteral("View_"));
+}
+
+// "…Sort_Asc" and "…Sort_Desc" keep the column; "…Sort_<column>" keeps the order.
+void ShoppingReconcile::declareSortCommands(const QString& sort)
+{
+    for (const char* order : {"Asc", "Desc"}) {
+        const QString text = QLatin1String(order);
+        m_commands.add(sort + text, [this, text] { m_lines.sortRows(m_lines.sortBy(), text); });
+    }
+    m_commands.addPrefix(sort, [this, sort](CommandBarButton& button) {
+        m_lines.sortRows(button.Key().mid(sort.size()), m_lines.sortOrder());
+    });
+}
+
+// The filters show their rows again; any other entry of the view menu names a column set.
+void ShoppingReconcile::declareViewCommands(const QString& view)
+{
+    m_commands.add(view + QStringLiteral("Reconciled"),
+                   [this] { m_lines.applyView(m_lines.filterName(), true); });
+    for (const char* filter : {"All", "Invalid", "Perish", "Cabinet"}) {
+        const QString name = QLatin1String(filter);
+        m_commands.add(view + name, [this, name] { m_lines.applyView(name, true); });
+    }
+    m_commands.addPrefix(view, [this, view](CommandBarButton& button) {
+        m_lines.applyColumns(button.Key().mid(view.size()));
     });
 }
 

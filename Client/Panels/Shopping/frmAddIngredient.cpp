@@ -12,6 +12,7 @@
 #include <Helper.h>
 #include <Ingredient.h>
 #include <IngredientBoxChoice.h>
+#include <IngredientMeasure.h>
 #include <IngredientMeasures.h>
 #include <LeaveChecks.h>
 #include <LibraryContext.h>
@@ -320,7 +321,27 @@ void frmAddIngredient::followChosenIngredient(bool changed)
             m_untInfo->setCustomFilter(false);
         m_untInfo->ClickCustom();
     });
+    if (ingredient && changed) {
+        Platform::guardLoadStep("the ingredient's own unit", "the unit stays as it was",
+                                [&] { offerOwnUnit(ingredient); });
+    }
     updateButtons();
+}
+
+// Without a reorder unit, the unit first offered is the ingredient's own: its default
+// measure's, else the each of what is counted (apples by the each, not the teaspoon), else
+// its first measure's.
+void frmAddIngredient::offerOwnUnit(TW3Lib::Ingredient* ingredient)
+{
+    constexpr qint32 kEachUnit = 124;
+    TW3Lib::Conversion* reorderUnit = ingredient->ReorderUnit();
+    TW3Lib::IngredientMeasures* measures = ingredient->Measures();
+    if ((reorderUnit && reorderUnit->ID() > 0) || !measures || measures->Count() == 0)
+        return;
+    TW3Lib::IngredientMeasure* own = measures->Default();
+    if (!own)
+        own = measures->ItemByUnitID(kEachUnit);
+    m_untInfo->setUnitID((own ? own : measures->item(1))->UnitID());
 }
 
 void frmAddIngredient::proposeQuantity(TW3Lib::Ingredient* ingredient)
@@ -471,13 +492,12 @@ void frmAddIngredient::aisleChosen()
     updateButtons();
 }
 
-// A line needs an ingredient, an aisle, a unit, a quantity and a cost other than 0; the shop is
-// optional: a cook who has entered no shop still buys things.
+// A line needs an ingredient, a unit and a quantity; the shop, the aisle and the cost are
+// optional: a cook who has entered no shop and no price still buys things.
 void frmAddIngredient::updateButtons()
 {
-    okButton()->setEnabledProperty(m_untInfo->Cost().toDouble() != 0 && m_untInfo->UnitID() != 0 &&
+    okButton()->setEnabledProperty(m_untInfo->UnitID() != 0 &&
                                    m_cboIngredients->shownIndex() >= 0 &&
-                                   m_cboAisles->currentIndex() >= 0 &&
                                    m_untInfo->IsQuantityValid());
     m_chkOverride->setEnabled(m_untInfo->ActualUnitID() > 0 && m_untInfo->Weight().toDouble() > 0);
 }

@@ -73,6 +73,7 @@ private:
     void restoreEditedLine();
     void followChosenIngredient(bool changed);
     void proposeQuantity(TW3Lib::Ingredient* ingredient);
+    void offerOwnUnit(TW3Lib::Ingredient* ingredient);
     // The supplier list: every supplier, or with the box ticked those that sell the ingredient
     // the box has selected; the supplier chosen before stays chosen when it is listed.
     void listSuppliers();

@@ -179,10 +179,10 @@ void frmReconcileQuick::fillRows()
     m_grid->Clear();
     for (TW3Lib::ShoppingListIngredient* line : *m_list->Ingredients()) {
         bool offered = false;
-        // A line bought at a cost nobody entered is still bought: only a line whose unit
-        // relates to nothing is left out.
+        // Only a priced line whose unit relates to something is booked in one step; the
+        // others are left to the full reconcile.
         Platform::guardLoadStep("judge a line for the quick reconcile", "the line is left out",
-                                [&] { offered = line->IsValid(); });
+                                [&] { offered = line->IsValid() && line->Cost() > 0; });
         if (!offered)
             continue;
         const int row = m_grid->AddRow();

@@ -14,6 +14,7 @@
 #include <LifeGuard.h>
 #include <ListChrome.h>
 #include <ListRow.h>
+#include <ListStatements.h>
 #include <Parameters.h>
 #include <RecordMode.h>
 #include <ResultsModel.h>
@@ -267,8 +268,7 @@ void CouponList::StartCouponSearch()
         values = {id};
         if (m_report)
             m_report->setProperty("SQL", m_report->property("SQL").toString() +
-                                             QStringLiteral(" WHERE SupplierID = ") +
-                                             QString::number(id));
+                                             TW3Lib::ListStatements::supplierCouponsCondition(id));
     }
     const Platform::LifeGuard guard(this);
     runListSearch(statement, values);

@@ -21,15 +21,13 @@ template <typename Window> Panels::DialogWindow* makeSupplierWindow(Panels::Libr
 Panels::PanelDialog::WindowFactory supplierWindowOf(const QString& name)
 {
     using namespace pnlSuppliers;
-    if (name == QLatin1String("AddIngredient"))
-        return makeSupplierWindow<frmAddIngredient>;
-    if (name == QLatin1String("AddCoupon"))
-        return makeSupplierWindow<frmAddCoupon>;
-    if (name == QLatin1String("AddSupplier"))
-        return makeSupplierWindow<frmAddSupplier>;
-    if (name == QLatin1String("SelectAisle"))
-        return makeSupplierWindow<frmSelectAisle>;
-    return nullptr;
+    return Panels::PanelDialog::windowNamed(
+        name, {
+                  {"AddIngredient", makeSupplierWindow<frmAddIngredient>},
+                  {"AddCoupon", makeSupplierWindow<frmAddCoupon>},
+                  {"AddSupplier", makeSupplierWindow<frmAddSupplier>},
+                  {"SelectAisle", makeSupplierWindow<frmSelectAisle>},
+              });
 }
 
 std::vector<Panels::PanelDialog::Form> supplierForms()

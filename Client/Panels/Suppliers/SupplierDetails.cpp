@@ -187,7 +187,16 @@ void SupplierDetails::declareWineryFields()
             },
             [figure](Supplier& record) {
                 const QString typed = figure.box->text().trimmed();
-                (record.*figure.set)(typed.isEmpty() ? QVariant() : QVariant(typed.toInt()));
+                if (!typed.isEmpty()) {
+                    (record.*figure.set)(QVariant(typed.toInt()));
+                    return;
+                }
+                // Its small-number column takes no Null: a figure left blank stays as it was
+                // when it is not known, and a known one cleared becomes 0, which reads as not
+                // known.
+                const QVariant stored = (record.*figure.get)();
+                if (!Vb::isBlank(stored) && Vb::CLng(stored) != 0)
+                    (record.*figure.set)(QVariant(0));
             },
             [figure]() -> qint32 {
                 const QString typed = figure.box->text().trimmed();

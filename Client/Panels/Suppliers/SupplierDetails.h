@@ -9,8 +9,10 @@
 class ExplorerBarItem;
 class SupplierLines;
 namespace TW3Lib {
+class Ingredient;
+class IngredientMeasure;
 class Supplier;
-}
+} // namespace TW3Lib
 
 // The supplier editor: what a supplier sells (ingredients with aisle, pack and cost), the
 // order in which its aisles are walked, its wine-producer details and its address, contact
@@ -82,9 +84,9 @@ private:
     void showSaveRefusal(qint32 status);
 
     void chooseTemplate();
+    static TW3Lib::IngredientMeasure* defaultMeasure(TW3Lib::Ingredient& ingredient);
 
     SupplierDetailsForm m_form;
     SupplierLines* m_lines;
     Panels::DetailsFields<TW3Lib::Supplier> m_fields;
-    QList<qint32> m_droppedIngredients;
 };

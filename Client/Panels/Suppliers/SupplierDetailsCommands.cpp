@@ -109,58 +109,64 @@ void SupplierDetails::ShowSupplierCoupons()
 
 // ---- Favourite ingredients --------------------------------------------------------------------
 
+// The pane always goes on: kinds other than ingredients are taken as nothing added.
 void SupplierDetails::FavoritesAddStarted(int ItemType, bool* Cancel)
 {
-    m_droppedIngredients.clear();
-    const bool refused = ItemType != kFavouriteIngredient || !supplier();
+    if (ItemType == kFavouriteIngredient)
+        emit Stat(services().text(8155), -1);
+    m_form.grdIngredients->setRedraw(false);
     if (Cancel)
-        *Cancel = refused;
+        *Cancel = false;
 }
 
+// Each ingredient comes with its default measure (else its first): one of it at the measure's
+// cost, weight and actual unit; one without measures has no unit and costs nothing. One the
+// supplier sells already is refused with its message.
 void SupplierDetails::FavoritesItemAdded(int ItemType, qint32 ItemID)
 {
-    if (ItemType == kFavouriteIngredient && ItemID > 0)
-        m_droppedIngredients << ItemID;
+    TW3Lib::Application* application = library().application();
+    if (ItemType != kFavouriteIngredient || ItemID <= 0 || !application || !supplier())
+        return;
+    std::unique_ptr<TW3Lib::Ingredient> ingredient(qobject_cast<TW3Lib::Ingredient*>(
+        application->GetItem(TW3Lib::twItemType::Ingredient, ItemID)));
+    if (!ingredient)
+        return;
+    SupplierLines::Pack pack;
+    pack.aisleId = ingredient->AisleID();
+    pack.quantity = 1;
+    if (TW3Lib::IngredientMeasure* measure = defaultMeasure(*ingredient)) {
+        pack.cost = measure->Cost();
+        pack.unitId = measure->UnitID();
+        pack.weight = measure->Weight();
+        pack.weightUnitId = measure->ActualUnitID();
+    }
+    const Platform::LifeGuard guard(this);
+    m_lines->AddIngredientLine(*ingredient, pack);
+    if (guard.alive())
+        EnableCommands();
 }
 
-// Each ingredient comes with its default measure (else its first), one of it at its cost; one
-// without measures has no unit and costs nothing.
 void SupplierDetails::FavoritesAddEnded(int ItemType)
 {
-    TW3Lib::Application* application = library().application();
-    TW3Lib::SupplierIngredients* lines = supplier() ? supplier()->Ingredients() : nullptr;
-    if (ItemType != kFavouriteIngredient || !application || !lines)
-        return;
-    const QList<qint32> ids = m_droppedIngredients;
-    m_droppedIngredients.clear();
-    bool added = false;
-    for (qint32 id : ids) {
-        if (lines->ItemByIngredientID(id))
-            continue;
-        std::unique_ptr<TW3Lib::Ingredient> ingredient(qobject_cast<TW3Lib::Ingredient*>(
-            application->GetItem(TW3Lib::twItemType::Ingredient, id)));
-        if (!ingredient)
-            continue;
-        TW3Lib::IngredientMeasures* measures = ingredient->Measures();
-        TW3Lib::IngredientMeasure* chosen = nullptr;
-        for (int index = 1; measures && index <= measures->Count() && !chosen; ++index) {
-            auto* measure = qobject_cast<TW3Lib::IngredientMeasure*>(measures->Item(index));
-            if (measure && measure->IsDefault())
-                chosen = measure;
-        }
-        if (!chosen && measures && measures->Count() > 0)
-            chosen = qobject_cast<TW3Lib::IngredientMeasure*>(measures->Item(1));
-        const qint32 unitId = chosen ? chosen->UnitID() : 0;
-        const double cost = chosen ? chosen->Cost() : 0.0;
-        if (lines->Add(id, ingredient->AisleID(), cost, 1, unitId))
-            added = true;
+    m_lines->sortIngredients();
+    m_form.grdIngredients->setRedraw(true);
+    if (ItemType == kFavouriteIngredient)
+        emit Stat(services().text(8154), -1);
+    setIsChanged(true);
+    EnableCommands();
+}
+
+TW3Lib::IngredientMeasure* SupplierDetails::defaultMeasure(TW3Lib::Ingredient& ingredient)
+{
+    TW3Lib::IngredientMeasures* measures = ingredient.Measures();
+    if (!measures || measures->Count() == 0)
+        return nullptr;
+    for (int index = 1; index <= measures->Count(); ++index) {
+        auto* measure = qobject_cast<TW3Lib::IngredientMeasure*>(measures->Item(index));
+        if (measure && measure->IsDefault())
+            return measure;
     }
-    if (added) {
-        m_lines->fill();
-        setIsChanged(true);
-        EnableCommands();
-    }
-    emit Stat(services().text(8154), 0);
+    return qobject_cast<TW3Lib::IngredientMeasure*>(measures->Item(1));
 }
 
 // ---- The template -------------------------------------------------------------------------------

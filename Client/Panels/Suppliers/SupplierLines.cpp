@@ -340,8 +340,20 @@ bool SupplierLines::takeIngredientAnswer(bool adding)
     return true;
 }
 
+void SupplierLines::AddIngredientLine(TW3Lib::Ingredient& ingredient, const Pack& pack)
+{
+    TW3Lib::Supplier* shown = m_editing.supplier();
+    TW3Lib::SupplierIngredients* lines = shown ? shown->Ingredients() : nullptr;
+    if (!lines || !addLine(*lines, ingredient, pack, false))
+        return;
+    if (pack.aisleId > 0)
+        bringAisleIn(pack.aisleId);
+    m_editing.markChanged();
+}
+
 SupplierIngredient* SupplierLines::addLine(TW3Lib::SupplierIngredients& lines,
-                                           TW3Lib::Ingredient& ingredient, const Pack& pack)
+                                           TW3Lib::Ingredient& ingredient, const Pack& pack,
+                                           bool sorted)
 {
     if (ingredientRowOf(ingredient.ID()) > 0) {
         m_editing.panel().services().tell(kDuplicateIngredientText,
@@ -354,7 +366,8 @@ SupplierIngredient* SupplierLines::addLine(TW3Lib::SupplierIngredients& lines,
         return nullptr;
     teachIngredient(ingredient, pack, true);
     writeIngredientRow(m_grids.ingredients->AddRow(), *line);
-    sortIngredients();
+    if (sorted)
+        sortIngredients();
     return line;
 }
 

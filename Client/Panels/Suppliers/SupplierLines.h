@@ -36,6 +36,17 @@ public:
 
     SupplierLines(SupplierEditing& editing, const Grids& grids);
 
+    // A line's pack as the dialog answers it.
+    struct Pack
+    {
+        qint32 aisleId = 0;
+        double cost = 0;
+        QVariant quantity;
+        qint32 unitId = 0;
+        double weight = 0;
+        qint32 weightUnitId = 0;
+    };
+
     void addColumns(Resource::Helper* helper);
     void fill();
     void clear();
@@ -46,6 +57,10 @@ public:
     void EditIngredient();
     void RemoveIngredients(bool all);
     void GoToIngredient();
+    // A line for the ingredient in that pack, unless the supplier sells it already (then its
+    // message); the rows are left unsorted for the caller.
+    void AddIngredientLine(TW3Lib::Ingredient& ingredient, const Pack& pack);
+    void sortIngredients();
     // Aisles: added at the end or each below the chosen row through "FormSelectAisle"; moved
     // up (-1) or down (1); removed after a question.
     void AddAisles(bool insert);
@@ -60,27 +75,16 @@ public:
     void declareCommands(Panels::ListCommands& commands);
 
 private:
-    // A line's pack as the dialog answers it.
-    struct Pack
-    {
-        qint32 aisleId = 0;
-        double cost = 0;
-        QVariant quantity;
-        qint32 unitId = 0;
-        double weight = 0;
-        qint32 weightUnitId = 0;
-    };
-
     void addMeasureChoices(Parameters& bag) const;
     TW3Lib::SupplierIngredient* addLine(TW3Lib::SupplierIngredients& lines,
-                                        TW3Lib::Ingredient& ingredient, const Pack& pack);
+                                        TW3Lib::Ingredient& ingredient, const Pack& pack,
+                                        bool sorted = true);
     TW3Lib::SupplierIngredient* changeLine(const Pack& pack);
     void teachIngredient(TW3Lib::Ingredient& ingredient, const Pack& pack, bool adding);
     void ingredientChosen();
     void writeIngredientRow(int row, TW3Lib::SupplierIngredient& line);
     void writeAisleRow(int row, TW3Lib::SupplierAisle& line);
     void bringAisleIn(qint32 aisleId);
-    void sortIngredients();
     void renumberAisles();
     int aisleRowOf(qint32 aisleId) const;
     int ingredientRowOf(qint32 ingredientId) const;

@@ -16,6 +16,7 @@
 #include "PackageDocument.h"
 #include "PackageExporter.h"
 #include "PackagePublisher.h"
+#include "RecipeDocuments.h"
 #include "RecipeText.h"
 #include "ShoppingExport.h"
 #include "ShoppingListCalendar.h"
@@ -482,6 +483,7 @@ bool DataExport::exportCalendar(qint32 dataKinds, qint32 exportFile)
 
 bool DataExport::exportRecipeFiles(qint32 exportFile)
 {
+    m_failedItems.clear();
     const Platform::LifeGuard self(this);
     const bool pages = exportFile == twExportFileWebPage;
     const bool filePerRecipe = pages || state().IsMultiple;
@@ -496,7 +498,10 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
         QList<qint64> ids;
         for (const RecipeItem& recipe : batch)
             ids.append(recipe.id);
-        const QStringList contents = RecipeText::asFiles(ids, pages);
+        // Web pages are made from their template; the text keeps the exchange layout the text
+        // import reads back.
+        const QStringList contents =
+            pages ? RecipeDocuments::documents(ids, true) : RecipeText::asFiles(ids, false);
         for (qsizetype index = 0; index < batch.size(); ++index) {
             const RecipeItem& recipe = batch.at(index);
             // A cancel keeps what was written so far; a closed wizard took the export along.
@@ -506,10 +511,11 @@ bool DataExport::exportRecipeFiles(qint32 exportFile)
                 files.commit(nullptr, nullptr);
                 return false;
             }
+            // A recipe whose file cannot be written is named at the end; the others go on.
             if (!filePerRecipe)
                 text += contents.at(index);
             else if (!addRecipeFile(exportFile, files, recipe.name, contents.at(index), error))
-                return fail(ErrFileAccess, error);
+                m_failedItems.append(recipe.name + QStringLiteral(" (") + error + QLatin1Char(')'));
             if (!self.yield()) {
                 files.commit(nullptr, nullptr);
                 return false;
@@ -536,14 +542,21 @@ bool DataExport::finishRecipeFiles(qint32 exportFile, FileBatch& files, const QS
     const Platform::LifeGuard self(this);
     QString error;
     QStringList written;
-    const bool committed = files.commit(&written, &error);
+    QStringList unnamed;
+    const bool committed = files.commitEach(&written, &unnamed, &error);
     for (const QString& path : std::as_const(written)) {
         emit WorkFile(path);
         if (!self.alive())
             return false;
     }
-    if (!committed)
+    for (const QString& path : std::as_const(unnamed))
+        m_failedItems.append(QFileInfo(path).completeBaseName() + QStringLiteral(" (") + error +
+                             QLatin1Char(')'));
+    if (!committed && unnamed.isEmpty())
         return fail(ErrFileAccess, error);
+    if (!m_failedItems.isEmpty())
+        return fail(ErrFileAccess, tr("These recipes could not be written: %1")
+                                       .arg(m_failedItems.join(QStringLiteral("; "))));
     if (text.trimmed().isEmpty())
         return true;
     ExportPath::prepare(exportFile, state().Folder, state().FileName);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace ImpExp {
@@ -102,6 +103,8 @@ private:
 
     ExportChoice m_choice;
     qint32 m_lastFileType = 0;
+    // The items of the run whose own files could not be written, with the reason.
+    QStringList m_failedItems;
     bool m_releaseGlobals = true;
 };
 

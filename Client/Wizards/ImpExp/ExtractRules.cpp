@@ -1,6 +1,7 @@
 #include "ExtractRules.h"
 
 #include "Application.h"
+#include "ExchangeLine.h"
 #include "ImportBatch.h"
 #include "ImportDestination.h"
 #include "ImportEnums.h"
@@ -75,17 +76,84 @@ const QRegularExpression& stepNumbering()
     return numbering;
 }
 
-// The steps without their numbers, when every step is numbered; as written otherwise.
-QStringList withoutStepNumbers(QStringList steps)
+struct DirectionStep
 {
-    const bool numbered = std::all_of(steps.begin(), steps.end(), [](const QString& step) {
-        return stepNumbering().match(step).hasMatch();
+    qint32 kind;
+    QString text;
+};
+
+// The text steps without their numbers, when every one is numbered; as written otherwise.
+// Headings carry no number.
+void withoutStepNumbers(QList<DirectionStep>& steps)
+{
+    const bool numbered = std::all_of(steps.begin(), steps.end(), [](const DirectionStep& step) {
+        return step.kind != TW3Lib::twRecipeText || stepNumbering().match(step.text).hasMatch();
     });
     if (!numbered)
-        return steps;
-    for (QString& step : steps)
-        step.remove(stepNumbering());
-    steps.removeAll(QString());
+        return;
+    for (DirectionStep& step : steps) {
+        if (step.kind == TW3Lib::twRecipeText)
+            step.text.remove(stepNumbering());
+    }
+    steps.removeIf([](const DirectionStep& step) { return step.text.isEmpty(); });
+}
+
+// A run of directions and the heading that opens it (empty for the run before the first).
+struct DirectionSection
+{
+    QString heading;
+    QString text;
+};
+
+// Meal-Master files, and ours, head parts of their directions with a line framed by dashes
+// ("MMMMM-----GLAZE-----"): the directions cut at such lines.
+QList<DirectionSection> directionSections(const QString& directions)
+{
+    const QString& format = state().CurrentFormat;
+    const bool headed =
+        format == QLatin1String("mealmaster") || format == QLatin1String("brindlecef");
+    if (!headed || !directions.contains(QLatin1String("----")))
+        return {{QString(), directions}};
+    QList<DirectionSection> sections{{}};
+    QStringList lines;
+    for (const QString& line : directions.split(ruleLineBreak)) {
+        const QString heading = ImportText::framedHeadingText(line);
+        if (heading.isEmpty()) {
+            lines.append(line);
+            continue;
+        }
+        sections.last().text = lines.join(ruleLineBreak);
+        lines.clear();
+        sections.append({heading, QString()});
+    }
+    sections.last().text = lines.join(ruleLineBreak);
+    return sections;
+}
+
+bool readingExchangeText()
+{
+    return state().CurrentFormat == QLatin1String("brindlecef");
+}
+
+// The steps of a run of directions, cut at the separator, each on one line. Our own exchange
+// text writes each step on one line as it is: its blanks stay.
+QStringList textSteps(const QString& text, const QString& separator)
+{
+    const bool asWritten = readingExchangeText();
+    const QStringList parts = separator.isEmpty() ? QStringList{text} : text.split(separator);
+    QStringList steps;
+    for (const QString& part : parts) {
+        if (ImportText::trimSpaces(part).isEmpty())
+            continue;
+        QString step = part;
+        step.replace(ruleLineBreak, QStringLiteral(" "));
+        // A recipe cut off before its end mark leaves half a line break at the end of its text.
+        step.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        step = ImportText::trimSpaces(asWritten ? step : ImportText::clean(step));
+        if (!step.isEmpty())
+            steps.append(step);
+    }
     return steps;
 }
 
@@ -361,35 +429,35 @@ QString ExtractRules::extractProcedures(const QString& text, const QString& spli
         });
         kept = lines.join(ruleLineBreak);
     }
-    const QStringList parts = separator.isEmpty() ? QStringList{kept} : kept.split(separator);
-    QStringList steps;
-    for (const QString& part : parts) {
-        if (ImportText::trimSpaces(part).isEmpty())
-            continue;
-        QString step = part;
-        step.replace(ruleLineBreak, QStringLiteral(" "));
-        // A recipe cut off before its end mark leaves half a line break at the end of its text.
-        step.replace(QLatin1Char('\r'), QLatin1Char(' '))
-            .replace(QLatin1Char('\n'), QLatin1Char(' '));
-        step = ImportText::trimSpaces(ImportText::clean(step));
-        if (!step.isEmpty())
-            steps.append(step);
+    QList<DirectionStep> steps;
+    for (const DirectionSection& section : directionSections(kept)) {
+        if (!section.heading.isEmpty())
+            steps.append({TW3Lib::twRecipeHeader, section.heading});
+        for (const QString& step : textSteps(section.text, separator))
+            steps.append({TW3Lib::twRecipeText, step});
     }
-    steps = withoutStepNumbers(steps);
-    for (QString& step : steps) {
-        step[0] = step.at(0).toUpper();
-        if (separator == QLatin1String("."))
-            step += QLatin1Char('.');
+    withoutStepNumbers(steps);
+    const bool asWritten = readingExchangeText();
+    QStringList texts;
+    for (DirectionStep& step : steps) {
+        if (step.kind == TW3Lib::twRecipeText && asWritten) {
+            step.text = ExchangeLine::unescaped(step.text);
+        } else if (step.kind == TW3Lib::twRecipeText) {
+            step.text[0] = step.text.at(0).toUpper();
+            if (separator == QLatin1String("."))
+                step.text += QLatin1Char('.');
+        }
+        texts.append(step.text);
     }
     TW3Lib::Recipe* target = recipe();
     TW3Lib::RecipeProcedures* procedures =
         !steps.isEmpty() && target ? target->Procedures() : nullptr;
     if (procedures) {
         procedures->Clear();
-        for (const QString& step : steps)
-            procedures->Add(TW3Lib::twRecipeText, step);
+        for (const DirectionStep& step : steps)
+            procedures->Add(step.kind, step.text);
     }
-    return steps.join(QChar(17));
+    return texts.join(QChar(17));
 }
 
 QString ExtractRules::extractCategories(const QString& text, const QString& split)

@@ -1,5 +1,7 @@
 #include "FileBatch.h"
 
+#include "ExportPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +45,10 @@ FileBatch::~FileBatch()
 bool FileBatch::add(const QString& path, const QByteArray& bytes, QString* error)
 {
     const QFileInfo target(path);
-    QTemporaryFile file(target.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    // The hidden name fits the file system as the target's own name does.
+    const QString pattern = QStringLiteral(".XXXXXX");
+    QTemporaryFile file(target.dir().filePath(
+        ExportPath::fittedName(QLatin1Char('.') + target.fileName(), pattern) + pattern));
     file.setAutoRemove(false);
     if (!file.open()) {
         if (error)
@@ -69,6 +74,16 @@ bool FileBatch::add(const QString& path, const QByteArray& bytes, QString* error
 
 bool FileBatch::commit(QStringList* written, QString* error)
 {
+    return name(written, nullptr, error);
+}
+
+bool FileBatch::commitEach(QStringList* written, QStringList* failed, QString* error)
+{
+    return name(written, failed, error);
+}
+
+bool FileBatch::name(QStringList* written, QStringList* failed, QString* error)
+{
     if (m_pending.isEmpty())
         return true;
     QSet<QString> folders;
@@ -82,14 +97,20 @@ bool FileBatch::commit(QStringList* written, QString* error)
     for (; named && next < m_pending.size(); ++next) {
         const Pending& file = m_pending.at(next);
         if (std::rename(QFile::encodeName(file.hidden).constData(),
-                        QFile::encodeName(file.target).constData()) != 0) {
-            if (error)
-                *error = systemError();
+                        QFile::encodeName(file.target).constData()) == 0) {
+            if (written)
+                written->append(file.target);
+            continue;
+        }
+        if (error)
+            *error = systemError();
+        if (!failed) {
             named = false;
             break;
         }
-        if (written)
-            written->append(file.target);
+        // The file that cannot take its name is told; the others still take theirs.
+        failed->append(file.target);
+        QFile::remove(file.hidden);
     }
     m_pending.remove(0, next);
     discard();
@@ -98,7 +119,7 @@ bool FileBatch::commit(QStringList* written, QString* error)
         if (!syncFolder(folder, true, named ? error : nullptr))
             named = false;
     }
-    return named;
+    return named && (!failed || failed->isEmpty());
 }
 
 void FileBatch::discard()

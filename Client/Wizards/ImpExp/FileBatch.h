@@ -23,11 +23,17 @@ public:
     // The paths the batch will write, so that unique names do not take one twice.
     const QSet<QString>& reserved() const { return m_reserved; }
     bool add(const QString& path, const QByteArray& bytes, QString* error);
-    // Syncs, then names every file; the paths named are in `written` (also on failure).
+    // Syncs, then names every file; the paths named are in `written` (also on failure). The
+    // first file that cannot take its name ends the naming: the files after it are dropped.
     bool commit(QStringList* written, QString* error);
+    // The same, but a file that cannot take its name is only listed in `failed`: every other
+    // file is named. False when any failed.
+    bool commitEach(QStringList* written, QStringList* failed, QString* error);
     void discard();
 
 private:
+    bool name(QStringList* written, QStringList* failed, QString* error);
+
     struct Pending
     {
         QString hidden;

@@ -14,11 +14,11 @@ namespace {
 // The tally's sentences, and the line that counts the problems the page leaves to the log.
 // The tally's sentence goes by whether one recipe or some were stored and skipped.
 constexpr qint32 txtRecipeTally = 46625;
-constexpr qint32 txtRecipeStoredTally = 46643;
-constexpr qint32 txtRecipeSkippedTally = 46644;
-constexpr qint32 txtRecipeStoredSkippedTally = 46645;
+constexpr qint32 txtRecipeStoredTally = 46647;
+constexpr qint32 txtRecipeSkippedTally = 46648;
+constexpr qint32 txtRecipeStoredSkippedTally = 46649;
 constexpr qint32 txtRecipesRead = 46639;
-constexpr qint32 txtRecipeRead = 46646;
+constexpr qint32 txtRecipeRead = 46650;
 constexpr qint32 txtMoreInTheLog = 46638;
 
 // A title as long as a line of a file would not fit the page.
@@ -56,6 +56,17 @@ void ImportReport::fileFailed(const QString& path, Reason reason, const QStringL
 void ImportReport::notice(const QString& path, Reason reason, const QStringList& details)
 {
     state().RecipeTally.notices.append(problemOf(path, false, QString(), reason, details));
+}
+
+void ImportReport::recipeNotice(const QString& path, const QString& title, Reason reason,
+                                const QStringList& details)
+{
+    state().RecipeTally.notices.append(problemOf(path, true, title, reason, details));
+}
+
+QString ImportReport::noReader(qint32 format)
+{
+    return translated(NoReader, {QString::number(format)});
 }
 
 QString ImportReport::text(const ImportState::Problem& problem, bool fullPath)

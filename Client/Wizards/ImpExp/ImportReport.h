@@ -30,13 +30,20 @@ public:
         ServingsNoNumber = 46635,
         RecipeDamaged = 46636,
         DocumentTooDeep = 46637,
+        QuantityUnread = 46643,
+        NoReader = 46644,
     };
 
     static void recipeFailed(const QString& path, const QString& title, Reason reason,
                              const QStringList& details = {});
     static void fileFailed(const QString& path, Reason reason, const QStringList& details = {});
     static void notice(const QString& path, Reason reason, const QStringList& details = {});
+    // What a recipe kept in another form than the file gave it; the recipe is stored.
+    static void recipeNotice(const QString& path, const QString& title, Reason reason,
+                             const QStringList& details = {});
 
+    // Why an import of a format that has no reader here read nothing.
+    static QString noReader(qint32 format);
     // A problem in the user's words, naming its file by name or, with `fullPath`, by path.
     static QString text(const ImportState::Problem& problem, bool fullPath = false);
     // How many recipes were read, stored, skipped and failed, then the first `listed` failures

@@ -34,6 +34,8 @@ struct ImportState
     // Recipes saved from MasterCook documents during one run, by name in lower case.
     QHash<QString, qint32> ImportedRecipes;
     QString CurrentFormat;
+    // The file being read, for what the run reports of it.
+    QString CurrentFile;
     QPointer<TW3Lib::Recipe> CurrentRecipe;
     // A recipe or a file the run could not take as it was, and why: the text of `reason`
     // (Data/Language) with the recipe's title, the file and `details` in its places.

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ImpExp::ImportText {
 
@@ -26,6 +27,14 @@ const std::array<char16_t, 256>& ansiCharacters()
 }
 
 constexpr qsizetype kTabWidth = 8;
+
+// A control character a file's text does not keep: every one but tab and the line breaks
+// (page breaks and stray marks of old editors would otherwise end up in a recipe's words).
+constexpr bool droppedControl(char16_t character)
+{
+    return (character < 0x20 && character != u'\t' && character != u'\r' && character != u'\n') ||
+           (character >= 0x7F && character <= 0x9F);
+}
 
 // Every line ends with CR LF and without trailing spaces, whatever system wrote the file, so
 // that the layouts' line breaks and blank lines meet. Tabs become spaces first. One pass over
@@ -64,6 +73,8 @@ QString normalisedLines(const Unit* in, qsizetype size, Decoded decoded, qsizety
             endLine();
             continue;
         }
+        if (droppedControl(character))
+            continue;
         if (written - lineStart >= MaxLineLength) {
             cut = true;
             continue;
@@ -202,6 +213,16 @@ bool isFramedHeading(QStringView line)
     return framed.match(line).hasMatch();
 }
 
+QString framedHeadingText(QStringView line)
+{
+    if (!line.contains(QLatin1String("----")) || !endsInDashes(line))
+        return QString();
+    static const QRegularExpression framed(
+        QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*([^-\\s].*?)\\s*-{2,}\\s*$"));
+    const QRegularExpressionMatch match = framed.match(line);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 bool continuesLineBefore(QStringView text)
 {
     return text.size() > 1 && text.startsWith(QLatin1Char('-')) && !text.endsWith(QLatin1Char('-'));
@@ -249,6 +270,42 @@ double number(const QString& text)
     return Vb::Val(text);
 }
 
+double leadingQuantity(QStringView text, qsizetype* length)
+{
+    // A whole number and a fraction, a fraction, or a decimal number.
+    static const QRegularExpression quantity(
+        QStringLiteral("^ *(?:(\\d+) +(\\d+)/(\\d+)(?![\\d/])|(\\d+)/(\\d+)(?![\\d/])|"
+                       "(\\d+(?:\\.\\d*)?|\\.\\d+))"));
+    const QRegularExpressionMatch found = quantity.match(text);
+    if (length)
+        *length = 0;
+    if (!found.hasMatch())
+        return 0.0;
+    double value = 0.0;
+    qsizetype taken = found.capturedEnd(0);
+    if (found.hasCaptured(1)) {
+        const double denominator = found.capturedView(3).toDouble();
+        value = found.capturedView(1).toDouble();
+        // "2 0/0 cups" is the number 2 and a text.
+        if (denominator != 0.0)
+            value += found.capturedView(2).toDouble() / denominator;
+        else
+            taken = found.capturedEnd(1);
+    } else if (found.hasCaptured(4)) {
+        const double denominator = found.capturedView(5).toDouble();
+        if (denominator == 0.0)
+            return 0.0;
+        value = found.capturedView(4).toDouble() / denominator;
+    } else {
+        value = found.capturedView(6).toDouble();
+    }
+    if (!std::isfinite(value))
+        return 0.0;
+    if (length)
+        *length = taken;
+    return value;
+}
+
 QString decode(const QByteArray& bytes, qsizetype* cutLines)
 {
     if (hasByteOrderMark(bytes))
@@ -274,21 +331,38 @@ QString lines(const QString& text, qsizetype* cutLines)
     return normalised;
 }
 
+namespace {
+
+QString withoutControls(QString text)
+{
+    text.removeIf([](QChar character) { return droppedControl(character.unicode()); });
+    return text;
+}
+
+} // namespace
+
 QString decodeBytes(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+        return withoutControls(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
     if (bytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringDecoder::Utf16LE).decode(QByteArrayView(bytes).sliced(2));
+        return withoutControls(
+            QStringDecoder(QStringDecoder::Utf16LE).decode(QByteArrayView(bytes).sliced(2)));
     if (bytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16BE).decode(QByteArrayView(bytes).sliced(2));
+        return withoutControls(
+            QStringDecoder(QStringDecoder::Utf16BE).decode(QByteArrayView(bytes).sliced(2)));
     QString text;
     const std::array<char16_t, 256>& characters = ansiCharacters();
     text.resize(bytes.size());
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const char* in = bytes.constData();
-    for (qsizetype position = 0; position < bytes.size(); ++position)
-        out[position] = characters[static_cast<unsigned char>(in[position])];
+    qsizetype written = 0;
+    for (qsizetype position = 0; position < bytes.size(); ++position) {
+        const char16_t character = characters[static_cast<unsigned char>(in[position])];
+        if (!droppedControl(character))
+            out[written++] = character;
+    }
+    text.truncate(written);
     return text;
 }
 

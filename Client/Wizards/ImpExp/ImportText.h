@@ -28,17 +28,22 @@ QString properCase(const QString& text);
 QStringList takeBrackets(QString& name);
 // The leading number of a text, 0 when it has none.
 double number(const QString& text);
+// The quantity a text starts with, a fraction included ("1 1/2 cups" 1.5, "1/2 cup" 0.5,
+// "2.000000 cups" 2), 0 when it starts with none; `length` gets how many characters it took,
+// leading spaces included (0 for none).
+double leadingQuantity(QStringView text, qsizetype* length = nullptr);
 // The longest line a file's text keeps: a longer one is cut there, so that no line of a
 // hostile file makes the layouts' patterns run over megabytes.
 constexpr qsizetype MaxLineLength = 64 * 1024;
 // A file's bytes as text: Windows-1252, or UTF-8 or UTF-16 after a byte order mark. Tabs
 // become spaces, as the layouts count columns in spaces, every line ends with CR LF and no
-// spaces, and a line longer than MaxLineLength is cut there; `cutLines` counts those lines.
+// spaces, control characters other than tabs and line breaks are dropped, and a line longer
+// than MaxLineLength is cut there; `cutLines` counts those lines.
 QString decode(const QByteArray& bytes, qsizetype* cutLines = nullptr);
 // A decoded text's lines as `decode` leaves a file's.
 QString lines(const QString& text, qsizetype* cutLines = nullptr);
-// A file's bytes as text, Windows-1252 or UTF-8 or UTF-16 after a byte order mark, nothing
-// else changed.
+// A file's bytes as text, Windows-1252 or UTF-8 or UTF-16 after a byte order mark, without
+// control characters other than tabs and line breaks; nothing else changed.
 QString decodeBytes(const QByteArray& bytes);
 
 // Whether a line ends in two dashes before any trailing blanks, as every framed heading
@@ -48,6 +53,8 @@ bool endsInDashes(QStringView line);
 // A heading framed by dashes between groups of lines ("MMMMM-----FILLING-----",
 // "-----FILLING-----").
 bool isFramedHeading(QStringView line);
+// The words such a heading frames ("FILLING"); null for any other line.
+QString framedHeadingText(QStringView line);
 
 // A line that goes on with the name of the line before it ("-and stirred"); a dash alone and a
 // text framed by dashes ("-John Doe-") are lines of their own. The text is trimmed.

@@ -1,11 +1,13 @@
 #include "IngredientLineParser.h"
 
 #include "Application.h"
+#include "ExchangeLine.h"
 #include "ImportCaches.h"
 #include "ImportConfig.h"
 #include "ImportEnums.h"
 #include "ImportState.h"
 #include "ImportText.h"
+#include "LineQuantity.h"
 #include "LookupMatcher.h"
 #include "Recipe.h"
 #include "RecipeItem.h"
@@ -96,18 +98,32 @@ void takeUnitFromName(IngredientEntry& entry)
 {
     if (entry.quantity.isEmpty() || !entry.unit.isEmpty())
         return;
-    static const QRegularExpression firstWord(QStringLiteral("^(\\S+)\\s+(\\S.*)$"));
-    static const QRegularExpression abbreviation(QStringLiteral("^[A-Za-z]{1,4}\\.$"));
-    const QRegularExpressionMatch found = firstWord.match(entry.name);
-    if (!found.hasMatch())
+    // The first word and the rest after the blanks that follow it; a name of one word has no
+    // unit before it. Cut by hand: this runs for every line without a unit.
+    const QString& name = entry.name;
+    // Blanks as the patterns of the other rules count them: a no-break space is none.
+    const auto blank = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+    };
+    qsizetype wordEnd = 0;
+    while (wordEnd < name.size() && !blank(name.at(wordEnd)))
+        ++wordEnd;
+    qsizetype restStart = wordEnd;
+    while (restStart < name.size() && blank(name.at(restStart)))
+        ++restStart;
+    if (wordEnd == 0 || wordEnd == name.size() || restStart == name.size())
         return;
-    const QString word = found.captured(1);
+    const QString word = name.left(wordEnd);
+    // An abbreviation: one to four letters and a full stop ("pkg.").
+    const bool abbreviation = word.size() >= 2 && word.size() <= 5 && word.back() == u'.' &&
+                              std::all_of(word.begin(), word.end() - 1, [](QChar c) {
+                                  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+                              });
     const QString container = containerUnit(word);
-    if (container.isEmpty() && !abbreviation.match(word).hasMatch() &&
-        LookupMatcher::unitBeforeName(word) == 0)
+    if (container.isEmpty() && !abbreviation && LookupMatcher::unitBeforeName(word) == 0)
         return;
     entry.unit = container.isEmpty() ? word : container;
-    entry.name = found.captured(2);
+    entry.name = name.mid(restStart);
 }
 
 // A range too wide for the quantity column goes on where the name begins, with the unit again
@@ -166,6 +182,11 @@ void notesBefore(IngredientEntry& entry, const QString& text)
 // goes to the notes, so the line still tells it.
 void takeLowerBoundOfRange(IngredientEntry& entry)
 {
+    // Nearly every quantity is a single one: the pattern is tried on a dash or a "to" only.
+    const QString& quantity = entry.quantity;
+    if (!quantity.contains(QLatin1Char('-')) && !quantity.contains(QLatin1Char('t')) &&
+        !quantity.contains(QLatin1Char('T')))
+        return;
     static const QRegularExpression range(
         QStringLiteral("^(\\d+(?:\\s+\\d+/\\d+|/\\d+|\\.\\d+)?)\\s*(?:-|[Tt][Oo]\\s)\\s*"
                        "\\d+(?:\\s+\\d+/\\d+|/\\d+|\\.\\d+)?$"));
@@ -317,13 +338,7 @@ bool endsWithOr(const QString& text)
 // other line.
 QString sectionHeading(QStringView line)
 {
-    // Four dashes in a row open every frame: a line without them is not tried.
-    if (!line.contains(QLatin1String("----")) || !ImportText::endsInDashes(line))
-        return QString();
-    static const QRegularExpression framed(
-        QStringLiteral("^\\s*(?:MMMMM)?-{4,}\\s*([^-\\s].*?)\\s*-{2,}\\s*$"));
-    const QRegularExpressionMatch match = framed.match(line);
-    return match.hasMatch() ? match.captured(1) : QString();
+    return ImportText::framedHeadingText(line);
 }
 
 bool isDashLine(QStringView line)
@@ -455,6 +470,8 @@ int IngredientLineParser::parseSection(const QString& text, const QString& split
         }
         readLayouts = layouts;
     }
+    // Our own exchange text is read as its writer wrote it.
+    const bool exchange = state().CurrentFormat == QLatin1String("brindlecef");
     for (qsizetype index = 0; index < lines.size(); ++index) {
         QString& line = lines[index];
         line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
@@ -470,6 +487,13 @@ int IngredientLineParser::parseSection(const QString& text, const QString& split
             entry.name = heading;
             finish(entry);
             continue;
+        }
+        if (exchange) {
+            const ExchangeLine::Read read = ExchangeLine::add(line);
+            if (read == ExchangeLine::Read::Refused)
+                return twRecipeRefused;
+            if (read == ExchangeLine::Read::Added)
+                continue;
         }
         for (const Columns& layout : layoutsForLine(line, layoutList)) {
             const PassEnd end = pass(lines, index, layout, recipeText);
@@ -718,7 +742,11 @@ void IngredientLineParser::add(const IngredientEntry& entry)
     TW3Lib::RecipeItems* items = lines;
     if (!items)
         return;
-    const QVariant quantity = entry.quantity.isEmpty() ? QVariant() : QVariant(entry.quantity);
+    QString notes = entry.notes;
+    const QString kept = entry.kind == TW3Lib::twRecipeIngredient
+                             ? LineQuantity::kept(entry.quantity, notes, *recipe)
+                             : entry.quantity;
+    const QVariant quantity = kept.isEmpty() ? QVariant() : QVariant(kept);
     const qint32 unit = static_cast<qint32>(numberOf(entry.unit, entry.unitId));
     const qint32 preparation =
         static_cast<qint32>(numberOf(entry.preparation, entry.preparationId));
@@ -728,8 +756,8 @@ void IngredientLineParser::add(const IngredientEntry& entry)
         kind = TW3Lib::twRecipeText;
     TW3Lib::RecipeItem* line =
         items->Add(kind, id, quantity, unit, preparation, entry.name, 0, nullptr);
-    if (line && !entry.notes.isEmpty())
-        line->setNotes(entry.notes);
+    if (line && !notes.isEmpty())
+        line->setNotes(notes);
     if (entry.orFlag)
         items->Add(TW3Lib::twRecipeText, 0, QVariant(), 0, 0, QStringLiteral("or"), 0, nullptr);
 }

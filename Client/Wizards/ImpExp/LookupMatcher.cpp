@@ -181,6 +181,8 @@ enum ListSearch : qint64 {
     ContainingSearch = 1,
     PreparationSearch = 2,
     UnitSearch = 3,
+    AbbreviationSearch = 4,
+    UnitBeforeNameSearch = 5,
     SearchKinds = 8 // the searches per type or format
 };
 
@@ -459,8 +461,10 @@ qint32 unitByFormatColumn(const QString& text)
         return made;
     // A code the format's column lacks names the unit an earlier line made of it; else the
     // text is a unit word, as a Meal-Master line writes one where its name begins ("tsp.").
-    if (mealMaster) {
-        if (const qint32 made = unitAbbreviated(units, text); made != 0)
+    if (mealMaster && units) {
+        const qint32 made = foundInList(units, typedSearch(AbbreviationSearch, 0), text,
+                                        [&] { return unitAbbreviated(units, text); });
+        if (made != 0)
             return made;
     }
     return unitOfWord(text);
@@ -655,19 +659,25 @@ qint32 LookupMatcher::unitBeforeName(const QString& word)
     const qint32 id = unitOfWord(word);
     TW3Lib::Application* application = state().Application;
     TW3Lib::Results* units = application && id != 0 ? application->Conversions() : nullptr;
-    for (qint32 position = 1; units && position <= units->Count(); ++position) {
-        const KvADO::Fields* row = units->Item(position);
-        if (!row || ImportDatabase::integer(*row, QStringLiteral("ID")) != id)
-            continue;
-        const qint32 measure = ImportDatabase::integer(*row, QStringLiteral("measure"));
-        // A size ("2 large eggs") tells of the food; other pieces ("slices", "cans") are units.
-        static const QStringList sizes{QStringLiteral("sm"), QStringLiteral("md"),
-                                       QStringLiteral("lg"), QStringLiteral("ea"),
-                                       QStringLiteral("x")};
-        const QString code = ImportDatabase::text(*row, QStringLiteral("mealmaster"));
-        return measure == volume || measure == weight || !sizes.contains(code) ? id : 0;
-    }
-    return 0;
+    if (!units)
+        return 0;
+    // The unit's row is looked for once per word and run, not on every line that writes it.
+    return foundInList(units, typedSearch(UnitBeforeNameSearch, 0), word, [&] {
+        for (qint32 position = 1; position <= units->Count(); ++position) {
+            const KvADO::Fields* row = units->Item(position);
+            if (!row || ImportDatabase::integer(*row, QStringLiteral("ID")) != id)
+                continue;
+            const qint32 measure = ImportDatabase::integer(*row, QStringLiteral("measure"));
+            // A size ("2 large eggs") tells of the food; other pieces ("slices", "cans") are
+            // units.
+            static const QStringList sizes{QStringLiteral("sm"), QStringLiteral("md"),
+                                           QStringLiteral("lg"), QStringLiteral("ea"),
+                                           QStringLiteral("x")};
+            const QString code = ImportDatabase::text(*row, QStringLiteral("mealmaster"));
+            return measure == volume || measure == weight || !sizes.contains(code) ? id : 0;
+        }
+        return 0;
+    });
 }
 
 bool LookupMatcher::isKnownUnit(const QString& word)

@@ -11,6 +11,7 @@
 #include "ImportReport.h"
 #include "ImportState.h"
 #include "ImportText.h"
+#include "LineQuantity.h"
 #include "LookupMatcher.h"
 #include "MasterCookDocument.h"
 #include "MessageSink.h"
@@ -56,9 +57,20 @@ QString nameKey(const QString& name)
     return name.toCaseFolded();
 }
 
+// The writers put an element's text on lines of its own: the line breaks and blanks around it
+// are no part of it. The document's line breaks inside it (read as line feeds) become the
+// line breaks the other readers store.
+QString elementText(const QDomElement& element)
+{
+    QString text = element.text().trimmed();
+    if (text.contains(QLatin1Char('\n')))
+        text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), mxBreak);
+    return text;
+}
+
 QString childText(const QDomElement& element, const char* name)
 {
-    return element.firstChildElement(QString::fromLatin1(name)).text();
+    return elementText(element.firstChildElement(QString::fromLatin1(name)));
 }
 
 bool hasChild(const QDomElement& element, const char* name)
@@ -402,7 +414,7 @@ void MasterCookReader::readCategories(TW3Lib::Recipe& recipe, const QDomElement&
     bool first = true;
     const QDomElement categories = element.firstChildElement(QStringLiteral("CatS"));
     for (const QDomElement& child : ImportConfig::childElements(categories)) {
-        const QString text = child.text();
+        const QString text = elementText(child);
         qint32 action = twActionNone;
         const qint32 id = LookupMatcher::matchCategory(text, action);
         if (action == twActionNone && id > 0) {
@@ -518,6 +530,7 @@ bool MasterCookReader::readLine(TW3Lib::Recipe& recipe, Reading& reading,
     }
     TW3Lib::RecipeItems* items = recipe.Items();
     if (items && ownLine && (!linked || line.itemId > 0)) {
+        line.quantity = LineQuantity::kept(line.quantity, line.note, recipe);
         TW3Lib::RecipeItem* added =
             items->Add(line.kind, linked ? line.itemId : 0,
                        line.quantity.isEmpty() ? QVariant() : QVariant(line.quantity), line.unitId,
@@ -555,7 +568,8 @@ void MasterCookReader::readDetails(TW3Lib::Recipe& recipe, const QDomElement& el
     const QDomElement total = element.firstChildElement(QStringLiteral("TTim"));
     if (!total.isNull()) {
         // The total time is an attribute in the documents MasterCook writes.
-        const QString value = total.text().isEmpty() ? attributeOf(total, "elapsed") : total.text();
+        const QString text = elementText(total);
+        const QString value = text.isEmpty() ? attributeOf(total, "elapsed") : text;
         addProperty(recipe, QStringLiteral("Total Time"), value);
     }
     const QDomElement otherTime = element.firstChildElement(QStringLiteral("AltT"));
@@ -563,8 +577,10 @@ void MasterCookReader::readDetails(TW3Lib::Recipe& recipe, const QDomElement& el
         addProperty(recipe, attributeOf(otherTime, "label"), attributeOf(otherTime, "elapsed"));
     const QDomElement steps = element.firstChildElement(QStringLiteral("DirS"));
     for (const QDomElement& step : ImportConfig::childElements(steps)) {
-        if (TW3Lib::RecipeProcedures* procedures = recipe.Procedures())
-            procedures->Add(TW3Lib::twRecipeText, step.text());
+        const QString text = elementText(step);
+        TW3Lib::RecipeProcedures* procedures = text.isEmpty() ? nullptr : recipe.Procedures();
+        if (procedures)
+            procedures->Add(TW3Lib::twRecipeText, text);
     }
     if (hasChild(element, "Desc"))
         recipe.setNotes(childText(element, "Desc"));

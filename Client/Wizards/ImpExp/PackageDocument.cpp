@@ -1,5 +1,6 @@
 #include "PackageDocument.h"
 
+#include "ExportCharacters.h"
 #include "PackageLayout.h"
 
 #include <QSaveFile>
@@ -105,7 +106,8 @@ void PackageDocument::removeEmptySections()
 bool PackageDocument::save(const QString& path, QString* error) const
 {
     QSaveFile file(path);
-    const QByteArray bytes = m_document.toByteArray(1);
+    // A record's text may hold what XML cannot: the file must stay readable all the same.
+    const QByteArray bytes = ExportCharacters::wellFormedXml(m_document.toByteArray(1));
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)

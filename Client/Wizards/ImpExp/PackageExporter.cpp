@@ -16,7 +16,9 @@
 #include <QDate>
 #include <QDomDocument>
 #include <QHash>
+#include <QSet>
 #include <QUuid>
+#include <algorithm>
 
 namespace ImpExp {
 
@@ -172,6 +174,8 @@ PackageExporter::PackageExporter(PackageDocument& package, qint32 exportFile, qi
 {
 }
 
+PackageExporter::~PackageExporter() = default;
+
 QDomElement PackageExporter::placeRow(const PackageRow& row, const QDomElement& before)
 {
     QDomElement node;
@@ -191,9 +195,16 @@ void PackageExporter::exportStandardData(const QString& table, qint64 id, const 
 {
     if (id < 1 || !PackageLayout::isLookupTable(table) || m_package.hasRow(table, id))
         return;
-    const std::optional<PackageRow> row = PackageRow::read(table, id);
-    if (!row || row->number(QStringLiteral("system_yn")) != 0)
+    // A row left out once (a system row, or none) is left out at every later reference
+    // without being read again.
+    QSet<qint64>& passedOver = m_passedOver[table];
+    if (passedOver.contains(id))
         return;
+    const std::optional<PackageRow> row = PackageRow::read(table, id);
+    if (!row || row->number(QStringLiteral("system_yn")) != 0) {
+        passedOver.insert(id);
+        return;
+    }
     const QDomElement node = placeRow(*row, before);
     if (!node.isNull())
         followReferences(*row, node);
@@ -290,15 +301,24 @@ void PackageExporter::exportCabinet()
                                [&ids](const KvADO::Fields& row) {
                                    ids.append(ImportDatabase::integer(row, QStringLiteral("id")));
                                });
-    for (const qint64 id : ids) {
-        if (m_package.hasRow(table, id))
-            continue;
-        if (m_workItem(twDataCabinet, QString::number(id)))
-            break;
-        if (const std::optional<PackageRow> row = PackageRow::read(table, id))
-            writeWithReferences(*row, {});
-        if (!m_owner.yield())
-            return;
+    for (qsizetype first = 0; first < ids.size(); first += RowsPerBatch) {
+        const QList<qint64> batch = ids.mid(first, RowsPerBatch);
+        QList<qint64> unheld;
+        for (const qint64 id : batch)
+            if (!m_package.hasRow(table, id))
+                unheld.append(id);
+        const QHash<qint64, PackageRow> rows = PackageRow::readMany(table, unheld);
+        readReferencedRecords(rows);
+        for (const qint64 id : batch) {
+            if (m_package.hasRow(table, id))
+                continue;
+            if (m_workItem(twDataCabinet, QString::number(id)))
+                return;
+            if (const auto row = rows.find(id); row != rows.end())
+                writeWithReferences(*row, {});
+            if (!m_owner.yield())
+                return;
+        }
     }
 }
 
@@ -306,18 +326,26 @@ void PackageExporter::exportCalendar(const QString& parentTable, qint64 parentId
 {
     const QString table = QStringLiteral("calendar");
     const QDate today = QDate::currentDate();
-    for (const CalendarRow& entry : calendarRows(parentTable, parentId)) {
-        if (m_package.hasRow(table, entry.id))
-            continue;
-        // Announced before the filters, so that the progress names every entry looked at.
-        if (m_workItem(twDataCalendar, entry.name))
-            break;
-        if (CalendarEntries::admits(m_options, entry.owner, entry.day, today)) {
-            if (const std::optional<PackageRow> row = PackageRow::read(table, entry.id))
+    const QList<CalendarRow> entries = calendarRows(parentTable, parentId);
+    for (qsizetype first = 0; first < entries.size(); first += RowsPerBatch) {
+        const QList<CalendarRow> batch = entries.mid(first, RowsPerBatch);
+        QList<qint64> admitted;
+        for (const CalendarRow& entry : batch)
+            if (!m_package.hasRow(table, entry.id) &&
+                CalendarEntries::admits(m_options, entry.owner, entry.day, today))
+                admitted.append(entry.id);
+        const QHash<qint64, PackageRow> rows = PackageRow::readMany(table, admitted);
+        for (const CalendarRow& entry : batch) {
+            if (m_package.hasRow(table, entry.id))
+                continue;
+            // Announced before the filters, so that the progress names every entry looked at.
+            if (m_workItem(twDataCalendar, entry.name))
+                return;
+            if (const auto row = rows.find(entry.id); row != rows.end())
                 placeRow(*row);
+            if (!m_owner.yield())
+                return;
         }
-        if (!m_owner.yield())
-            return;
     }
 }
 
@@ -367,13 +395,16 @@ bool PackageExporter::selectsSupplier(qint32 options, bool distributor, bool man
 void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
                                  const QDomElement& before, ItemWriter write)
 {
-    // A row the package holds already costs no statement.
+    // A row the package holds already costs no statement, nor one read with others before.
     if (id != 0 && m_package.hasRow(table, id))
+        return;
+    if (id != 0 && writeReadRecord(table, kind, id, before, write))
         return;
     const QList<ExportItem> items = ExportSelection::items(table, id);
     for (qsizetype first = 0; first < items.size(); first += RowsPerBatch) {
         const QList<ExportItem> batch = items.mid(first, RowsPerBatch);
         const QHash<qint64, PackageRow> rows = PackageRow::readMany(table, unheldIds(table, batch));
+        readReferencedRecords(rows);
         for (const ExportItem& item : batch) {
             // The rows written for an earlier item may hold this one already.
             if (m_package.hasRow(table, item.id))
@@ -386,6 +417,53 @@ void PackageExporter::exportList(const QString& table, qint32 kind, qint64 id,
                 return;
         }
     }
+}
+
+bool PackageExporter::writeReadRecord(const QString& table, qint32 kind, qint64 id,
+                                      const QDomElement& before, ItemWriter write)
+{
+    const auto read = m_readRecords.find(table);
+    if (read == m_readRecords.end())
+        return false;
+    const auto found = read->find(id);
+    if (found == read->end())
+        return false;
+    const PackageRow row = std::move(*found);
+    read->erase(found);
+    if (!m_workItem(kind, row.value(QStringLiteral("name"))))
+        (this->*write)(row, before);
+    // The caller stops at its own next look at the owner.
+    static_cast<void>(m_owner.yield());
+    return true;
+}
+
+void PackageExporter::readReferencedRecords(const QHash<qint64, PackageRow>& rows)
+{
+    // The ingredients a batch of rows and their chapters refer to, read together: the lines
+    // of recipes and pantry items name many.
+    const QString ingredients = QStringLiteral("ingredients");
+    QList<qint64> wanted;
+    QSet<qint64> seen;
+    const auto collect = [&](const PackageRow& row, const auto& self) -> void {
+        for (const auto& [column, target] : TableSchema::references(row.table)) {
+            const qint64 id = row.number(column);
+            if (target == ingredients && id > 0 && !m_package.hasRow(target, id) &&
+                !m_readRecords.value(target).contains(id) && !seen.contains(id)) {
+                seen.insert(id);
+                wanted.append(id);
+            }
+        }
+        for (const PackageRow& child : row.children)
+            self(child, self);
+    };
+    for (const PackageRow& row : rows)
+        collect(row, collect);
+    if (wanted.isEmpty())
+        return;
+    std::sort(wanted.begin(), wanted.end());
+    QHash<qint64, PackageRow>& kept = m_readRecords[ingredients];
+    for (qsizetype first = 0; first < wanted.size(); first += RowsPerBatch)
+        kept.insert(PackageRow::readMany(ingredients, wanted.mid(first, RowsPerBatch)));
 }
 
 QList<qint64> PackageExporter::unheldIds(const QString& table, const QList<ExportItem>& items) const

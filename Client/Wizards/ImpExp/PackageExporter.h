@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDomElement>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
     // work for, was deleted meanwhile.
     PackageExporter(PackageDocument& package, qint32 exportFile, qint32 options, WorkItem workItem,
                     QObject* owner);
+    ~PackageExporter();
+    PackageExporter(const PackageExporter&) = delete;
+    PackageExporter& operator=(const PackageExporter&) = delete;
 
     // A lookup row by id; nothing for ids below 1, rows already written and system rows.
     void exportStandardData(const QString& table, qint64 id, const QDomElement& before = {});
@@ -83,6 +87,11 @@ private:
     void exportRecords(const RecordKind& kind, qint64 id);
     void exportShoppingList(qint64 id);
     QList<qint64> unheldIds(const QString& table, const QList<ExportItem>& items) const;
+    // Writes a record read before with others; false when none was.
+    bool writeReadRecord(const QString& table, qint32 kind, qint64 id, const QDomElement& before,
+                         ItemWriter write);
+    // Reads the records the rows refer to that are read one by one otherwise, all at once.
+    void readReferencedRecords(const QHash<qint64, PackageRow>& rows);
     // The exporters of the records other records refer to, by table.
     static const QHash<QString, RecordFollower>& recordFollowers();
     // Follows the references of a row and of its chapters, skipping each chapter's owner link.
@@ -97,6 +106,10 @@ private:
     qint32 m_options;
     WorkItem m_workItem;
     Platform::LifeGuard m_owner;
+    // Records read ahead for the rows that refer to them, by table and id, until written.
+    QHash<QString, QHash<qint64, PackageRow>> m_readRecords;
+    // Lookup rows that are not written (system rows, or missing), by table.
+    QHash<QString, QSet<qint64>> m_passedOver;
 };
 
 } // namespace ImpExp

@@ -262,7 +262,12 @@ qint32 RecipeImport::runReader(qint32 format)
         return PackageImport::importFolder(state().Folder);
     if (format == twImportFileOutlookContact)
         return readContacts();
-    return 0; // the other formats have nothing to read
+    // Their readers read nothing.
+    if (format == twImportFileLivingCookbookFDX || format == twImportFileCookN)
+        return 0;
+    m_failureText = ImportReport::noReader(format);
+    m_error = QString::number(twReaderNotConfigured) + QStringLiteral(" - ") + m_failureText;
+    return twReaderNotConfigured;
 }
 
 qint32 RecipeImport::readContacts()
@@ -336,6 +341,7 @@ qint32 RecipeImport::readFiles(const QString& pattern, const QStringList& ending
         }
         const ImportState::Tally& tally = state().RecipeTally;
         const FileMark before{tally.read(), tally.stored + tally.skipped, tally.failures.size()};
+        state().CurrentFile = path;
         qint32 fileResult = reader(path);
         if (!alive)
             return fileResult;

@@ -1,6 +1,7 @@
 #include "RecipeText.h"
 
 #include "Application.h"
+#include "ExchangeLine.h"
 #include "ImportDatabase.h"
 #include "ImportState.h"
 #include "Recipe.h"
@@ -23,10 +24,11 @@ struct RecipeContent
     QList<QPair<QString, QString>> labels;
     QStringList ingredients;
     QStringList steps;
+    QList<qint32> stepKinds;
     QString notes;
 };
 
-constexpr qsizetype unitWidth = 12;
+constexpr qsizetype unitWidth = ExchangeLine::UnitWidth;
 
 QString ingredientLine(const KvADO::Fields& row)
 {
@@ -41,14 +43,12 @@ QString ingredientLine(const KvADO::Fields& row)
     const QString abbreviation = ImportDatabase::text(row, QStringLiteral("abbr"));
     if (unit.size() > unitWidth && !abbreviation.isEmpty() && abbreviation.size() <= unitWidth)
         unit = abbreviation;
-    QString line = quantity.leftJustified(8) + QLatin1Char(' ') + unit.leftJustified(unitWidth) +
-                   QLatin1Char(' ') + item;
-    QString preparation = ImportDatabase::text(row, QStringLiteral("prep"));
-    if (preparation.isEmpty())
-        preparation = ImportDatabase::text(row, QStringLiteral("notes")).simplified();
-    if (!preparation.isEmpty())
-        line += QStringLiteral(" -- ") + preparation;
-    // Fixed columns: quantity, unit, then the text, as the text import cuts them.
+    // Fixed columns: quantity, unit, then the text, its preparation and its notes, as the
+    // exchange import reads them.
+    const bool text = ImportDatabase::integer(row, QStringLiteral("kind")) == TW3Lib::twRecipeText;
+    const QString line = ExchangeLine::written(text, quantity, unit, item,
+                                               ImportDatabase::text(row, QStringLiteral("prep")),
+                                               ImportDatabase::text(row, QStringLiteral("notes")));
     return line.trimmed().isEmpty() ? QString() : line;
 }
 
@@ -90,16 +90,18 @@ void readHeads(const QVariantList& ids, const QHash<qint64, QString>& categoryNa
         ids, [&](const KvADO::Fields& row) {
             RecipeContent& content = contents[ImportDatabase::integer(row, QStringLiteral("id"))];
             content.name = ImportDatabase::text(row, QStringLiteral("name"));
-            const auto label = [&](const char* title, const char* column) {
+            // The text fields are written even when empty: their label is then found where
+            // the head writes it, not in a note or a step that happens to hold the word.
+            const auto label = [&](const char* title, const char* column, bool always = false) {
                 const QString value = ImportDatabase::text(row, QString::fromLatin1(column));
-                if (!value.isEmpty() && value != QLatin1String("0"))
+                if (always || (!value.isEmpty() && value != QLatin1String("0")))
                     content.labels.append({QString::fromLatin1(title), value});
             };
-            label("Author", "author");
-            label("Source", "source");
-            label("Servings", "serves");
-            label("Yield", "yield");
-            label("Preparation", "prep");
+            label("Author", "author", true);
+            label("Source", "source", true);
+            label("Servings", "serves", true);
+            label("Yield", "yield", true);
+            label("Preparation", "prep", true);
             label("Glass", "glass");
             label("Meal type", "mealtype");
             label("Course", "course");
@@ -139,14 +141,17 @@ void readLinesAndSteps(const QVariantList& ids, QHash<qint64, RecipeContent>& co
                 content->ingredients.append(line);
         });
     ImportDatabase::forEachRow(
-        QStringLiteral("SELECT recipe_id, \"text\" AS step FROM recipes_procedures WHERE "
-                       "recipe_id IN (") +
+        QStringLiteral("SELECT recipe_id, \"type\" AS kind, \"text\" AS step FROM "
+                       "recipes_procedures WHERE recipe_id IN (") +
             idMarks(ids.size()) + QStringLiteral(") ORDER BY recipe_id, counter, id"),
         ids, [&contents](const KvADO::Fields& row) {
             const auto content =
                 contents.find(ImportDatabase::integer(row, QStringLiteral("recipe_id")));
-            if (content != contents.end())
-                content->steps.append(ImportDatabase::text(row, QStringLiteral("step")));
+            if (content == contents.end())
+                return;
+            content->steps.append(ImportDatabase::text(row, QStringLiteral("step")));
+            content->stepKinds.append(
+                static_cast<qint32>(ImportDatabase::integer(row, QStringLiteral("kind"))));
         });
 }
 
@@ -183,8 +188,16 @@ QString recipeText(const RecipeContent& content)
         lines.append(label + QStringLiteral(": ") + value);
     lines << QString() << QStringLiteral("Ingredients:") << content.ingredients << QString()
           << QStringLiteral("Directions:");
-    for (int step = 0; step < content.steps.size(); ++step)
-        lines << QStringLiteral("%1. %2").arg(step + 1).arg(content.steps.at(step)) << QString();
+    // Headings framed by dashes between the numbered steps, each step on one line.
+    int number = 0;
+    for (qsizetype step = 0; step < content.steps.size(); ++step) {
+        const QString& text = content.steps.at(step);
+        if (content.stepKinds.value(step) == TW3Lib::twRecipeHeader)
+            lines << QStringLiteral("-----") + text + QStringLiteral("-----");
+        else
+            lines << QStringLiteral("%1. %2").arg(++number).arg(ExchangeLine::escaped(text));
+        lines << QString();
+    }
     // Always there: it is where the directions end when the file is read back.
     lines << QStringLiteral("Notes:");
     if (!content.notes.isEmpty())
@@ -202,8 +215,11 @@ QString recipePageBody(const RecipeContent& content)
             .replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
     };
     QString page = QStringLiteral("<h1>") + html(content.name) + QStringLiteral("</h1>\n");
-    for (const auto& [label, value] : content.labels)
-        page += QStringLiteral("<p><b>%1:</b> %2</p>\n").arg(html(label), html(value));
+    // The page shows what the recipe has: no empty field, no servings of 0.
+    for (const auto& [label, value] : content.labels) {
+        if (!value.isEmpty() && value != QLatin1String("0"))
+            page += QStringLiteral("<p><b>%1:</b> %2</p>\n").arg(html(label), html(value));
+    }
     page += QStringLiteral("<h2>Ingredients</h2>\n<ul>\n");
     for (const QString& line : content.ingredients) {
         // A heading line of the text ("-----Filling-----") shows as its words.

@@ -1,5 +1,6 @@
 #include "Spreadsheet.h"
 
+#include "ExportCharacters.h"
 #include "ExportEnums.h"
 #include "Variant.h"
 #include "WebArchive.h"
@@ -30,7 +31,8 @@ const QByteArray kSheetPackageRelations = QByteArrayLiteral(
     "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
     "relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>\n");
 
-// Style 1 is the bold header row.
+// Style 1 is the bold header row; the named style "Normal" is what readers take as the
+// workbook's default.
 const QByteArray kSheetStyles = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
@@ -43,7 +45,8 @@ const QByteArray kSheetStyles = QByteArrayLiteral(
     "</cellStyleXfs><cellXfs count=\"2\">"
     "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
     "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>"
-    "</cellXfs></styleSheet>\n");
+    "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+    "</cellStyles></styleSheet>\n");
 
 const QString kArchivePage = QStringLiteral("file:///workbook.htm");
 
@@ -67,23 +70,17 @@ QString numberText(const QVariant& value)
     return QString::number(value.toLongLong());
 }
 
+// What every format may hold of a text: no control characters but tab and line breaks.
 QString cellText(const QVariant& value)
 {
     if (value.isNull())
         return {};
-    return isNumber(value) ? numberText(value) : value.toString();
+    return isNumber(value) ? numberText(value) : ExportCharacters::printable(value.toString());
 }
 
-// XML 1.0 takes no control characters but tab and line breaks.
 QString sheetXmlText(const QString& text)
 {
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
-            clean += c;
-    }
-    return clean.toHtmlEscaped();
+    return ExportCharacters::printable(text).toHtmlEscaped();
 }
 
 QString sheetCellXml(const QString& reference, const QVariant& value, bool header)
@@ -142,9 +139,13 @@ QByteArray csvField(const QVariant& value)
     return text.toUtf8();
 }
 
+// A DIF value is one line: its line breaks become blanks.
 QByteArray difQuoted(const QString& text)
 {
-    QString quoted = text;
+    QString quoted = ExportCharacters::printable(text);
+    quoted.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
     return '"' + quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"")).toUtf8() + '"';
 }
 

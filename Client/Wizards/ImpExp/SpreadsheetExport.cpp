@@ -1,5 +1,6 @@
 #include "SpreadsheetExport.h"
 
+#include "ExportCharacters.h"
 #include "ExportEnums.h"
 #include "ExportPath.h"
 #include "ExportSelection.h"
@@ -7,6 +8,7 @@
 #include "Fields.h"
 #include "ImportDatabase.h"
 #include "ImportState.h"
+#include "PackageLayout.h"
 #include "RecipeText.h"
 #include "TableSchema.h"
 
@@ -69,6 +71,94 @@ QVariantList cellsOf(const KvADO::Fields& row, const QStringList& columns)
     return values;
 }
 
+QString idMarksFor(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(u',');
+}
+
+// A chapter of the record as its shaped row carries it: one empty column, then the columns of
+// the chapter's current (first) row, named after the chapter, its own chapters following the
+// same way.
+struct SheetChapter
+{
+    QString table;
+    QString ownerColumn;
+    QStringList columns;
+    QList<SheetChapter> chapters;
+};
+
+QList<SheetChapter> sheetChaptersOf(const QString& table)
+{
+    QList<SheetChapter> chapters;
+    for (const PackageChapter& chapter : PackageLayout::chaptersOf(table))
+        chapters.append({chapter.table, chapter.ownerColumn, cellColumns(chapter.table),
+                         sheetChaptersOf(chapter.table)});
+    return chapters;
+}
+
+void appendChapterHeadings(QStringList& headings, const QList<SheetChapter>& chapters)
+{
+    for (const SheetChapter& chapter : chapters) {
+        headings.append(QString());
+        for (const QString& column : chapter.columns)
+            headings.append(chapter.table + QLatin1Char('.') + column);
+        appendChapterHeadings(headings, chapter.chapters);
+    }
+}
+
+qsizetype chapterWidth(const QList<SheetChapter>& chapters)
+{
+    qsizetype width = 0;
+    for (const SheetChapter& chapter : chapters)
+        width += 1 + chapter.columns.size() + chapterWidth(chapter.chapters);
+    return width;
+}
+
+// The cells of the chapters' first rows for each owner, read a statement per chapter for the
+// whole set of owners; an owner without a row in a chapter gets empty cells there.
+QHash<qint64, QVariantList> chapterCells(const QList<SheetChapter>& chapters,
+                                         const QVariantList& owners)
+{
+    QHash<qint64, QVariantList> cells;
+    for (const QVariant& owner : owners)
+        cells.insert(owner.toLongLong(), {});
+    for (const SheetChapter& chapter : chapters) {
+        QHash<qint64, qint64> firstIds;
+        QHash<qint64, QVariantList> firstRows;
+        if (!owners.isEmpty()) {
+            bool counted = false;
+            for (const TableColumn& column : TableSchema::columns(chapter.table))
+                counted = counted || column.name == QLatin1String("counter");
+            const QString statement =
+                QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" IN (%3) ORDER BY \"%2\", %4id")
+                    .arg(chapter.table, chapter.ownerColumn, idMarksFor(owners.size()),
+                         counted ? QStringLiteral("counter, ") : QString());
+            ImportDatabase::forEachRow(statement, owners, [&](const KvADO::Fields& row) {
+                const qint64 owner = ImportDatabase::integer(row, chapter.ownerColumn);
+                if (firstRows.contains(owner))
+                    return;
+                firstIds.insert(owner, ImportDatabase::integer(row, QStringLiteral("id")));
+                firstRows.insert(owner, cellsOf(row, chapter.columns));
+            });
+        }
+        QVariantList children;
+        for (const qint64 id : std::as_const(firstIds))
+            children.append(id);
+        const QHash<qint64, QVariantList> nested = chapterCells(chapter.chapters, children);
+        const qsizetype nestedWidth = chapterWidth(chapter.chapters);
+        for (auto owner = cells.begin(); owner != cells.end(); ++owner) {
+            owner->append(QVariant());
+            QVariantList row = firstRows.value(owner.key());
+            row.resize(chapter.columns.size());
+            *owner += row;
+            QVariantList below = nested.value(firstIds.value(owner.key(), -1));
+            below.resize(nestedWidth);
+            *owner += below;
+        }
+    }
+    return cells;
+}
+
 // The rows of the items by id, read a batch of ids to a statement rather than a row each.
 QHash<qint64, QVariantList> cellRows(const QString& table, const QStringList& columns,
                                      const QList<ExportItem>& items)
@@ -89,6 +179,12 @@ QHash<qint64, QVariantList> cellRows(const QString& table, const QStringList& co
                 rows.insert(ImportDatabase::integer(row, QStringLiteral("id")),
                             cellsOf(row, columns));
             });
+        const QHash<qint64, QVariantList> chapters = chapterCells(sheetChaptersOf(table), ids);
+        for (auto chapter = chapters.begin(); chapter != chapters.end(); ++chapter) {
+            const auto row = rows.find(chapter.key());
+            if (row != rows.end())
+                *row += chapter.value();
+        }
     }
     return rows;
 }
@@ -112,11 +208,13 @@ bool SpreadsheetExport::exportItems(qint32 kind, QString* error)
 {
     const QString table = tableOfKind(kind);
     const QStringList columns = cellColumns(table);
+    QStringList headings = columns;
+    appendChapterHeadings(headings, sheetChaptersOf(table));
     const bool multiple = state().IsMultiple;
     // Only the web archive shows the recipes' pages and pictures.
     const bool pages = m_exportFile == twExportFileWebArchive && kind == twDataRecipes;
     Sheet sheet;
-    sheet.columns = columns;
+    sheet.columns = headings;
     sheet.name =
         Spreadsheet::sheetName(table + QStringLiteral(" from ") +
                                    QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")),
@@ -131,10 +229,11 @@ bool SpreadsheetExport::exportItems(qint32 kind, QString* error)
             continue;
         const QByteArray picture =
             pages && hasPicture(columns, values) ? RecipeText::picture(item.id) : QByteArray();
-        const QString webPage = pages ? RecipeText::webPageBody(item.id) : QString();
+        const QString webPage =
+            pages ? ExportCharacters::printable(RecipeText::webPageBody(item.id)) : QString();
         if (multiple) {
             Sheet own;
-            own.columns = columns;
+            own.columns = headings;
             own.name = Spreadsheet::sheetName(ExportPath::cleanFileName(item.name), table);
             own.rows.append(values);
             own.pictures.append(picture);

@@ -22,6 +22,8 @@ constexpr qint32 ErrContactsNotWritten = 75;
 constexpr qint32 ErrSuppliersUnreadable = 3021;
 constexpr qint32 txtContactsNotWritten = 46614;
 constexpr qint32 txtSuppliersUnreadable = 46620;
+constexpr qint32 ErrNoContactWritten = 3021; // no current record
+constexpr qint32 txtNoContactWritten = 46697;
 
 struct SupplierItem
 {
@@ -138,10 +140,13 @@ bool SupplierContacts::exportSelected(const WorkItem& workItem, const Platform::
         bool read = false;
         const QList<SupplierItem> suppliers = selectedSuppliers(read);
         QByteArray cards;
+        int written = 0;
+        bool cancelled = false;
         for (const SupplierItem& supplier : suppliers) {
-            if (!read || workItem(supplier.name))
+            if (!read || (cancelled = workItem(supplier.name)))
                 break;
             const std::optional<Contact> contact = contactOf(supplier.id, texts, read);
+            written += read && contact ? 1 : 0;
             if (read && contact && state().IsMultiple) {
                 const QString name = ExportPath::cleanFileName(supplier.name).trimmed();
                 if (!writeFile(state().Folder, name.isEmpty() ? QString::number(supplier.id) : name,
@@ -156,6 +161,12 @@ bool SupplierContacts::exportSelected(const WorkItem& workItem, const Platform::
         if (!read) {
             error = QString::number(ErrSuppliersUnreadable) + QStringLiteral(" - ") +
                     Contact::text(txtSuppliersUnreadable);
+            return false;
+        }
+        // Telling of success with no file written would leave the cook looking for one.
+        if (written == 0 && !cancelled) {
+            error = QString::number(ErrNoContactWritten) + QStringLiteral(" - ") +
+                    Contact::text(txtNoContactWritten);
             return false;
         }
         if (cards.isEmpty())

@@ -331,18 +331,20 @@ void TextRecipeReader::assign(const QString& word, const QString& value)
     } else if (word == QLatin1String("source")) {
         recipe->setSource(value);
     } else if (word == QLatin1String("serving")) {
-        recipe->setServes(Vb::Val(value));
+        recipe->setServes(ImportText::leadingQuantity(value));
     } else if (word == QLatin1String("notes")) {
         recipe->setNotes(value);
     } else if (word == QLatin1String("preparation")) {
         recipe->setPreparationTime(value);
+    } else if (word == QLatin1String("yield") &&
+               state().CurrentFormat == QLatin1String("brindlecef")) {
+        // Our own text writes the servings on a line of their own: the yield is as written.
+        recipe->setYield(value);
     } else if (word == QLatin1String("yield")) {
-        const double serves = Vb::Val(value);
-        recipe->setServes(serves);
-        QString yield = value;
-        if (!yield.isEmpty())
-            yield = ImportText::trimSpaces(yield.remove(Vb::CStr(serves)));
-        recipe->setYield(yield);
+        // "1 1/2 cups" serves 1.5 and yields cups: the number read is the one taken off.
+        qsizetype numberLength = 0;
+        recipe->setServes(ImportText::leadingQuantity(value, &numberLength));
+        recipe->setYield(ImportText::trimSpaces(value.mid(numberLength)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "VCard.h"
 
+#include "ExportCharacters.h"
+
 #include "Ansi.h"
 
 #include <QStringDecoder>
@@ -445,8 +447,10 @@ bool VCardFile::forEachCard(const QByteArray& bytes,
     return true;
 }
 
-QString VCardFile::escape(const QString& text)
+QString VCardFile::escape(const QString& raw)
 {
+    // A contact program reads no control character but the line breaks escaped below.
+    const QString text = ExportCharacters::printable(raw);
     QString escaped;
     escaped.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

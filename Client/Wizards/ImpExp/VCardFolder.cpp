@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 
 namespace ImpExp {
 
@@ -63,7 +64,27 @@ QString VCardFolder::errorText(const VCardError& error, const QString& file,
     return message;
 }
 
-QList<QPair<QString, QString>> VCardFolder::addressesOf(const VCard& card)
+namespace {
+
+bool holdsControlCharacter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// The text on one line, each control character shown as a blank.
+QString oneLine(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> VCardFolder::addressesOf(const VCard& card, QStringList* refused)
 {
     QList<QPair<QString, QString>> addresses;
     const QList<const VCardProperty*> mails = card.all(QStringLiteral("EMAIL"));
@@ -76,6 +97,11 @@ QList<QPair<QString, QString>> VCardFolder::addressesOf(const VCard& card)
             email = email.mid(7).trimmed();
         if (email.isEmpty())
             continue;
+        if (holdsControlCharacter(email)) {
+            if (refused)
+                refused->append(oneLine(email));
+            continue;
+        }
         QString name = fullName + QStringLiteral(" (") + email + QLatin1Char(')');
         name.remove(email);
         name.remove(QStringLiteral("()"));

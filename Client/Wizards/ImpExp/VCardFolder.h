@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace ImpExp {
@@ -25,8 +26,10 @@ public:
                              const std::function<QString(qint32)>& text);
     // Every e-mail address of a card with the name a list member gets: the card's display
     // name ("Name (address)") with the address and "()" taken out, trimmed. A card without an
-    // address gives none.
-    static QList<QPair<QString, QString>> addressesOf(const VCard& card);
+    // address gives none. An address holding a line break or another control character can
+    // never be mailed: it is left out and goes to `refused`, on one line.
+    static QList<QPair<QString, QString>> addressesOf(const VCard& card,
+                                                      QStringList* refused = nullptr);
 };
 
 } // namespace ImpExp

@@ -162,3 +162,32 @@ TEST_F(ContactImportJourneys, AFileThatIsNoContactFileIsNamedAndNoListIsMade)
     ASSERT_TRUE(waitFor([] { return OnScreen::find("Import Contacts").isValid() == false; }));
     EXPECT_FALSE(OnScreen::find("Notes", OnScreen::first<QTableView>()).isValid());
 }
+
+// A card whose address runs on into a second line (a header smuggled in after it) never
+// becomes a member: the import names the address on one line, and the list holds the others.
+TEST_F(ContactImportJourneys, AnAddressWithALineBreakIsNamedAndLeftOutOfTheList)
+{
+    writeFile(contactsFolder(QStringLiteral("Club")) + QStringLiteral("/club.vcf"),
+              cards({{QStringLiteral("Eve Hall"),
+                      QStringLiteral("eve@example.org\\nBcc: all@example.org")},
+                     {QStringLiteral("Fay Ford"), QStringLiteral("fay@example.org")}}));
+    ASSERT_TRUE(startProgram());
+    openDistributionLists();
+    const std::shared_ptr<QString> told = answer(QStringLiteral("OK"));
+    whenWindowShows("Import Contacts", [](QWidget* dialog) {
+        EXPECT_TRUE(click("New distribution list", dialog));
+        type(QStringLiteral("Club"));
+        importFolder(dialog, QStringLiteral("Club"), nullptr);
+    });
+    ASSERT_TRUE(click("Import contacts"));
+    ASSERT_TRUE(waitFor([told] { return !told->isEmpty(); }));
+    EXPECT_TRUE(told->contains(QStringLiteral("not imported")));
+    EXPECT_TRUE(told->endsWith(QStringLiteral("\neve@example.org Bcc: all@example.org")))
+        << told->toStdString();
+    ASSERT_TRUE(listShows("Club")) << OnScreen::describe().toStdString();
+    doubleClick(OnScreen::find("Club", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitForText("fay@example.org", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
+    EXPECT_EQ(membersShown(), QStringList({"Fay Ford <fay@example.org>"}));
+    picture(QStringLiteral("contact_import_refused_address"));
+}

@@ -11,8 +11,13 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <memory>
 
@@ -151,6 +156,29 @@ TEST_F(CookbookJourneys, ARemovedChapterTakesItsLinesAlong)
     EXPECT_EQ(listCell("Pancake Days", 3), QStringLiteral("0"));
 }
 
+// The only chapter of a new cookbook taken out again takes its line off the grid too.
+TEST_F(CookbookJourneys, TheOnlyChapterRemovedEmptiesTheLines)
+{
+    ASSERT_TRUE(startProgram());
+    openCookbookList();
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(waitForText("New Cookbook"));
+    ASSERT_TRUE(fill("Name:", "Quick Lunches"));
+    addChapter("Soups");
+    addLine("Text...", "Text", "Keep a stock in the freezer.");
+    const auto question = answer("Yes");
+    ASSERT_TRUE(click("Remove"));
+    ASSERT_TRUE(click("Chapter"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Soups", chapterTree()).isValid(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(question->isEmpty());
+    auto* lines = OnScreen::first<vbalGrid>();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->Rows(), 0);
+    EXPECT_FALSE(OnScreen::find("Keep a stock in the freezer.", lines).isValid());
+    picture(QStringLiteral("cookbook_only_chapter_removed"));
+}
+
 // A cookbook's Create Shopping List...: the list named in its dialog buys what the book's
 // recipes need, an ingredient two recipes share once with their quantities added up.
 TEST_F(CookbookJourneys, ACookbooksShoppingListBuysWhatItsRecipesNeed)
@@ -237,4 +265,55 @@ TEST_F(CookbookJourneys, AWineOfTheCellarJoinsAChapter)
     ASSERT_TRUE(click("Reds", chapterTree()));
     EXPECT_TRUE(waitForText(wine, OnScreen::first<vbalGrid>()))
         << OnScreen::describe().toStdString();
+}
+
+// A cookbook printed to a file from its editor: the book's own template gives its title, its
+// chapters in their order and under each chapter its recipes, each recipe once.
+TEST_F(CookbookJourneys, ACookbookPrintedToAFileHoldsItsChaptersAndRecipes)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Oat porridge"), QStringLiteral("Rolled oats"), QStringLiteral("50"),
+                QStringLiteral("grams"));
+    writeRecipe(QStringLiteral("Lentil stew"), QStringLiteral("Lentils"), QStringLiteral("200"),
+                QStringLiteral("grams"));
+    openCookbookList();
+    ASSERT_TRUE(click("New..."));
+    ASSERT_TRUE(waitForText("New Cookbook"));
+    ASSERT_TRUE(fill("Name:", "Family Favourites"));
+    addChapter("Mornings");
+    addRecipeFound("porridge", QStringLiteral("Oat porridge"));
+    ASSERT_TRUE(waitForText("Oat porridge", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(click("Family Favourites", chapterTree()));
+    addChapter("Evenings");
+    addRecipeFound("stew", QStringLiteral("Lentil stew"));
+    ASSERT_TRUE(waitForText("Lentil stew", OnScreen::first<vbalGrid>()));
+
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("cookbook.doc"));
+    saveAs(QStringLiteral("Print to File"), path);
+    ASSERT_TRUE(choose({"File", "Print To", "File..."}));
+    ASSERT_TRUE(waitFor([&path] { return QFileInfo(path).size() > 0; }))
+        << OnScreen::describe().toStdString();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument printed;
+    printed.setHtml(QString::fromUtf8(file.readAll()));
+    const QString text = printed.toPlainText();
+    // The title first; then the contents and the book itself, each naming the chapters in
+    // their order with each chapter's recipe after it.
+    const QStringList order{"Mornings", "Oat porridge", "Evenings", "Lentil stew"};
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Family Favourites")) ||
+                text.indexOf(QStringLiteral("Family Favourites")) < text.indexOf(order.first()))
+        << text.toStdString();
+    for (qsizetype part = 1; part < order.size(); ++part) {
+        EXPECT_LT(text.indexOf(order.at(part - 1)), text.indexOf(order.at(part)))
+            << order.at(part).toStdString() << " in\n"
+            << text.toStdString();
+        EXPECT_LT(text.lastIndexOf(order.at(part - 1)), text.lastIndexOf(order.at(part)))
+            << order.at(part).toStdString() << " in\n"
+            << text.toStdString();
+    }
+    // Each recipe prints once as a whole recipe, with its details.
+    EXPECT_EQ(text.count(QStringLiteral("Category:")), 2) << text.toStdString();
 }

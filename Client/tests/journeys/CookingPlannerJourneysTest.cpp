@@ -355,8 +355,8 @@ TEST_F(CookingPlannerJourneys, AFavouriteRecipeJoinsThePlanAtTheHourOfTheReadyTi
     picture(QStringLiteral("cooking_planner_with_favourite"));
 }
 
-// A block clicked on the plan shows its line in the help pane: the ingredient with the line's
-// notes and the way to the ingredient's details.
+// A block clicked on the plan shows its line in the help pane, under the planner's title: the
+// ingredient with the line's notes and the way to the ingredient's details.
 TEST_F(CookingPlannerJourneys, AClickedBlockShowsItsLineInTheHelpPane)
 {
     ASSERT_TRUE(startProgram());
@@ -382,6 +382,8 @@ TEST_F(CookingPlannerJourneys, AClickedBlockShowsItsLineInTheHelpPane)
         << OnScreen::describe(helpPane()).toStdString();
     EXPECT_TRUE(OnScreen::find("Ingredient Details", helpPane()).isValid())
         << OnScreen::describe(helpPane()).toStdString();
+    EXPECT_TRUE(OnScreen::find("Cooking Planner", helpPane()).isValid())
+        << "the pane's title: " << OnScreen::describe(helpPane()).toStdString();
     picture(QStringLiteral("help_cooking_planner"), helpPane());
     picture(QStringLiteral("cooking_planner_with_help"));
 }

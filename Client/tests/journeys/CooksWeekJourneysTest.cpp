@@ -15,10 +15,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLocale>
 #include <QScreen>
 #include <QTableView>
+#include <QToolTip>
 #include <memory>
 
 using namespace UserInput;
@@ -26,6 +28,9 @@ using namespace UserInput;
 namespace {
 
 const char* const kWeekRecipes = "Client/tests/journeys/data/week-recipes.mmf";
+// The same week as a market sees it: the pie's eggs written as large ones, and a chili pepper
+// in the stew in small ones, which the catalogue has no measure of.
+const char* const kWeekMarket = "Client/tests/journeys/data/week-market.mmf";
 
 } // namespace
 
@@ -66,6 +71,53 @@ protected:
         for (const char* shown : {"Flour", "Egg", "Milk", "Butter"})
             EXPECT_TRUE(OnScreen::find(shown, grid).isValid())
                 << when << " " << shown << OnScreen::describe(grid).toStdString();
+    }
+
+    // File › New › Meal Plan: one recipe for a meal on a day; false unless the plan is stored.
+    static bool planOneRecipe(const QString& plan, const QDate& day, const QString& meal,
+                              const QString& recipe)
+    {
+        if (!choose({"File", "New", "Meal Plan"}) || !waitForText("(empty)", planLines()))
+            return false;
+        fill("Name:", plan);
+        PlanSteps::pickDay("Date:", day);
+        planRecipe(meal, QStringLiteral("Week"), recipe);
+        return click("Done") && waitFor([plan] { return storedPlans(plan) == 1; });
+    }
+
+    // Create Shopping List... on the plan's entry in the month, under a name of the cook's.
+    static bool createListFrom(int day, const QString& plan, const QString& list)
+    {
+        click(PlanSteps::monthEntry(day, plan), Qt::RightButton);
+        whenWindowShows("Create Shopping List", [list](QWidget* dialog) {
+            EXPECT_TRUE(fill("Name:", list));
+            EXPECT_TRUE(click("OK", dialog));
+        });
+        return click("Create Shopping List...", QApplication::activePopupWidget()) &&
+               waitFor([] { return QApplication::activeModalWidget() == nullptr; });
+    }
+
+    // The stored list opened from the shopping lists, once a line of its ingredient shows.
+    static bool openList(const QString& list, const QString& ingredient)
+    {
+        if (!ShoppingSteps::openShoppingLists() || !listShows(list))
+            return false;
+        doubleClick(OnScreen::find(list, OnScreen::first<QTableView>()));
+        return waitForText(ingredient, OnScreen::first<vbalGrid>());
+    }
+
+    // Everything on the open list bought: Advanced Reconcile books every ticked line.
+    static void reconcileEverything(const QString& list)
+    {
+        ASSERT_TRUE(click("Reconcile", tasks()));
+        ASSERT_TRUE(click("Advanced Reconcile..."));
+        ASSERT_TRUE(waitForText(QStringLiteral("Reconcile ") + list))
+            << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Reconcile"));
+        ASSERT_TRUE(click("Reconcile All Ticked Items"));
+        ASSERT_TRUE(waitFor([] { return !OnScreen::find("Reconcile").enabled; }))
+            << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Done"));
     }
 
     TestSupport::TempFolder m_files;
@@ -293,7 +345,7 @@ TEST_F(CooksWeekJourneys, TwoMealMasterFilesImportWithTheirLinesAsWritten)
 // booked into the pantry, whose stock of butter rises by the tablespoons bought.
 TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
 {
-    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekMarket)),
                             m_files.file("week-recipes.mmf")));
     ASSERT_TRUE(startAsShipped());
     importFolder("Meal-Master", m_files.path());
@@ -328,14 +380,18 @@ TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
     ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()))
         << OnScreen::describe().toStdString();
 
-    // Six apples typed by hand, in the produce aisle.
+    // Six apples typed by hand, in the produce aisle: counted in their own unit, the each,
+    // and added without a price.
     whenWindowShows("Add to Shopping List", [](QWidget* dialog) {
         EXPECT_TRUE(fill("Ingredient:", "Apple"));
         key(Qt::Key_Tab);
         EXPECT_TRUE(pick("Aisle:", "Produce"));
         EXPECT_TRUE(fill("Quantity:", "6"));
-        EXPECT_TRUE(pick("Quantity:", "each", 1));
-        EXPECT_TRUE(fill("Cost:", "0.40"));
+        auto* unit =
+            qobject_cast<QComboBox*>(OnScreen::fieldBeside(OnScreen::find("Quantity:", dialog), 1));
+        EXPECT_TRUE(unit && unit->currentText() == QLatin1String("each"))
+            << (unit ? unit->currentText().toStdString() : std::string("no unit box"));
+        picture("cooks_week_apples", dialog);
         EXPECT_TRUE(click("Add", dialog));
     });
     ASSERT_TRUE(click("Add..."));
@@ -351,6 +407,23 @@ TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
     const int apples = rowOfColumnText(grid, "Ingredient", "Apple");
     ASSERT_GT(apples, 0);
     EXPECT_EQ(shownUnder(grid, apples, "Aisle"), "Produce");
+    EXPECT_EQ(shownUnder(grid, apples, "Amount"), "6 each");
+    // The pancakes' two eggs, written without a unit, and the pie's three large ones.
+    const int eggs = rowOfColumnText(grid, "Ingredient", "Egg");
+    ASSERT_GT(eggs, 0);
+    EXPECT_EQ(shownUnder(grid, eggs, "Amount"), QStringLiteral("%1 each").arg(2 + 3));
+    EXPECT_EQ(rowOfColumnText(grid, "Ingredient", "Egg"), eggs) << "one line of eggs";
+    // A chili pepper written in small ones, which it has no measure of, is flagged and says why.
+    const OnScreen::Spot chili = OnScreen::find("Chili pepper", grid);
+    ASSERT_TRUE(chili.isValid()) << OnScreen::describe(grid).toStdString();
+    QToolTip::hideText();
+    const QPoint flag(9, chili.point.y());
+    hover({chili.widget, flag + QPoint(2, 1), QStringLiteral("flag")});
+    hover({chili.widget, flag, QStringLiteral("flag")});
+    EXPECT_TRUE(waitFor([] {
+        return QToolTip::isVisible() &&
+               QToolTip::text().contains(QLatin1String("Chili pepper has no measure in small"));
+    })) << (QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string("no tip"));
     picture("cooks_week_shopping_list");
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([] { return !OnScreen::find("Done").isValid(); }));
@@ -374,5 +447,202 @@ TEST_F(CooksWeekJourneys, TheWeeksShoppingIsBoughtAndBookedIntoThePantry)
     EXPECT_TRUE(waitForText("6 tablespoons")) << OnScreen::describe().toStdString();
     EXPECT_TRUE(OnScreen::find("Yes").isValid()) << "in the pantry";
     picture("cooks_week_butter_in_the_pantry");
+
+    // What was bought keeps as long as it does: nothing perishable expires the day it came.
+    ASSERT_TRUE(click("Pantry", tasks()));
+    ASSERT_TRUE(waitForText("Milk")) << OnScreen::describe().toStdString();
+    picture("cooks_week_pantry");
+    EXPECT_FALSE(OnScreen::find("Expires today").isValid()) << OnScreen::describe().toStdString();
+    // Milk keeps a week in the refrigerator, eggs four weeks, butter two months; flour keeps.
+    auto* pantry = OnScreen::first<QTableView>();
+    ASSERT_TRUE(pantry);
+    const auto expiresOf = [pantry](const QString& ingredient) {
+        const QAbstractItemModel* rows = pantry->model();
+        int name = -1;
+        int expires = -1;
+        for (int column = 0; column < rows->columnCount(); ++column) {
+            const QString header = rows->headerData(column, Qt::Horizontal).toString();
+            name = header == QLatin1String("Ingredient") ? column : name;
+            expires = header == QLatin1String("Expires") ? column : expires;
+        }
+        for (int row = 0; row < rows->rowCount() && name >= 0 && expires >= 0; ++row)
+            if (rows->index(row, name).data().toString() == ingredient)
+                return rows->index(row, expires).data().toString();
+        return QStringLiteral("(no row)");
+    };
+    const QDate bookedOn = QDate::currentDate();
+    for (const auto& [bought, days] :
+         {std::pair{"Milk", 7}, std::pair{"Egg", 28}, std::pair{"Butter", 60}}) {
+        EXPECT_EQ(expiresOf(QLatin1String(bought)),
+                  QLocale(QLocale::English)
+                      .toString(bookedOn.addDays(days), QStringLiteral("d MMM yyyy")))
+            << bought;
+    }
+    EXPECT_EQ(expiresOf(QStringLiteral("Flour")), QString());
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// Two days' plans fill one list: the stew's list is made from its day, the pancakes' plan is
+// added to it from theirs, and their butter stands on one line. The pancakes were bought and
+// booked the week before, so the list leaves out what the pantry holds once the cook ticks
+// that, and keeps what the pantry lacks.
+TEST_F(CooksWeekJourneys, TwoPlansFillOneListThatLeavesOutWhatThePantryHolds)
+{
+    const QDate today = QDate::currentDate();
+    const QDate stewDay(today.year(), today.month(), today.day() > 1 ? 1 : 2);
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+                            m_files.file("week-recipes.mmf")));
+    ASSERT_TRUE(startAsShipped());
+    importFolder("Meal-Master", m_files.path());
+    ASSERT_TRUE(planOneRecipe(QStringLiteral("Pancake day"), today, QStringLiteral("Breakfast"),
+                              QStringLiteral("Week pancakes")))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(planOneRecipe(QStringLiteral("Stew day"), stewDay, QStringLiteral("Dinner"),
+                              QStringLiteral("Week chicken stew")))
+        << OnScreen::describe().toStdString();
+    const auto showMonth = [] {
+        ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
+        ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
+    };
+    showMonth();
+    ASSERT_TRUE(waitFor([&] {
+        return PlanSteps::monthEntry(today.day(), "Pancake day").isValid();
+    })) << OnScreen::describe().toStdString();
+
+    // Last week's pancakes, bought and booked into the pantry.
+    ASSERT_TRUE(
+        createListFrom(today.day(), QStringLiteral("Pancake day"), QStringLiteral("Last market")));
+    ASSERT_TRUE(openList(QStringLiteral("Last market"), QStringLiteral("Butter")))
+        << OnScreen::describe().toStdString();
+    reconcileEverything(QStringLiteral("Last market"));
+
+    // This week's list: the stew's, with the pancakes' plan added from its day.
+    showMonth();
+    ASSERT_TRUE(waitFor([&] { return PlanSteps::monthEntry(stewDay.day(), "Stew day").isValid(); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(
+        createListFrom(stewDay.day(), QStringLiteral("Stew day"), QStringLiteral("This market")));
+    auto picked = std::make_shared<bool>(false);
+    whenWindowShows("Select Shopping List", [picked](QWidget* dialog) {
+        EXPECT_TRUE(waitForText("This market", dialog)) << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(click("This market", dialog));
+        *picked = true;
+        EXPECT_TRUE(click("Select...", dialog));
+    });
+    click(PlanSteps::monthEntry(today.day(), "Pancake day"), Qt::RightButton);
+    ASSERT_TRUE(click("Add to Shopping List...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([picked] { return *picked; }));
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(openList(QStringLiteral("This market"), QStringLiteral("Onion")))
+        << OnScreen::describe().toStdString();
+    auto* grid = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Flour", grid)) << "the pancakes' lines joined the stew's";
+    // The stew's tablespoon of butter and the pancakes' two.
+    const int butter = rowOfColumnText(grid, "Ingredient", "Butter");
+    ASSERT_GT(butter, 0) << OnScreen::describe(grid).toStdString();
+    EXPECT_EQ(shownUnder(grid, butter, "Amount"), QStringLiteral("%1 tablespoons").arg(1 + 2));
+    picture("cooks_week_two_plans_one_list");
+
+    // Ticked on the list's details: what the pantry holds leaves the list, what it lacks stays.
+    ASSERT_TRUE(click("General Details", tasks()));
+    const std::shared_ptr<QString> asked = answer("Yes");
+    ASSERT_TRUE(click("Leave out what the pantry holds"));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    ASSERT_TRUE(waitFor([grid] { return rowOfColumnText(grid, "Ingredient", "Butter") == 0; }))
+        << OnScreen::describe(grid).toStdString();
+    EXPECT_TRUE(asked->contains(QStringLiteral("already in the pantry"))) << asked->toStdString();
+    for (const char* bought : {"Flour", "Milk", "Egg", "Butter"})
+        EXPECT_EQ(rowOfColumnText(grid, "Ingredient", QLatin1String(bought)), 0) << bought;
+    for (const char* lacking : {"Onion", "Chicken breast"})
+        EXPECT_GT(rowOfColumnText(grid, "Ingredient", QLatin1String(lacking)), 0) << lacking;
+    picture("cooks_week_list_without_the_pantry");
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// The preparations recipe files write are the shipped database's own: an imported line keeps
+// "melted", "diced" or "chopped" as its preparation, not as a note, and the line dialog offers
+// them.
+TEST_F(CooksWeekJourneys, ImportedPreparationsAreTheLinesPreparations)
+{
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+                            m_files.file("week-recipes.mmf")));
+    ASSERT_TRUE(startAsShipped());
+    importFolder("Meal-Master", m_files.path());
+    openRecipeList();
+    showMyRecipes("Latest Recipes");
+    ASSERT_TRUE(waitFor([] { return listRow("Week chicken stew").isValid(); }))
+        << OnScreen::describe().toStdString();
+    doubleClick(listRow("Week chicken stew"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Week chicken stew"); }));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    auto* grid = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Onion", grid)) << OnScreen::describe().toStdString();
+    picture("cooks_week_imported_preparations");
+    const struct
+    {
+        const char* item;
+        const char* preparation;
+    } prepared[] = {{"Chicken breast", "diced"}, {"Onion", "chopped"}, {"Potato", "diced"}};
+    for (const auto& [item, preparation] : prepared) {
+        const int row = rowOfColumnText(grid, "Item", QLatin1String(item));
+        ASSERT_GT(row, 0) << item << OnScreen::describe(grid).toStdString();
+        EXPECT_EQ(shownUnder(grid, row, QStringLiteral("Preparation")), QLatin1String(preparation))
+            << item;
+    }
+    EXPECT_EQ(grid->Rows(), 6) << "one row a line, no note rows";
+    // The onion's line dialog shows its preparation and offers the others.
+    ASSERT_TRUE(click("Onion", grid));
+    auto seen = std::make_shared<QString>();
+    whenWindowShows(QString(), [seen](QWidget* dialog) {
+        // The box stands under its label.
+        auto* box = dialog->findChild<QComboBox*>(QStringLiteral("cboPreparation"));
+        if (box) {
+            *seen = box->currentText();
+            // Typing the start of another preparation completes it.
+            click(OnScreen::Spot{box, QPoint(8, box->height() / 2), QStringLiteral("box"), true});
+            key(Qt::Key_A, Qt::ControlModifier);
+            type(QStringLiteral("sof"));
+            if (!waitFor([box] { return box->currentText() == QLatin1String("softened"); }))
+                *seen += QStringLiteral(" then ") + box->currentText();
+        }
+        picture("cooks_week_line_preparation", dialog);
+        // The completion's list closes first; then the dialog is left as it was.
+        if (QApplication::activePopupWidget())
+            key(Qt::Key_Escape);
+        EXPECT_TRUE(click("Cancel", dialog));
+    });
+    ASSERT_TRUE(click("Edit..."));
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(*seen, QStringLiteral("chopped"));
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// A plan of next month opened from its month comes back to that month after Done, not to
+// today's.
+TEST_F(CooksWeekJourneys, DoneInAPlanOpenedFromItsMonthReturnsToThatMonth)
+{
+    const QDate next = QDate::currentDate().addMonths(1);
+    const QDate planned(next.year(), next.month(), 10);
+    ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
+                            m_files.file("week-recipes.mmf")));
+    ASSERT_TRUE(startAsShipped());
+    importFolder("Meal-Master", m_files.path());
+    ASSERT_TRUE(planOneRecipe(QStringLiteral("Next month's pie"), planned, QStringLiteral("Lunch"),
+                              QStringLiteral("Week onion pie")))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(waitFor([] { return PlanSteps::shownMonth() != nullptr; }));
+    PlanSteps::typeDate(QStringLiteral("Date:"), PlanSteps::shortNumericDate(planned));
+    ASSERT_TRUE(waitFor([] { return PlanSteps::monthEntry(10, "Next month's pie").isValid(); }))
+        << OnScreen::describe().toStdString();
+    doubleClick(PlanSteps::monthEntry(10, "Next month's pie"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Next month's pie"); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return PlanSteps::monthEntry(10, "Next month's pie").isValid(); }))
+        << "the plan's month shows again" << OnScreen::describe().toStdString();
+    picture("cooks_week_back_in_the_plans_month");
     EXPECT_EQ(shownMessages(), "");
 }

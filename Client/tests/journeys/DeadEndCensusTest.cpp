@@ -731,13 +731,7 @@ TEST_F(DeadEndCensus, EveryItemOfTheCapturePaneDoesWhatItSays)
     // The selector over the row opens the row's menu.
     const auto rowMenu = [this, capture] {
         capture();
-        hover(OnScreen::find("Census soup", helpPane()->findChild<vbalGrid*>("grdList")));
-        auto* selector = helpPane()->findChild<QWidget*>(QStringLiteral("PaneSelector"));
-        if (!selector || !waitFor([selector] { return selector->isVisible(); }))
-            return;
-        click(OnScreen::Spot{selector, QPoint(selector->width() - 6, selector->height() / 2),
-                             QString(), true});
-        waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+        openRowMenu(QStringLiteral("Census soup"), helpPane());
     };
     const auto optionsMenu = [capture, pane] {
         capture();

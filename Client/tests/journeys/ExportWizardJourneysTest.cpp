@@ -11,6 +11,7 @@
 #include <vbalGrid.h>
 
 #include <QDate>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
@@ -84,6 +85,13 @@ TEST_F(ExportWizardJourneys, AMealPlanTravelsWithItsRecipeAndItsDay)
 
     const QString finished = exportThroughWizard("XML package", {"Meal Plans"}, "Plans");
     EXPECT_TRUE(finished.contains(QStringLiteral("OK"))) << finished.toStdString();
+    // The last page says how much went where, into the folder picked: the plan, its lunch's
+    // recipe, that recipe's leek and the plan's day on the calendar.
+    const int recordsWritten = 1 + 1 + 1 + 1;
+    EXPECT_TRUE(finished.contains(QStringLiteral("Items exported: %1. Folder: %2")
+                                      .arg(recordsWritten)
+                                      .arg(QDir::toNativeSeparators(m_folder.path()))))
+        << finished.toStdString();
     const QList<QDomElement> plans = packageRows(QStringLiteral("Plans.XML"), "mealplans");
     ASSERT_EQ(plans.size(), 1) << written(QStringLiteral("Plans.XML")).left(2000).toStdString();
     EXPECT_EQ(plans.first().attribute(QStringLiteral("name")), QStringLiteral("Soup day"));

@@ -199,7 +199,7 @@ TEST_F(HelpPaneJourneys, ARecipeLineIsConvertedFromTheHelpPanesList)
 }
 
 // A meal plan kept for the 12th of next month: the to-do list of the help pane's title menu
-// shows nothing until its right arrow is clicked, then the plan's entry on that day.
+// shows it once its right arrow is clicked, on that day.
 TEST_F(HelpPaneJourneys, TheToDoListShowsTheEntriesOfTheMonthReached)
 {
     ASSERT_TRUE(startProgram());
@@ -257,4 +257,54 @@ TEST_F(HelpPaneJourneys, AFavouriteRecipeIsAddedFromTheHelpPaneToTheMealPlanShow
     ASSERT_TRUE(click("Add", QApplication::activePopupWidget()))
         << OnScreen::describe(QApplication::activePopupWidget()).toStdString();
     ASSERT_TRUE(waitForText("Crumble", planLines())) << OnScreen::describe().toStdString();
+}
+
+// Two recipes, neither a favourite: the recipe list's Favorites › Add to Favorites makes one
+// a favourite while the Favorite Recipes pane is open; the pane lists it at once and its search
+// for a word of its name finds it.
+TEST_F(HelpPaneJourneys, TheFavouritesPaneFollowsARecipeMadeAFavourite)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Apricot Jam"));
+    writeRecipe(QStringLiteral("Plain Toast"));
+    openRecipeList();
+    showMyRecipes(QStringLiteral("Latest Recipes"));
+    ASSERT_TRUE(listShows(QStringLiteral("Apricot Jam")));
+    chooseFromHelpTitle(QStringLiteral("Favorite Recipes"));
+    ASSERT_TRUE(waitFor([this] { return favouritesGrid() && favouritesGrid()->isVisible(); }));
+    EXPECT_EQ(favouritesShown(), QStringList());
+
+    click(listRow(QStringLiteral("Apricot Jam")));
+    ASSERT_TRUE(choose({"Favorites", "Add to Favorites"}));
+    ASSERT_TRUE(waitFor([this] { return favouritesShown() == QStringList{"Apricot Jam"}; }))
+        << favouritesShown().join(", ").toStdString();
+    auto* filter = helpPane()->findChild<QLineEdit*>(QStringLiteral("txtFilter"));
+    ASSERT_TRUE(filter);
+    click(OnScreen::Spot{filter, QPoint(8, filter->height() / 2), QString(), true});
+    type(QStringLiteral("Jam"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitFor([this] { return favouritesShown() == QStringList{"Apricot Jam"}; }));
+    picture(QStringLiteral("help_favourites_follow"), helpPane());
+}
+
+// A meal plan kept for today shows in the to-do list as soon as the list opens on this month.
+TEST_F(HelpPaneJourneys, TheToDoListOpensWithTheEntriesOfItsMonth)
+{
+    ASSERT_TRUE(startProgram());
+    const QDate today = QDate::currentDate();
+    writePlan(QStringLiteral("Birthday supper"), today, false);
+    chooseFromHelpTitle(QStringLiteral("To-Do List"));
+    auto* month = helpPane()->findChild<MonthView*>(QStringLiteral("mvwMonth"));
+    ASSERT_NE(month, nullptr);
+    const auto captions = [month](const QDate& day) {
+        QStringList shown;
+        DayItems* items = month->DateItems(QDateTime(day, QTime()));
+        for (int n = 1; items && n <= items->Count(); ++n)
+            shown << items->Item(n)->Caption();
+        return shown;
+    };
+    ASSERT_TRUE(waitFor([&] { return captions(today) == QStringList{"Birthday supper"}; }))
+        << captions(today).join(", ").toStdString();
+    EXPECT_EQ(month->Value().date().month(), today.month());
+    picture(QStringLiteral("help_todo_list_this_month"), helpPane());
 }

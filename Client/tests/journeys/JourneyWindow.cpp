@@ -24,6 +24,7 @@
 #include <vbalGrid.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -134,6 +135,7 @@ QWidget* JourneyWindow::part(const char* name) const
 
 void JourneyWindow::openIngredient(const QString& name)
 {
+    using namespace UserInput;
     ASSERT_TRUE(click("Recipes", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(click("Ingredients", OnScreen::first<Toolbar>()));
     ASSERT_TRUE(waitForText("Go to Ingredient")) << OnScreen::describe().toStdString();
@@ -420,6 +422,35 @@ int JourneyWindow::storedRecipes(const QString& name)
 OnScreen::Spot JourneyWindow::listRow(const QString& name)
 {
     return OnScreen::find(name, OnScreen::first<QTableView>());
+}
+
+bool JourneyWindow::openRowMenu(const QString& row, QWidget* pane)
+{
+    auto* selector = pane ? pane->findChild<QWidget*>(QStringLiteral("PaneSelector")) : nullptr;
+    if (!selector)
+        return false;
+    // The selector lies over the list beside it, in the same box.
+    const OnScreen::Spot text = OnScreen::find(row, selector->parentWidget());
+    if (!text.isValid())
+        return false;
+    UserInput::hover(text);
+    if (!UserInput::waitFor([selector] { return selector->isVisible(); }))
+        return false;
+    const OnScreen::Spot arrow{selector, QPoint(selector->width() - 8, selector->height() / 2),
+                               QString(), true};
+    // A selector that goes while the pointer is on its way leaves a person nothing to press.
+    int hiddenOnTheWay = 0;
+    UserInput::moveAlong(text, arrow, [&] {
+        QCoreApplication::processEvents();
+        hiddenOnTheWay += selector->isVisible() ? 0 : 1;
+    });
+    if (hiddenOnTheWay > 0) {
+        ADD_FAILURE() << "the row selector hid " << hiddenOnTheWay
+                      << " times while the pointer went along the row to its arrow";
+        return false;
+    }
+    UserInput::click(arrow);
+    return UserInput::waitFor([] { return QApplication::activePopupWidget() != nullptr; });
 }
 
 bool JourneyWindow::listShows(const QString& name)

@@ -102,6 +102,10 @@ protected:
 
     // The row of the first list on screen that shows the text (invalid when none does).
     static OnScreen::Spot listRow(const QString& name);
+    // A side pane's (or the help pane's) row menu as a person opens it: the pointer on the row's
+    // text, carried along the row to the arrow of the selector that shows over it, which it
+    // presses. False when the selector does not show or the menu does not open.
+    static bool openRowMenu(const QString& row, QWidget* pane);
     // True once the first list on screen shows the text.
     static bool listShows(const QString& name);
     // What the text box a label names shows; empty when there is none.

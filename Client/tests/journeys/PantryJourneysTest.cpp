@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
+#include <memory>
 
 using namespace UserInput;
 
@@ -224,6 +225,46 @@ TEST_F(PantryJourneys, TheStockHistoryListsWhatWasAddedAndChanged)
     EXPECT_EQ(shownMessages(), "");
 }
 
+// The history's amounts take the unit by the quantity's whole value: three quarters of a
+// tablespoon, then one and a half tablespoons.
+TEST_F(PantryJourneys, TheStockHistoryNamesTheUnitByTheQuantity)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "3/4"));
+        EXPECT_TRUE(pick("Quantity:", "tbsp", 1));
+        EXPECT_TRUE(fill("Cost:", "0.40"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    whenWindowShows("Edit Pantry Item", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Quantity:", "1.5"));
+        EXPECT_TRUE(click("OK", dialog));
+    });
+    doubleClick(listRow(QStringLiteral("Butter")));
+    // One and a half tablespoons at 0.40 each.
+    ASSERT_TRUE(waitForText(totalText(1.5 * 0.40))) << OnScreen::describe().toStdString();
+    auto amounts = std::make_shared<QStringList>();
+    whenWindowShows("Stock History of Butter", [amounts](QWidget* dialog) {
+        for (const char* amount :
+             {"3/4 tablespoon", "3/4 tablespoons", "1 1/2 tablespoons", "1 1/2 tablespoon"})
+            if (OnScreen::find(amount, dialog).isValid())
+                *amounts << QLatin1String(amount);
+        picture(QStringLiteral("pantry_history_units"), dialog);
+        EXPECT_TRUE(click("Close", dialog));
+    });
+    click(listRow(QStringLiteral("Butter")), Qt::RightButton);
+    ASSERT_TRUE(click("Stock History...", QApplication::activePopupWidget()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    // The pantry keeps the 1.5 typed as the kitchen fraction "1 1/2".
+    EXPECT_EQ(*amounts, (QStringList{"3/4 tablespoon", "1 1/2 tablespoons"}));
+}
+
 // Butter stocked through the pantry's dialog, its Stock History's Report: the preview's page
 // shows the history's line with the amount typed and "Added".
 TEST_F(PantryJourneys, TheStockHistoryReportShowsWhatWasAdded)
@@ -263,7 +304,7 @@ TEST_F(PantryJourneys, TheStockHistoryReportShowsWhatWasAdded)
 }
 
 // The pantry's Storage Locations task: a location added through its dialog joins the list in
-// its place by name, its name trimmed.
+// its place by name, its name trimmed, and the list prints with it.
 TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)
 {
     ASSERT_TRUE(startProgram());
@@ -279,6 +320,14 @@ TEST_F(PantryJourneys, AStorageLocationAddedJoinsTheList)
     ASSERT_TRUE(listShows("Cellar shelf")) << OnScreen::describe().toStdString();
     picture(QStringLiteral("location_list"));
     EXPECT_EQ(shownMessages(), "");
+
+    // The list's print preview prints every location, the new one with them.
+    ASSERT_TRUE(choose({"File", "Print Preview"}));
+    ASSERT_TRUE(waitForText("Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitForText("Cellar shelf")) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(OnScreen::find("Freezer").isValid()) << OnScreen::describe().toStdString();
+    EXPECT_EQ(shownMessages(), "");
+    picture(QStringLiteral("location_list_report"));
 }
 
 // The pantry's Create Shopping List...: a list named in its dialog restocks what the pantry
@@ -495,4 +544,40 @@ TEST_F(PantryJourneys, LevelsTypedInTheInventoryEntryFormShowInTheList)
     EXPECT_TRUE(OnScreen::find("1 " + single, strip).isValid());
     picture(QStringLiteral("inventory_entry_form_levels"));
     EXPECT_EQ(shownMessages(), "");
+}
+
+// Butter stocked in the entry form, then changed through Edit...: the form under the list
+// shows the new quantity and cost as the list does, also after Locations and back.
+TEST_F(PantryJourneys, TheEntryFormFollowsAnEdit)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    QWidget* strip = showEntryForm();
+    ASSERT_TRUE(strip);
+    stockInStrip(strip, "Butter", "2", "tablespoons", "0.50");
+    click(listRow(QStringLiteral("Butter")));
+    ASSERT_TRUE(click("Edit...", strip)) << OnScreen::describe(strip).toStdString();
+    ASSERT_TRUE(
+        waitFor([strip] { return OnScreen::fieldBeside(OnScreen::find("Quantity:", strip)); }));
+    EXPECT_TRUE(fill("Quantity:", "1"));
+    EXPECT_TRUE(fill("Cost:", "1.99"));
+    ASSERT_TRUE(click("OK", strip));
+    ASSERT_TRUE(waitForText(totalText(1.99))) << OnScreen::describe().toStdString();
+    // The form's display: the quantity, the cost of one and the total, as the list now shows.
+    const auto showsTheEdit = [strip] {
+        return OnScreen::find("1  tbsp", strip).isValid() &&
+               OnScreen::find(QLocale().toString(1.99, 'f', 2), strip).isValid() &&
+               !OnScreen::find(QLocale().toString(1.0, 'f', 2), strip).isValid();
+    };
+    EXPECT_TRUE(waitFor(showsTheEdit)) << OnScreen::describe(strip).toStdString();
+    picture(QStringLiteral("pantry_entry_form_edited"));
+
+    ASSERT_TRUE(click("Storage Locations", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(listShows("Freezer")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Back", part("barMain")));
+    ASSERT_TRUE(listShows("Butter")) << OnScreen::describe().toStdString();
+    click(listRow(QStringLiteral("Butter")));
+    strip = shownStrip();
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(waitFor(showsTheEdit)) << OnScreen::describe(strip).toStdString();
 }

@@ -433,3 +433,68 @@ TEST_F(RecipeJourneys, GoBackFromAPartNotInstalledReturnsToTheRecipeList)
     EXPECT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe(contentArea()).toStdString();
     picture(QStringLiteral("back_from_not_installed"));
 }
+
+namespace {
+
+// The names the list on screen shows, top down.
+QStringList namesListed()
+{
+    QStringList names;
+    auto* list = OnScreen::first<QTableView>();
+    QAbstractItemModel* rows = list ? list->model() : nullptr;
+    int name = -1;
+    for (int column = 0; rows && column < rows->columnCount(); ++column)
+        if (rows->headerData(column, Qt::Horizontal).toString() == QLatin1String("Name"))
+            name = column;
+    for (int row = 0; name >= 0 && row < rows->rowCount(); ++row)
+        names << rows->index(row, name).data().toString();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+// The Favorite Recipes view of the list shows the favourites and nothing else, and follows
+// them while it is the list's view: recipes written from its New... that are no favourites stay
+// out,
+// one made a favourite from the list comes in, and so does one ticked as a favourite in its
+// editor and saved later in the run.
+TEST_F(RecipeJourneys, TheFavouriteRecipesViewShowsExactlyTheFavourites)
+{
+    ASSERT_TRUE(startProgram());
+    openRecipeList();
+    showMyRecipes(QStringLiteral("Favorite Recipes"));
+    for (const char* name : {"Apricot Jam", "Plain Toast"}) {
+        ASSERT_TRUE(click("New...", contentArea()));
+        ASSERT_TRUE(click("Standard Recipe...")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(waitForText("New Recipe")) << OnScreen::describe().toStdString();
+        ASSERT_TRUE(fill("Name:", QLatin1String(name)));
+        ASSERT_TRUE(pick("Category:", QStringLiteral("Breakfast")));
+        ASSERT_TRUE(click("Ingredients", taskPane()));
+        addIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("grams"), false);
+        ASSERT_TRUE(click("Done"));
+        ASSERT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe().toStdString();
+    }
+    EXPECT_TRUE(waitFor([] { return namesListed().isEmpty(); }))
+        << namesListed().join(", ").toStdString();
+
+    showMyRecipes(QStringLiteral("Latest Recipes"));
+    ASSERT_TRUE(listShows(QStringLiteral("Apricot Jam")));
+    click(listRow(QStringLiteral("Apricot Jam")));
+    ASSERT_TRUE(choose({"Favorites", "Add to Favorites"}));
+    showMyRecipes(QStringLiteral("Favorite Recipes"));
+    EXPECT_TRUE(waitFor([] { return namesListed() == QStringList{"Apricot Jam"}; }))
+        << namesListed().join(", ").toStdString();
+
+    startRecipe(QStringLiteral("Oat Porridge"), QStringLiteral("Breakfast"));
+    ASSERT_TRUE(click("Favorite", contentArea()));
+    ASSERT_TRUE(click("Ingredients", taskPane()));
+    addIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("grams"), false);
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes(QStringLiteral("Oat Porridge")) == 1; }));
+    openRecipeList();
+    EXPECT_TRUE(waitFor([] {
+        return namesListed() == QStringList{"Apricot Jam", "Oat Porridge"};
+    })) << namesListed().join(", ").toStdString();
+    picture(QStringLiteral("recipe_list_favourites"));
+}

@@ -5,6 +5,7 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QLocale>
@@ -68,13 +69,19 @@ TEST_F(ReportJourneys, AFavouritePlanShowsOnItsReportAndExports)
     picture(QStringLiteral("report_preview"));
 
     const QString path = m_exportFolder.filePath(QStringLiteral("plans"));
-    saveAs(QStringLiteral("Save As"), path);
+    // The export says where it saved the file.
+    auto told = std::make_shared<std::shared_ptr<QString>>();
+    saveAs(QStringLiteral("Save As"), path, [told] { *told = answer("OK"); });
     ASSERT_TRUE(click("Export To", tasks()));
     ASSERT_TRUE(waitForText("Text File...")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(click("Text File..."));
     QFile written(path + QStringLiteral(".txt"));
     ASSERT_TRUE(waitFor([&] { return written.exists() && written.size() > 0; }))
         << OnScreen::describe().toStdString();
+    ASSERT_TRUE(waitFor([&] { return *told && !(*told)->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_EQ(**told, QStringLiteral("The pages were exported to %1.")
+                          .arg(QDir::toNativeSeparators(path + QStringLiteral(".txt"))));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     // Unicode text with its byte order mark: UTF-16, low byte first.
     QStringDecoder utf16(QStringDecoder::Utf16LE, QStringDecoder::Flag::ConvertInitialBom);

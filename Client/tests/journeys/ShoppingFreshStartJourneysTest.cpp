@@ -87,6 +87,52 @@ TEST_F(ShoppingFreshStartJourneys, AnItemTypedByHandIsAddedWithoutAShopAndBooked
         << report->toStdString();
 }
 
+// Quick Reconcile offers only what has a price: the salt a recipe brought onto the list, at no
+// cost, stays off it. With the butter unticked there is nothing to book and Reconcile is off;
+// ticked again, the butter alone is booked.
+TEST_F(ShoppingFreshStartJourneys, QuickReconcileOffersOnlyPricedLines)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Salted water"), QStringLiteral("Salt"), QStringLiteral("10"));
+    ASSERT_TRUE(choose({"File", "New", "Shopping List"}));
+    ASSERT_TRUE(waitForText("New Shopping List"));
+    ASSERT_TRUE(fill("Shopping list:", "Picnic"));
+    addRecipeFound("Salted", "Salted water");
+    ASSERT_TRUE(waitForText("Salt", OnScreen::first<vbalGrid>()))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(ShoppingSteps::addListLine(QStringLiteral("Butter"), QStringLiteral("3"),
+                                           QStringLiteral("tablespoons"), QStringLiteral("0.25")));
+    picture(QStringLiteral("shopping_priced_and_unpriced"));
+
+    auto report = std::make_shared<QString>();
+    auto seen = std::make_shared<QStringList>();
+    whenWindowShows(QString(), [](QWidget* box) { EXPECT_TRUE(click("Yes", box)); });
+    whenWindowShows("Reconcile Picnic", [report, seen](QWidget* dialog) {
+        auto* lines = OnScreen::first<vbalGrid>(dialog);
+        ASSERT_NE(lines, nullptr);
+        *seen << QStringLiteral("rows %1").arg(lines->Rows());
+        if (OnScreen::find("Salt", dialog).isValid())
+            *seen << QStringLiteral("salt listed");
+        OnScreen::Spot tick = OnScreen::find("Butter", lines);
+        ASSERT_TRUE(tick.isValid()) << OnScreen::describe(dialog).toStdString();
+        tick.point.setX(lines->ColumnWidth(QStringLiteral("Checkbox")) / 2);
+        click(tick);
+        *seen << QStringLiteral("Reconcile %1")
+                     .arg(OnScreen::find("Reconcile", dialog).enabled ? "on" : "off");
+        picture(QStringLiteral("shopping_quick_reconcile_unticked"), dialog);
+        click(tick);
+        ShoppingSteps::reconcileAndReadReport(dialog, report);
+    });
+    ASSERT_TRUE(click("Reconcile", taskPane()));
+    ASSERT_TRUE(click("Quick Reconcile..."));
+    ASSERT_TRUE(waitFor([report] { return !report->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_EQ(*seen, (QStringList{"rows 1", "Reconcile off"}));
+    // One priced line: one item booked.
+    EXPECT_TRUE(report->contains(QStringLiteral("1 item(s) of the shopping list were booked")))
+        << report->toStdString();
+}
+
 // Advanced Reconcile... of the saved list comes with the line ticked as bought: Reconcile and
 // the entry's Reconcile Now are usable, and booking it leaves nothing ticked.
 TEST_F(ShoppingFreshStartJourneys, AdvancedReconcileBooksTheLineBought)

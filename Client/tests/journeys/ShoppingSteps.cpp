@@ -179,6 +179,12 @@ bool startListWith(const QString& name, const QString& ingredient, const QString
     if (!choose({"File", "New", "Shopping List"}) || !waitForText("New Shopping List") ||
         !fill("Shopping list:", name))
         return false;
+    return addListLine(ingredient, quantity, unit, cost);
+}
+
+bool addListLine(const QString& ingredient, const QString& quantity, const QString& unit,
+                 const QString& cost)
+{
     whenWindowShows("Add to Shopping List", [=](QWidget* dialog) {
         EXPECT_TRUE(fill("Ingredient:", ingredient));
         key(Qt::Key_Tab); // closes the list of names and takes the one completed

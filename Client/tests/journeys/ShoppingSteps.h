@@ -56,6 +56,9 @@ bool openShoppingLists();
 // stays open in its editor; false unless the line shows.
 bool startListWith(const QString& name, const QString& ingredient, const QString& quantity,
                    const QString& unit, const QString& cost);
+// Another line typed by hand into the list open in its editor, as above.
+bool addListLine(const QString& ingredient, const QString& quantity, const QString& unit,
+                 const QString& cost);
 // Done in the shopping list editor; false unless the editor closes.
 bool keepList();
 

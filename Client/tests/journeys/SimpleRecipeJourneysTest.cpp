@@ -13,13 +13,17 @@
 #include <TestSupport.h>
 #include <vbalExplorerBarCtl.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 using namespace UserInput;
@@ -262,4 +266,103 @@ TEST_F(SimpleRecipeJourneys, ASimpleRecipeIsAddedToAMealPlanFromTheTaskPane)
     ASSERT_TRUE(rows && !rows->isEOF());
     EXPECT_EQ(rows->Fields()->Item(1)->Value().toDouble(), 6) << "the plan's own servings";
     EXPECT_EQ(rows->Fields()->Item(2)->Value().toInt(), 6);
+}
+
+// On the scanned recipe's picture page "Picture" reads as a link: in the title link's colour,
+// not as black label text, with the pointer of a link over it; Tab reaches it from the name and
+// Enter opens its menu.
+TEST_F(SimpleRecipeJourneys, TheScannedRecipesPictureLinkReadsAndWorksAsALink)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Recipe", "Scanned Recipe"}));
+    ASSERT_TRUE(waitForText("No picture available.")) << OnScreen::describe().toStdString();
+    QWidget* link = linkShowing("Picture");
+    ASSERT_NE(link, nullptr);
+    // Coloured text: pixels whose blue stands well above their red, as in the title link.
+    const auto colouredPixels = [](QWidget* widget) {
+        const QImage shot = widget->grab().toImage();
+        int coloured = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                coloured += pixel.blue() - pixel.red() > 60 ? 1 : 0;
+            }
+        return coloured;
+    };
+    QWidget* title = linkShowing("New Recipe");
+    ASSERT_NE(title, nullptr);
+    ASSERT_GT(colouredPixels(title), 10) << "the title link is coloured";
+    EXPECT_GT(colouredPixels(link), 10) << "the picture link is drawn as plain text";
+    // The pointer over it is the title link's hand, not the arrow.
+    hover(OnScreen::find("New Recipe", title));
+    const Qt::CursorShape hand = title->cursor().shape();
+    ASSERT_NE(hand, Qt::ArrowCursor);
+    hover(OnScreen::find("Picture", link));
+    EXPECT_EQ(link->cursor().shape(), hand);
+    picture(QStringLiteral("scanned_recipe_picture_link"));
+
+    QWidget* name = OnScreen::fieldBeside(OnScreen::find("Name:", contentArea()));
+    ASSERT_NE(name, nullptr);
+    click(OnScreen::Spot{name, QPoint(8, name->height() / 2), QString(), true});
+    for (int step = 0; step < 40 && QApplication::focusWidget() != link; ++step)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), link) << "Tab never reaches the picture link";
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_TRUE(OnScreen::find("Open...", QApplication::activePopupWidget()).isValid());
+    key(Qt::Key_Escape);
+}
+
+// A simple recipe exported as a web page from the recipe list: the page holds its notes and
+// comments, no heading over lines or steps it does not have, and the program's footer.
+TEST_F(SimpleRecipeJourneys, ASimpleRecipesWebPageKeepsItsComments)
+{
+    ASSERT_TRUE(startProgram());
+    const QString notes = QStringLiteral("Toast the bread on both sides.");
+    const QString comments = QStringLiteral("Quick weekday breakfast.");
+    writeSimpleRecipe("Jam Toast", notes);
+    ASSERT_TRUE(fill("Comments:", comments));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes("Jam Toast") == 1; }));
+    openRecipeList();
+    ASSERT_TRUE(listShows("Jam Toast")) << OnScreen::describe().toStdString();
+
+    const QTemporaryDir folder;
+    auto finished = std::make_shared<QString>();
+    whenWindowShows(QString(), [&folder, finished](QWidget* wizard) {
+        EXPECT_TRUE(click("Web pages", wizard));
+        EXPECT_TRUE(click("Next", wizard));
+        // On to the destination page, whatever option pages stand before it.
+        for (int page = 0; page < 4 && !OnScreen::find("Select...", wizard).isValid(); ++page)
+            EXPECT_TRUE(click("Next", wizard));
+        whenWindowShows(QString(), [&folder](QWidget*) {
+            EXPECT_TRUE(fill("Directory:", folder.path()));
+            key(Qt::Key_Return);
+        });
+        EXPECT_TRUE(click("Select...", wizard));
+        EXPECT_TRUE(click("Next", wizard));
+        EXPECT_TRUE(waitFor([wizard] { return OnScreen::find("OK", wizard).enabled; }, 30000))
+            << OnScreen::describe(wizard).toStdString();
+        *finished = OnScreen::describe(wizard);
+        EXPECT_TRUE(click("OK", wizard));
+    });
+    ASSERT_TRUE(choose({"File", "Export..."}));
+    ASSERT_TRUE(waitFor([finished] { return !finished->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(finished->contains(QStringLiteral("The export has finished.")))
+        << finished->toStdString();
+
+    QFile page(QDir(folder.path()).filePath(QStringLiteral("Jam Toast.HTM")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly))
+        << QDir(folder.path()).entryList().join(u',').toStdString();
+    QTextDocument shown;
+    shown.setHtml(QString::fromUtf8(page.readAll()));
+    const QString text = shown.toPlainText();
+    EXPECT_TRUE(text.contains(notes)) << text.toStdString();
+    EXPECT_TRUE(text.contains(comments)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Desserts")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Ingredients"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Directions"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Web page generated with: Pantrio")))
+        << text.toStdString();
 }

@@ -194,15 +194,15 @@ TEST_F(StarterWeekJourneys, AWeeksPlanMakesAShoppingListGroupedByAisle)
     ASSERT_EQ(sums.value("Butter|tb"), 6.0) << "2 + 1 + 3 tablespoons";
     ASSERT_EQ(sums.value("Milk|c"), 3.0) << "1 1/2 + 1 + 1/2 cups";
     // A US kitchen (the tests' locale is US English) buys them in the recipes' own spoons and
-    // cups, counted ones by the piece.
+    // cups, counted ones by the piece: each.
     ASSERT_EQ(sums.value("Flour|c"), std::floor(sums.value("Flour|c"))) << "shown without fraction";
     const QMap<QString, QString> amounts{
         {"Butter", QString::number(sums.value("Butter|tb")) + " tablespoons"},
         {"Milk", QString::number(sums.value("Milk|c")) + " cups"},
         {"Flour", QString::number(sums.value("Flour|c")) + " cups"},
-        {"Egg", QString::number(sums.value("Egg|"))},
-        {"Onion", QString::number(sums.value("Onion|"))}};
-    ASSERT_EQ(amounts.value("Egg"), "4");
+        {"Egg", QString::number(sums.value("Egg|")) + " each"},
+        {"Onion", QString::number(sums.value("Onion|")) + " each"}};
+    ASSERT_EQ(amounts.value("Egg"), "4 each");
 
     ASSERT_TRUE(QFile::copy(TestSupport::sourcePath(QLatin1String(kWeekRecipes)),
                             m_files.file("week-recipes.mmf")));

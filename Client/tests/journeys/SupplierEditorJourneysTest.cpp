@@ -11,6 +11,7 @@
 #include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 
+#include <QTableView>
 #include <memory>
 
 using namespace UserInput;
@@ -89,4 +90,44 @@ TEST_F(SupplierEditorJourneys, AShopWrittenInTheEditorIsBoughtAtAndOpensAgain)
     EXPECT_EQ(fieldText("Winemakers:"), QStringLiteral("J. Vine"));
     picture(QStringLiteral("supplier_details_from_shopping_line"));
     EXPECT_FALSE(kept->isEmpty()) << "the shopping list was offered for saving";
+}
+
+// Done on a stored supplier whose name was taken away says so and keeps the work: going to
+// the distributors afterwards still asks about the unsaved changes, and Cancel keeps the
+// editor with what was typed.
+TEST_F(SupplierEditorJourneys, ASupplierRefusedForItsNameKeepsItsChanges)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Supplier"}));
+    ASSERT_TRUE(waitForText("New Supplier")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Name:", "Corner shop"));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return !OnScreen::find("Name:").isValid(); }));
+    click(OnScreen::find("Wine", part("tlbMain")));
+    const QList<OnScreen::Spot> items = OnScreen::findAll("Suppliers", part("tlbMain"));
+    ASSERT_FALSE(items.isEmpty());
+    click(items.last());
+    ASSERT_TRUE(waitForText("Corner shop", OnScreen::first<QTableView>()))
+        << OnScreen::describe().toStdString();
+    doubleClick(OnScreen::find("Corner shop", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Corner shop"); }))
+        << OnScreen::describe().toStdString();
+
+    ASSERT_TRUE(fill("Name:", "Corner shop"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Backspace);
+    ASSERT_EQ(fieldText("Name:"), QString());
+    const auto refusal = answer("OK");
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([refusal] { return !refusal->isEmpty(); }))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(refusal->contains(QStringLiteral("needs a name"))) << refusal->toStdString();
+    EXPECT_TRUE(OnScreen::find("Name:").isValid()) << "the editor stays";
+
+    const auto question = answer("Cancel");
+    ASSERT_TRUE(click("Distributors", taskPane())) << OnScreen::describe().toStdString();
+    EXPECT_TRUE(waitFor([question] { return !question->isEmpty(); }))
+        << "leaving asks about the changes";
+    EXPECT_TRUE(OnScreen::find("Name:").isValid()) << "Cancel keeps the editor";
+    picture(QStringLiteral("supplier_refused_kept"));
 }

@@ -46,8 +46,10 @@ TEST_F(UserEntriesJourneys, aLinkAndAPropertyAreAddedAndKept)
     addIngredient(QStringLiteral("egg"), QStringLiteral("100"), QStringLiteral("grams"), false);
 
     openFromEditor("User Links", QStringLiteral("Links of Picnic Scones"));
+    // Each dialog opens ready for the name: the cook types it at once.
     whenWindowShows("New Link", [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Name:", QStringLiteral("  Video  ")));
+        type(QStringLiteral("  Video  "));
+        EXPECT_EQ(fieldText("Name:"), QStringLiteral("  Video  "));
         EXPECT_TRUE(fill("Value:", QStringLiteral("https://example.org/scones")));
         picture(QStringLiteral("link_dialog"), dialog);
         EXPECT_TRUE(click("Add", dialog));
@@ -57,12 +59,20 @@ TEST_F(UserEntriesJourneys, aLinkAndAPropertyAreAddedAndKept)
         << OnScreen::describe().toStdString();
     EXPECT_TRUE(OnScreen::find("Video", entries()).isValid());
     picture(QStringLiteral("links_panel"));
+    // Here no program opens web addresses: Open... says so rather than nothing.
+    ASSERT_TRUE(click("Video", entries()));
+    auto told = answer(QStringLiteral("OK"));
+    ASSERT_TRUE(click("Open...", contentArea()));
+    EXPECT_TRUE(waitFor([told] { return !told->isEmpty(); }));
+    EXPECT_EQ(*told, QStringLiteral("https://example.org/scones could not be opened: no program "
+                                    "on this computer opens it."));
     ASSERT_TRUE(click("Done", contentArea()));
     ASSERT_TRUE(waitForText("Picnic Scones", contentArea()));
 
     openFromEditor("User Properties", QStringLiteral("Properties of Picnic Scones"));
     whenWindowShows("New Property", [](QWidget* dialog) {
-        EXPECT_TRUE(fill("Name:", QStringLiteral("Oven")));
+        type(QStringLiteral("Oven"));
+        EXPECT_EQ(fieldText("Name:"), QStringLiteral("Oven"));
         auto* value = OnScreen::first<QPlainTextEdit>(dialog);
         ASSERT_TRUE(value);
         OnScreen::Spot inBox;

@@ -89,6 +89,26 @@ void hover(const OnScreen::Spot& spot)
         QTest::mouseMove(target.window, target.position);
 }
 
+void moveAlong(const OnScreen::Spot& from, const OnScreen::Spot& to,
+               const std::function<void()>& eachStep)
+{
+    const Target start = targetOf(from);
+    if (!start.window || !to.isValid())
+        return;
+    QWidget* top = from.widget->window();
+    const QPoint begin = from.global();
+    const QPoint offset = to.global() - begin;
+    constexpr int kPixelsAStep = 4;
+    const int steps = qMax(1, offset.manhattanLength() / kPixelsAStep);
+    for (int step = 0; step <= steps; ++step) {
+        const QPoint at = begin + offset * step / steps;
+        QCursor::setPos(at);
+        QTest::mouseMove(start.window, top->mapFromGlobal(at));
+        if (eachStep)
+            eachStep();
+    }
+}
+
 void drag(const OnScreen::Spot& spot, const QPoint& offset)
 {
     const Target target = targetOf(spot);

@@ -18,6 +18,11 @@ void click(const OnScreen::Spot& spot, Qt::MouseButton button = Qt::LeftButton);
 // double click.
 void doubleClick(const OnScreen::Spot& spot);
 void hover(const OnScreen::Spot& spot);
+// The pointer carried from one spot to another a few pixels at a time, as a hand moves the
+// mouse: every widget on the way sees it enter and leave. `eachStep` looks at the screen after
+// every step.
+void moveAlong(const OnScreen::Spot& from, const OnScreen::Spot& to,
+               const std::function<void()>& eachStep = {});
 // The left button pressed at the spot, the pointer moved by `offset` in small steps, and
 // released there, as a hand drags a bar.
 void drag(const OnScreen::Spot& spot, const QPoint& offset);

@@ -398,3 +398,38 @@ TEST_F(RowOperationsTest, ParametersAreBoundAsTheirKindAndTextsAsUtf8)
 }
 
 } // namespace
+
+// New rows inserted together get the ids their rows would get one at a time, in their order,
+// whichever columns each writes; a row the table refuses fails the whole call.
+TEST_F(RowOperationsTest, RowsInsertedTogetherTakeTheirIdsInTurn)
+{
+    std::vector<std::unique_ptr<Fields>> made;
+    QList<Fields*> rows;
+    const QStringList names{QStringLiteral("Coupe"), QStringLiteral("Snifter"),
+                            QStringLiteral("Tumbler"), QStringLiteral("Highball")};
+    for (const QString& name : names) {
+        made.push_back(newRow());
+        made.back()->Item(QStringLiteral("name"))->setValue(name);
+        // Every other row writes one more column, so the rows go in several statements.
+        if (rows.size() % 2)
+            made.back()->Item(QStringLiteral("capacity"))->setValue(250);
+        rows.append(made.back().get());
+    }
+    const qint64 lastBefore = stored(QStringLiteral("SELECT MAX(id) FROM glasses")).toLongLong();
+    ASSERT_TRUE(database->InsertRows(QStringLiteral("glasses"), rows));
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const qint32 id = rows.at(index)->Item(QStringLiteral("id"))->Value().toInt();
+        EXPECT_EQ(id, lastBefore + index + 1);
+        EXPECT_EQ(stored(QStringLiteral("SELECT name || '/' || IFNULL(capacity, '-') FROM "
+                                        "glasses WHERE id = %1")
+                             .arg(id)),
+                  QVariant(names.at(index) +
+                           (index % 2 ? QStringLiteral("/250") : QStringLiteral("/-"))));
+    }
+
+    // A name the table holds already breaks its unique index.
+    auto twice = newRow();
+    twice->Item(QStringLiteral("name"))->setValue(QStringLiteral("Flute"));
+    EXPECT_FALSE(database->InsertRows(QStringLiteral("glasses"), {twice.get()}));
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM glasses")), QVariant(6));
+}

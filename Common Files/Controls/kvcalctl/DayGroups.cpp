@@ -6,7 +6,7 @@ DayGroups::DayGroups(QObject* parent) : QObject(parent) {}
 
 QString DayGroups::nextKey()
 {
-    // The count + 1 as the original did, but never a number given before or a key in use:
+    // Numbered from the count + 1, but never a number given before or a key in use:
     // the count alone repeats after any removal and already on the second Add.
     int number = qMax(m_lastNumber, int(m_groups.Count())) + 1;
     while (m_groups.Exists(QStringLiteral("grp") + QString::number(number)))

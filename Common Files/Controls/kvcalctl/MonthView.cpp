@@ -452,9 +452,12 @@ bool MonthView::markHover(const QPoint& point, bool raiseEvents)
         entryHit = hoverEntries(day, point, raiseEvents) || entryHit;
         hand = true;
     }
-    // The entries of other days keep their marks only while one entry is under the pointer.
+    // Only the entry under the pointer keeps its mark: a mark left on another day's entry
+    // would make that one the selected entry, and the menu would act on it.
     if (!entryHit)
         ResetHover(true);
+    else
+        clearMarksBesideHovered();
     for (int which = 1; which <= 2; ++which) {
         TitleArrow& arrow = m_layout.arrow(which);
         if (!arrow.Shown)
@@ -479,6 +482,17 @@ bool MonthView::hoverEntries(MonthGridCell& day, const QPoint& point, bool raise
         hit = hit || over;
     }
     return hit;
+}
+
+void MonthView::clearMarksBesideHovered()
+{
+    for (int index = 0; index < MonthGrid::DayCellCount; ++index) {
+        const MonthGridCell& day = m_grid.dayCell(index);
+        if (day.Hovered || !day.Items)
+            continue;
+        for (DayItem* item : day.Items->NewEnum())
+            item->setHot(false);
+    }
 }
 
 void MonthView::ResetHover(bool entriesOnly)

@@ -290,6 +290,7 @@ private:
     // Pointer handling.
     bool markHover(const QPoint& point, bool raiseEvents);
     bool hoverEntries(MonthGridCell& day, const QPoint& point, bool raiseEvents);
+    void clearMarksBesideHovered();
     void releaseOnEntries(const QPoint& point, Qt::MouseButton button);
     void ResetHover(bool entriesOnly);
     void SetSelectedWeek();

@@ -6,7 +6,7 @@ TimeZones::TimeZones(QObject* parent) : QObject(parent) {}
 
 QString TimeZones::nextKey()
 {
-    // The count + 1 as the original did, but never a number given before or a key in use:
+    // Numbered from the count + 1, but never a number given before or a key in use:
     // after a removal the count alone would name a zone that is still there.
     int number = qMax(m_lastNumber, int(m_zones.Count())) + 1;
     while (m_zones.Exists(QStringLiteral("zon") + QString::number(number)))

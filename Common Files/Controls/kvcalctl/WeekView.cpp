@@ -778,8 +778,14 @@ void WeekView::pointerMoved(int x, int y)
             }
         }
     }
-    if (!overEntry)
-        ResetHover(true);
+    // Only the entry under the pointer keeps its mark: a mark left on another day's entry
+    // would make that one the selected entry, and the menu would act on it.
+    for (WeekDayCell& cell : m_cells) {
+        if ((!overEntry || !cell.Hovered) && cell.Items) {
+            for (DayItem* item : cell.Items->NewEnum())
+                item->setHot(false);
+        }
+    }
     for (TitleArrow& arrow : m_titleArrows) {
         if (!arrow.Shown)
             continue;

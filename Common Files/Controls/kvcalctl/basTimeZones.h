@@ -17,7 +17,7 @@ QString GetCurrentZoneName();
 // Adds every zone of the system to the list, in the system's order; True, also when the system
 // keeps no zone data and the list stays empty.
 bool LoadTimeZoneTypes(TimeZoneTypes& types);
-// The platform check of the original readers; our zone data has one form.
+// Kept for callers that ask which form of zone data to read; ours has one form.
 constexpr bool IsNTPlatform()
 {
     return true;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -432,6 +433,14 @@ bool DateBox::filterKeyPress(QKeyEvent* event)
     const QString typed = event->text();
     if (typed.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;
+    // The editing keys of every text box work here too: Ctrl+A selects the date, so that what
+    // is typed next takes its place.
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+          QKeySequence::Undo, QKeySequence::Redo}) {
+        if (event->matches(editing))
+            return false;
+    }
     const qint16 original = qint16(typed.at(0).unicode());
     qint16 ascii = original;
     Q_EMIT KeyPress(&ascii);

@@ -18,7 +18,7 @@ QString element(const QString& name, const QString& value);
 // Booleans of the property elements: -1 and 0.
 QString boolean(bool value);
 
-// Reading: a 32-bit number or a Boolean from text as the original conversions read them;
+// Reading: a 32-bit number or a Boolean from text as the layout files write them;
 // false when the text is not one.
 bool toNumber(const QString& text, qint32& value);
 bool toBoolean(const QString& text, bool& value);

@@ -225,6 +225,8 @@ CREATE TABLE cookbooks_chapters (
     level BYTE DEFAULT 1
 );
 CREATE INDEX cookbooks_chapters_owner ON cookbooks_chapters (cookbook_id);
+-- A removal finds every chapter below a removed one through it, however deep.
+CREATE INDEX cookbooks_chapters_parent ON cookbooks_chapters (parent_chapter);
 
 -- What a cookbook chapter holds: recipes, meal plans, wines, headings and texts.
 CREATE TABLE cookbooks_items (

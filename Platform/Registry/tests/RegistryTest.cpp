@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -175,4 +176,57 @@ TEST(Registry, APipeOrAHugeHiveIsNotReadAndIsNamedOnce)
     ASSERT_EQ(messages.messages().size(), 2);
     EXPECT_TRUE(messages.messages().last().text.contains(QStringLiteral("larger than 16 MB")));
     EXPECT_EQ(QFileInfo(huge).size(), Registry::kMaximumHiveBytes + 1);
+}
+
+// What a caller keeps from its reads holds while the generation stands: it stands while nothing
+// changes and moves with every change, whether this process or another program made it, the
+// file replaced, rewritten in place or its folder made anew.
+TEST(Registry, TheGenerationMovesWithEveryChangeOfTheHivesAndOnlyThen)
+{
+    TestSupport::TempRegistry hives;
+    const QString file = hives.folder() + QStringLiteral("/HKEY_CURRENT_USER.ini");
+    ASSERT_TRUE(Registry::write(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"),
+                                QStringLiteral("1")));
+    QString value;
+    const auto readBack = [&value] {
+        value.clear();
+        return Registry::read(Registry::CurrentUser, QStringLiteral("K"), QStringLiteral("v"),
+                              value);
+    };
+    ASSERT_TRUE(readBack());
+    const quint64 settled = Registry::generation();
+    ASSERT_TRUE(readBack());
+    EXPECT_EQ(Registry::generation(), settled);
+
+    const auto changedBy = [&](const std::function<void()>& change, const char* expected) {
+        const quint64 before = Registry::generation();
+        change();
+        EXPECT_NE(Registry::generation(), before) << expected;
+        EXPECT_TRUE(readBack()) << expected;
+        EXPECT_EQ(value, QString::fromLatin1(expected));
+        const quint64 after = Registry::generation();
+        EXPECT_EQ(Registry::generation(), after) << expected;
+    };
+    changedBy(
+        [&] {
+            QSaveFile replacement(file);
+            ASSERT_TRUE(replacement.open(QIODevice::WriteOnly));
+            replacement.write("[K]\nv=2\n");
+            ASSERT_TRUE(replacement.commit());
+        },
+        "2");
+    changedBy([&] { TestSupport::writeFile(file, "[K]\nv=3\n"); }, "3");
+    changedBy(
+        [&] {
+            ASSERT_TRUE(QDir(hives.folder()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(hives.folder()));
+            TestSupport::writeFile(file, "[K]\nv=4\n");
+        },
+        "4");
+    changedBy(
+        [&] {
+            ASSERT_TRUE(Registry::write(Registry::CurrentUser, QStringLiteral("K"),
+                                        QStringLiteral("v"), QStringLiteral("5")));
+        },
+        "5");
 }

@@ -310,6 +310,39 @@ TEST_F(ReportExport, SpreadsheetHasOneRowPerBand)
     EXPECT_TRUE(sheet.contains("<c r=\"B4\"><v>1.50</v></c>"));
 }
 
+// The two pages make one sheet of rows: the column headings once at the top, no page-number
+// row after either page, the last row the report's own end.
+TEST_F(ReportExport, SpreadsheetRowsHaveNoPageBands)
+{
+    ASSERT_TRUE(exportBy(QStringLiteral("ActiveReportsExcelExport.ARExportExcel"),
+                         {{QStringLiteral("FileName"), file("rows.xlsx")}}, pages()));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(zipEntry(file("rows.xlsx"), "xl/worksheets/sheet1.xml")));
+    QStringList firstCells;
+    const QDomNodeList rows = document.elementsByTagName(QStringLiteral("row"));
+    for (int row = 0; row < rows.size(); ++row)
+        firstCells.append(rows.at(row).firstChildElement(QStringLiteral("c")).text());
+    EXPECT_EQ(firstCells.count(QStringLiteral("Name")), 1) << firstCells.join(u'|').toStdString();
+    EXPECT_EQ(firstCells.count(QStringLiteral("Page")), 0) << firstCells.join(u'|').toStdString();
+    EXPECT_EQ(firstCells.indexOf(QStringLiteral("Name")), 1);
+    EXPECT_EQ(firstCells.last(), QStringLiteral("End of list"));
+
+    // A spreadsheet reader opens it without a warning.
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, warnings, openpyxl\n"
+                                 "warnings.simplefilter('error')\n"
+                                 "print(openpyxl.load_workbook(sys.argv[1]).active['A2'].value)\n"),
+                  file("rows.xlsx")});
+    if (!reader.waitForFinished(60000) || reader.error() == QProcess::FailedToStart)
+        GTEST_SKIP() << "no python3 to read the workbook";
+    const QString read = QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+    if (reader.exitCode() != 0 && reader.readAllStandardError().contains("No module named"))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    EXPECT_EQ(read, QStringLiteral("Name"));
+}
+
 TEST_F(ReportExport, NothingIsWrittenWithoutPagesOrWhereTheFileCannotGo)
 {
     Reports::ReportPages empty;
@@ -327,5 +360,22 @@ TEST_F(ReportExport, NothingIsWrittenWithoutPagesOrWhereTheFileCannotGo)
         EXPECT_FALSE(
             exportBy(filter, {{QStringLiteral("FileName"), file("no/folder/x.out")}}, pages()));
         EXPECT_FALSE(exportBy(filter, {}, pages())); // no file name
+    }
+
+    // A folder that is a file is refused before any page is rendered, by what it is.
+    QFile plain(file("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    for (const QString& filter : filters) {
+        SCOPED_TRACE(filter.toStdString());
+        std::unique_ptr<QObject> made(Component::create(filter));
+        ASSERT_NE(made, nullptr);
+        Component::setProperty(made.get(), QStringLiteral("FileName"), file("plain/x.out"));
+        EXPECT_FALSE(
+            Component::call(made.get(), QStringLiteral("Export"), {QVariant::fromValue(pages())})
+                .toBool());
+        EXPECT_TRUE(Component::property(made.get(), QStringLiteral("LastError"))
+                        .toString()
+                        .contains(QStringLiteral("does not exist")));
     }
 }

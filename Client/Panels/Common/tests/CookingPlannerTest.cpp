@@ -1,7 +1,5 @@
 #include "CookingPlanner.h"
-#include "Dialog.h"
-#include "HelpView.h"
-#include "LibraryPanelFixture.h"
+#include "SidePaneFixture.h"
 
 #include <RecipeItem.h>
 #include <RecipeItems.h>
@@ -18,21 +16,13 @@ namespace {
 
 // The help pane beside the cooking planner: a carrot line with notes and a preparation, a
 // header line, and a technique of two steps.
-class PlannerPane : public LibraryPanelTest<pnlCommon::Dialog>
+class PlannerPane : public SidePaneTest
 {
 protected:
-    PlannerPane() : LibraryPanelTest(QSize(260, 500)) {}
-
     void SetUp() override
     {
-        LibraryPanelTest::SetUp();
-        help = new HelpView(m_host.content);
-        m_panels.emplace_back(help);
-        PanelTestSupport::bindAsTheMainWindowDoes(*help, "pnlHelp", &application(),
-                                                  QStringLiteral("Software\\Pantrio\\Test"));
-        help->resize(260, 600);
-        m_host.show();
-        help->show();
+        SidePaneTest::SetUp();
+        showHelpPane(600);
         carrot = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Carrot')"),
                         QStringLiteral("ingredients"));
         const qint32 preparation =
@@ -64,7 +54,6 @@ protected:
         return pane->group(index).title->property("Caption").toString();
     }
 
-    HelpView* help = nullptr;
     qint32 carrot = 0;
     qint32 techniqueId = 0;
     std::unique_ptr<TW3Lib::RecipeItems> lines;
@@ -79,7 +68,7 @@ TEST_F(PlannerPane, nothingShowsThreeClosedGroupsWithoutLinks)
 {
     CookingPlanner* pane = show(nullptr);
     ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(help->Title(), QStringLiteral("Cook This Recipe"));
+    EXPECT_EQ(help->Title(), QStringLiteral("Cooking Planner"));
     EXPECT_EQ(title(pane, CookingPlanner::IngredientGroup), QStringLiteral("Notes"));
     EXPECT_EQ(title(pane, CookingPlanner::PreparationGroup), QStringLiteral("Preparation"));
     EXPECT_EQ(title(pane, CookingPlanner::TechniqueGroup), QStringLiteral("Technique"));

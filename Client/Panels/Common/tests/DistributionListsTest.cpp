@@ -14,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -178,6 +180,40 @@ TEST_F(DistributionListsTest, theEditorAddsMembersOnceAndStoresTheList)
                                    "distributionlists d ON d.id = m.list_id WHERE d.name = "
                                    "'Book club' AND m.suspend_yn <> 0")),
               2);
+}
+
+// Enter in the notes starts a new line after the last one wherever the caret stands, once; the
+// members grid shows the check-box picture over the suspend column.
+TEST_F(DistributionListsTest, notesTakeEnterAtTheirEndAndTheSuspendHeaderShowsItsPicture)
+{
+    auto* panel = makePanel<DistributionListDetails>("pnlCommon_DistributionListDetails");
+    m_host.show();
+    panel->show();
+    panel->Refresh(nullptr);
+    panel->ShowSection(QStringLiteral("General"));
+    QPlainTextEdit* notes = panel->form().txtNotes;
+    notes->setPlainText(QStringLiteral("Bring\nthe cake"));
+    QTextCursor caret = notes->textCursor();
+    caret.setPosition(2);
+    notes->setTextCursor(caret);
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Bring\nthe cake\n"));
+    EXPECT_EQ(notes->textCursor().position(), notes->toPlainText().size());
+    QTest::keyClick(notes, Qt::Key_A);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Bring\nthe cake\na"));
+
+    panel->ShowSection(QStringLiteral("Members"));
+    vbalGrid* grid = panel->form().grdMembers;
+    const QImage shown = grid->grab().toImage();
+    TestSupport::savePicture(*grid, QStringLiteral("distribution_members_header.png"));
+    const QColor header = grid->palette().color(QPalette::Button);
+    int drawn = 0;
+    for (int x = 4; x < 17; ++x) {
+        for (int y = 2; y < 15; ++y)
+            drawn += shown.pixelColor(x, y) != header ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 30) << "pixels of the check-box picture in the suspend column's header";
 }
 
 } // namespace

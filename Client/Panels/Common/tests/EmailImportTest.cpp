@@ -149,6 +149,34 @@ TEST_F(EmailImportTest, tickedFoldersAndSubFoldersAddTheirAddressesOnceToAnExist
                            "Cy Green <cy@example.org>", "Cy Green <cy.green@example.org>"}));
 }
 
+// Addresses that could never be mailed (a line break or a control character inside) are
+// left out of the list, and the import names them, on one line each.
+TEST_F(EmailImportTest, addressesWithLineBreaksAreLeftOutAndNamed)
+{
+    writeContacts(QStringLiteral("Mixed"),
+                  card("Bob Blue", "bob@example.org\\nBcc: eve@example.org") +
+                      card("Cal Cole", "cal@example.org\\n\\nX-Spam: no") +
+                      QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Dee Dale\r\n"
+                                 "EMAIL;ENCODING=QUOTED-PRINTABLE:dee=09@example.org\r\n"
+                                 "END:VCARD\r\n") +
+                      card("Fay Ford", "fay@example.org"));
+    const bool cancelled = show<frmEmailImport>("EmailImport", 0, [](frmEmailImport* window) {
+        window->newOption()->click();
+        window->nameBox()->setText(QStringLiteral("Mixed"));
+        tick(window, QStringLiteral("Mixed"));
+        window->button(frmEmailImport::OK)->Click();
+    });
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(members(QStringLiteral("Mixed")), QStringList({"Fay Ford <fay@example.org>"}));
+    ASSERT_FALSE(messages.messages().isEmpty());
+    const QString told = messages.messages().first().text;
+    EXPECT_TRUE(told.startsWith(text(46690).section(QLatin1Char('\n'), 0, 0)))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\nbob@example.org Bcc: eve@example.org\n"
+                                             "cal@example.org  X-Spam: no\ndee @example.org")))
+        << told.toStdString();
+}
+
 struct FailedImport
 {
     const char* why;

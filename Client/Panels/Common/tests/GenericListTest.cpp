@@ -1,7 +1,6 @@
 #include "GenericList.h"
-#include "Dialog.h"
-#include "HelpView.h"
-#include "LibraryPanelFixture.h"
+#include "GridRows.h"
+#include "SidePaneFixture.h"
 
 #include <Options.h>
 #include <RecipeItem.h>
@@ -17,21 +16,13 @@ constexpr qint32 kUS = 3;
 
 // The help pane's list beside a recipe's grid of lines and a line of 2 cups of milk, for a
 // cook who measures in US units.
-class ListPane : public LibraryPanelTest<pnlCommon::Dialog>
+class ListPane : public SidePaneTest
 {
 protected:
-    ListPane() : LibraryPanelTest(QSize(260, 500)) {}
-
     void SetUp() override
     {
-        LibraryPanelTest::SetUp();
-        help = new HelpView(m_host.content);
-        m_panels.emplace_back(help);
-        PanelTestSupport::bindAsTheMainWindowDoes(*help, "pnlHelp", &application(),
-                                                  QStringLiteral("Software\\Pantrio\\Test"));
-        help->resize(260, 560);
-        m_host.show();
-        help->show();
+        SidePaneTest::SetUp();
+        showHelpPane();
         application().Options()->setMeasureSystem(kUS);
         const qint32 milk = insert(QStringLiteral("INSERT INTO ingredients (name) VALUES ('Milk')"),
                                    QStringLiteral("ingredients"));
@@ -60,16 +51,12 @@ protected:
     }
     static QStringList column(vbalGrid* grid, const char* key)
     {
-        QStringList texts;
-        for (int row = 1; row <= grid->Rows(); ++row)
-            texts << grid->CellText(row, QLatin1String(key)).toString();
-        return texts;
+        return GridRows::columnTexts(grid, QLatin1String(key));
     }
 
     static constexpr const char* kLongText =
         "Whisk the milk into the flour a little at a time, so that no lumps form, and leave the "
         "batter to rest for half an hour before the first pancake goes into the pan.";
-    HelpView* help = nullptr;
     vbalGrid source;
     std::unique_ptr<TW3Lib::RecipeItems> lines;
     TW3Lib::RecipeItem* line = nullptr;

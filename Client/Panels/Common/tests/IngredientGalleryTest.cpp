@@ -1,5 +1,6 @@
 #include "IngredientGallery.h"
 #include "Dialog.h"
+#include "GridRows.h"
 #include "HelpView.h"
 #include "LibraryPanelFixture.h"
 
@@ -102,10 +103,7 @@ protected:
     }
     static QStringList names(IngredientGallery* pane)
     {
-        QStringList found;
-        for (int row = 1; row <= pane->grid()->Rows(); ++row)
-            found << pane->grid()->CellText(row, QStringLiteral("Ingredient")).toString();
-        return found;
+        return GridRows::columnTexts(pane->grid(), QStringLiteral("Ingredient"));
     }
     void press(const char* key)
     {

@@ -1,7 +1,5 @@
 #include "NutritionInfo.h"
-#include "Dialog.h"
-#include "HelpView.h"
-#include "LibraryPanelFixture.h"
+#include "SidePaneFixture.h"
 
 #include <Nutrient.h>
 #include <Nutrients.h>
@@ -12,21 +10,13 @@
 namespace {
 
 // The help pane of the shipped kitchen showing nutrition labels of a set with 10 g of fat.
-class NutritionPane : public LibraryPanelTest<pnlCommon::Dialog>
+class NutritionPane : public SidePaneTest
 {
 protected:
-    NutritionPane() : LibraryPanelTest(QSize(260, 500)) {}
-
     void SetUp() override
     {
-        LibraryPanelTest::SetUp();
-        help = new HelpView(m_host.content);
-        m_panels.emplace_back(help);
-        PanelTestSupport::bindAsTheMainWindowDoes(*help, "pnlHelp", &application(),
-                                                  QStringLiteral("Software\\Pantrio\\Test"));
-        help->resize(260, 560);
-        m_host.show();
-        help->show();
+        SidePaneTest::SetUp();
+        showHelpPane();
         set.reset(application().GetNutrients());
         fat = set->Add(2, 10);
         fat->setUnit(QStringLiteral("g"));
@@ -43,7 +33,6 @@ protected:
     }
     static QString shown(NutritionInfo* pane) { return pane->browser()->toPlainText(); }
 
-    HelpView* help = nullptr;
     std::unique_ptr<TW3Lib::Nutrients> set;
     TW3Lib::Nutrient* fat = nullptr;
 };

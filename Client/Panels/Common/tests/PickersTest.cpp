@@ -1,4 +1,5 @@
 #include "Dialog.h"
+#include "GridRows.h"
 #include "LibraryPanelFixture.h"
 #include "frmSelectFavorite.h"
 #include "frmSelectWine.h"
@@ -35,10 +36,7 @@ protected:
 
     static QStringList names(vbalGrid* grid, const char* column)
     {
-        QStringList found;
-        for (int row = 1; row <= grid->Rows(); ++row)
-            found << grid->CellText(row, QLatin1String(column)).toString();
-        return found;
+        return GridRows::columnTexts(grid, QLatin1String(column));
     }
     QStringList answered(const char* property) const
     {

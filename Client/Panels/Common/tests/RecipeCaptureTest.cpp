@@ -158,17 +158,21 @@ TEST_F(RecipeCaptureTest, aDeletedRowGoesAtOnceAndIsTakenAgainLater)
     EXPECT_EQ(rowText(1), QStringLiteral("salt"));
 }
 
-// Showing or hiding the pane empties its list but never the clipboard, and what the
-// clipboard held then is not taken as a new copy.
-TEST_F(RecipeCaptureTest, showingThePaneAgainKeepsTheClipboard)
+// Hiding and showing the pane keeps its rows and the clipboard; a copy made while it is hidden
+// is not taken. After Clear All the text still on the clipboard, copied again, is a new row.
+TEST_F(RecipeCaptureTest, showingThePaneAgainKeepsItsRowsAndTheClipboard)
 {
     copyText(QStringLiteral("Copied in another program"));
     ASSERT_EQ(rows(), 1);
     pane->hide();
+    copyText(QStringLiteral("Copied while away"));
     pane->show();
-    EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(clipboard().text(), QStringLiteral("Copied in another program"));
-    copyText(QStringLiteral("Copied in another program"));
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(rowText(1), QStringLiteral("Copied in another program"));
+    EXPECT_EQ(clipboard().text(), QStringLiteral("Copied while away"));
+    copyText(QStringLiteral("Butter"));
+    EXPECT_EQ(rows(), 2);
+    ASSERT_TRUE(pane->ClearPane());
     EXPECT_EQ(rows(), 0);
     copyText(QStringLiteral("Butter"));
     EXPECT_EQ(rows(), 1);
@@ -244,8 +248,7 @@ TEST_F(RecipeCaptureTest, aRatingIsCountedInFives)
         pane->NewCaptureRecipe();
         assign(QLatin1String(text), RecipeCapture::Rating);
         EXPECT_EQ(pane->captureRecipe()->Rating(), rating) << text;
-        pane->hide(); // the next copy of the same text counts again
-        pane->show();
+        pane->ClearPane(); // the next copy of the same text counts again
     }
 }
 

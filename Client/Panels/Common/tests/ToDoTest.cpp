@@ -1,7 +1,5 @@
 #include "ToDo.h"
-#include "Dialog.h"
-#include "HelpView.h"
-#include "LibraryPanelFixture.h"
+#include "SidePaneFixture.h"
 
 #include <DayItem.h>
 #include <DayItems.h>
@@ -10,21 +8,13 @@
 namespace {
 
 // The help pane's to-do list over a calendar of February 2027 entries and their neighbours.
-class ToDoPane : public LibraryPanelTest<pnlCommon::Dialog>
+class ToDoPane : public SidePaneTest
 {
 protected:
-    ToDoPane() : LibraryPanelTest(QSize(260, 500)) {}
-
     void SetUp() override
     {
-        LibraryPanelTest::SetUp();
-        help = new HelpView(m_host.content);
-        m_panels.emplace_back(help);
-        PanelTestSupport::bindAsTheMainWindowDoes(*help, "pnlHelp", &application(),
-                                                  QStringLiteral("Software\\Pantrio\\Test"));
-        help->resize(260, 560);
-        m_host.show();
-        help->show();
+        SidePaneTest::SetUp();
+        showHelpPane();
     }
     void entry(const char* name, const QDate& day, const char* time, int completed = 0,
                int deleted = 0)
@@ -47,8 +37,6 @@ protected:
             found << items->Item(i)->Caption();
         return found;
     }
-
-    HelpView* help = nullptr;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Dialog.h"
+#include "GridRows.h"
 #include "LibraryPanelFixture.h"
 #include "LinksPanel.h"
 #include "PropertiesPanel.h"
@@ -62,13 +63,7 @@ protected:
         bag->Add(QStringLiteral("Previous"), QStringLiteral("pnlRecipes_RecipeDetails"));
         panel->Refresh(bag);
     }
-    QStringList names() const
-    {
-        QStringList shown;
-        for (int row = 1; row <= panel->grid()->Rows(); ++row)
-            shown << panel->grid()->CellText(row, 1).toString();
-        return shown;
-    }
+    QStringList names() const { return GridRows::columnTexts(panel->grid(), 1); }
     void choose(int row)
     {
         panel->grid()->setSelectedRow(row);
@@ -194,7 +189,8 @@ TEST_F(LinksPanelTest, thePropertyDialogNeedsANameAndHandsBackBothTrimmed)
 }
 
 // Links travel in imported recipes: Open hands the desktop web and mail addresses, a file only
-// after the cook agreed, and never a file that would run or an address of another scheme.
+// after the cook agreed, and never a file that would run (which it says) or an address of
+// another scheme.
 TEST_F(LinksPanelTest, openHandsTheDesktopOnlyAddressesAndDocuments)
 {
     TestSupport::TempFolder folder;
@@ -212,14 +208,14 @@ TEST_F(LinksPanelTest, openHandsTheDesktopOnlyAddressesAndDocuments)
     const struct
     {
         QString value;
-        bool asks;
+        int messages; // the question before a file, the refusal of one that would run
         QUrl opened;
     } cases[] = {
-        {QStringLiteral("https://example.org/scones"), false, QUrl("https://example.org/scones")},
-        {QStringLiteral("mailto:ann@example.org"), false, QUrl("mailto:ann@example.org")},
-        {QStringLiteral("httpx://example.org/run"), false, QUrl()},
-        {launcher, true, QUrl()},
-        {notes, true, QUrl::fromLocalFile(notes)},
+        {QStringLiteral("https://example.org/scones"), 0, QUrl("https://example.org/scones")},
+        {QStringLiteral("mailto:ann@example.org"), 0, QUrl("mailto:ann@example.org")},
+        {QStringLiteral("httpx://example.org/run"), 0, QUrl()},
+        {launcher, 2, QUrl()},
+        {notes, 1, QUrl::fromLocalFile(notes)},
     };
     for (const auto& test : cases) {
         recipe->UserLinks()->Add(QStringLiteral("Entry"), test.value);
@@ -228,7 +224,7 @@ TEST_F(LinksPanelTest, openHandsTheDesktopOnlyAddressesAndDocuments)
         messages.clear();
         desktop.opened.clear();
         panel->Open();
-        EXPECT_EQ(messages.messages().size(), test.asks ? 1 : 0) << test.value.toStdString();
+        EXPECT_EQ(messages.messages().size(), test.messages) << test.value.toStdString();
         EXPECT_EQ(desktop.opened, test.opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{test.opened})
             << test.value.toStdString();
     }

@@ -207,6 +207,38 @@ TEST_F(CookbookDetailsTest, ARemovedChapterLeavesNoSubChapterOrItemBehind)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cookbooks_items")), 0);
 }
 
+// A file whose chapters file each other in a ring opens with all of them in the tree; moved
+// or not, the chapter at the top is stored there.
+TEST_F(CookbookDetailsTest, ChaptersInALoopOfADamagedFileAreShownAndCanBeMended)
+{
+    panel->Refresh(nullptr);
+    panel->form().txtName->setText(QStringLiteral("Ring"));
+    addChapter(QStringLiteral("One"));
+    addChapter(QStringLiteral("Two"), keyOf(QStringLiteral("One")));
+    addChapter(QStringLiteral("Three"), keyOf(QStringLiteral("Two")));
+    ASSERT_EQ(panel->SaveCookbook(true), 0);
+    const qint32 id = panel->cookbook()->ID();
+    execute(QStringLiteral("UPDATE cookbooks_chapters SET parent_chapter = (SELECT id FROM "
+                           "cookbooks_chapters WHERE name = 'Three') WHERE name = 'One'"));
+    auto stored = cookbook(id);
+    show(*stored);
+    for (const char* name : {"One", "Two", "Three"})
+        EXPECT_FALSE(keyOf(QString::fromLatin1(name)).isEmpty()) << name;
+    QTreeWidgetItem* root = tree()->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 1);
+
+    // Chosen again as a top chapter, it stays there, and the save mends the ring for good.
+    const QString top = root->child(0)->text(0);
+    chooseNode(top);
+    chapterAnswers.append({top, QStringLiteral("ROOT")});
+    panel->chapters().AddEditChapter(1);
+    ASSERT_EQ(panel->SaveCookbook(true), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM cookbooks_chapters WHERE cookbook_id = "
+                                   "? AND parent_chapter = 0"),
+                    {id}),
+              1);
+}
+
 // A second chapter whose name differs only in its spaces is refused and nothing is added; a
 // chapter edited to go below its own sub-chapter stays where it is.
 TEST_F(CookbookDetailsTest, DuplicateChaptersAndMovesBelowThemselvesAreRefused)

@@ -1,11 +1,18 @@
 #include "CookbookList.h"
 #include "CookbookPanelFixture.h"
 #include "ListPanelRows.h"
+#include "PanelTestSupport.h"
+#include "StandInWizard.h"
 
 #include <Parameters.h>
 #include <ResultsModel.h>
 
 #include <MainRecord.h>
+
+#include <ExplorerBar.h>
+#include <ExplorerBarItem.h>
+#include <ExplorerBars.h>
+#include <vbalExplorerBarCtl.h>
 
 #include <QTableView>
 
@@ -91,6 +98,53 @@ TEST_F(CookbookListTest, TheRowAfterADeleteIsTheOneShownChosen)
     list->DeleteRecord();
     EXPECT_EQ(names().size(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM search_cookbooks")), 1);
+}
+
+// The create-cookbook task shows only while its wizard is installed. It hands the wizard the
+// recipes the find dialog found and reads the list again, so the cookbook it made shows; a
+// search that found nothing says so and starts no wizard.
+TEST_F(CookbookListTest, TheCreateCookbookTaskRunsItsWizardOnTheRecipesFound)
+{
+    EXPECT_TRUE(PanelTestSupport::itemKeys(list->taskPane(), "barCommon").isEmpty());
+    const auto installed = StandInWizard::install(QStringLiteral("kvptwccb.Wizard"));
+    QString given;
+    StandInWizard::onLoad = [&](StandInWizard& wizard) {
+        given = wizard.recipes;
+        if (wizard.application && wizard.language)
+            execute(QStringLiteral("INSERT INTO cookbooks (name) VALUES ('Made by the wizard')"));
+    };
+    auto* offered = makePanel<CookbookList>("pnlCookbooks_CookbookList");
+    offered->show();
+    offered->Refresh(nullptr);
+    vbalExplorerBarCtl* pane = offered->taskPane();
+    ASSERT_EQ(PanelTestSupport::itemKeys(pane, "barCommon"), QStringList{"itmCreateCookbook"});
+    ExplorerBarItem* item = pane->Bars()
+                                ->Item(QStringLiteral("barCommon"))
+                                ->Items()
+                                ->Item(QStringLiteral("itmCreateCookbook"));
+    ASSERT_NE(item, nullptr);
+    QString foundIds = QStringLiteral("4,7");
+    QVariant askedMode;
+    QObject::connect(offered, &Panels::PanelControl::Form, offered,
+                     [&](const QString& form, Parameters* bag, bool* cancel, QVariant* mode) {
+                         EXPECT_EQ(form, QStringLiteral("FormFindRecipes"));
+                         askedMode = mode ? *mode : QVariant();
+                         bag->ClearAndAdd(QStringLiteral("SearchResultsIDs"), foundIds);
+                         *cancel = false;
+                     });
+    Q_EMIT pane->ItemClick(item);
+    EXPECT_EQ(askedMode.toInt(), 16);
+    EXPECT_EQ(StandInWizard::runs, 1);
+    EXPECT_EQ(given, QStringLiteral("4,7"));
+    EXPECT_TRUE(ListPanelRows::values(*offered->model(), QStringLiteral("Name"))
+                    .contains(QStringLiteral("Made by the wizard")));
+
+    messages.clear();
+    foundIds = QStringLiteral("  ");
+    Q_EMIT pane->ItemClick(item);
+    EXPECT_EQ(StandInWizard::runs, 1);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages().first().text.startsWith(QStringLiteral("No recipes")));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "GridRows.h"
 #include "MealPlanDetails.h"
 #include "MealPlanLines.h"
 #include "PanelTestHost.h"
@@ -116,10 +117,7 @@ protected:
 
     int rowOf(const char* column, const QString& text)
     {
-        for (int row = 1; row <= grid()->Rows(); ++row)
-            if (grid()->CellText(row, QLatin1String(column)).toString() == text)
-                return row;
-        return 0;
+        return GridRows::rowOf(grid(), QLatin1String(column), text);
     }
 
     void select(const char* column, const QString& text)

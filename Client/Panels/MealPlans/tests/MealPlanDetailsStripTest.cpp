@@ -1,3 +1,4 @@
+#include "GridRows.h"
 #include "MealPlanDetails.h"
 #include "PanelTestHost.h"
 #include "PanelTestSupport.h"
@@ -130,14 +131,7 @@ protected:
         QTest::mouseClick(view, Qt::LeftButton, {}, view->dayRect(day).center());
     }
 
-    QStringList dayList()
-    {
-        QStringList names;
-        vbalGrid* list = panel().form().grdMeal;
-        for (int row = 1; row <= list->Rows(); ++row)
-            names << list->CellText(row, 1).toString();
-        return names;
-    }
+    QStringList dayList() { return GridRows::columnTexts(panel().form().grdMeal, 1); }
 
     void clickTask(const char* bar, const char* key)
     {
@@ -349,9 +343,7 @@ TEST_F(MealPlanStripAndTasks, NutrientsAndALinesItemOpenTheirPanels)
 
     m_raised.clear();
     vbalGrid* grid = panel().form().grdItems;
-    for (int row = 1; row <= grid->Rows(); ++row)
-        if (grid->CellText(row, QStringLiteral("Item")).toString() == QLatin1String("Leeks"))
-            grid->setSelectedRow(row);
+    grid->setSelectedRow(GridRows::rowOf(grid, QStringLiteral("Item"), QStringLiteral("Leeks")));
     panel().OpenItemDetails();
     ASSERT_EQ(m_raised, QStringList{QStringLiteral("TaskIngredientDetails")});
     auto* opened = qobject_cast<TW3Lib::Ingredient*>(

@@ -1,4 +1,5 @@
 #include "MealPlanDetails.h"
+#include "GridRows.h"
 #include "MealPlanDetailsLayout.h"
 #include "PanelTestHost.h"
 #include "PanelTestSupport.h"
@@ -168,13 +169,11 @@ protected:
     static void selectRow(MealPlanDetails& panel, const char* column, const QString& text)
     {
         vbalGrid* grid = panel.form().grdItems;
-        for (int row = 1; row <= grid->Rows(); ++row) {
-            if (grid->CellText(row, QLatin1String(column)).toString() == text) {
-                grid->setSelectedRow(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row shows " << text.toStdString();
+        const int row = GridRows::rowOf(grid, QLatin1String(column), text);
+        if (row > 0)
+            grid->setSelectedRow(row);
+        else
+            ADD_FAILURE() << "no row shows " << text.toStdString();
     }
 
     // The headings and lines of the grid as they read: "# meal type", "## course", "line".

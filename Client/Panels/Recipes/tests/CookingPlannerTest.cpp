@@ -32,6 +32,8 @@ using PlannerTiming::lineStart;
 namespace {
 
 const QDateTime kTarget(QDate(2026, 3, 14), QTime(18, 0));
+const QString kWarningsKey =
+    QStringLiteral("Software\\Pantrio\\Pantrio\\4.0\\Panels\\Recipes\\RecipeCook");
 
 struct Timing
 {
@@ -286,9 +288,18 @@ TEST_F(CookingPlanner, TakingALineOffAsksFirstAndACancelKeepsBlockAndRecipe)
     EXPECT_FALSE(storedShown());
     EXPECT_TRUE(planner().warnings().remove) << "the box left clear keeps the question";
     QString stored;
-    Platform::Registry::read(Platform::Registry::CurrentUser, planner().settingsKey(),
+    Platform::Registry::read(Platform::Registry::CurrentUser, kWarningsKey,
                              QStringLiteral("ItemRemoveWarning"), stored);
     EXPECT_EQ(stored, QStringLiteral("-1"));
+}
+
+// A question the cook turned off stays off the next time the planner is made.
+TEST_F(CookingPlanner, AWarningTurnedOffBeforeIsReadFromThePlannersKey)
+{
+    Platform::Registry::write(Platform::Registry::CurrentUser, kWarningsKey,
+                              QStringLiteral("ItemRemoveWarning"), QStringLiteral("0"));
+    EXPECT_FALSE(planner().warnings().remove);
+    EXPECT_TRUE(planner().warnings().add);
 }
 
 TEST_F(CookingPlanner, AnEditStoresTheNewTimingAndPlacesTheBlockAgain)

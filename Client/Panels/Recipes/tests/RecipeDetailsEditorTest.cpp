@@ -774,6 +774,14 @@ TEST_F(RecipeEditorTest, TheRecipesOwnEventsShowPointsProgressAndPictures)
     EXPECT_TRUE(panel->form().sbxPicture->showsPicture());
     EXPECT_TRUE(panel->form().sbxPicture->Tag().isEmpty());
     EXPECT_FALSE(panel->form().lblPicture->isVisibleTo(panel->form().sbxPicture));
+    // A picture dragged from a file manager or a web page brings its file's address along.
+    QMimeData pictureWithFile;
+    QImage green(20, 10, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    pictureWithFile.setImageData(green);
+    pictureWithFile.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/green.png"))});
+    emit panel->form().sbxPicture->OLEDragDrop(&pictureWithFile, &effect, &button, &shift, &x, &y);
+    EXPECT_EQ(panel->form().sbxPicture->Picture().value<QImage>().size(), QSize(20, 10));
 }
 
 TEST_F(RecipeEditorTest, TaskItemsCookMailAndStartANewRecipeAfterAskingAboutEdits)

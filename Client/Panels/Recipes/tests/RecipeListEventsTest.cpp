@@ -197,11 +197,20 @@ TEST_F(RecipeListEventsTest, RecipesSavedElsewhereJoinTheListAndEmptyThePreview)
     EXPECT_EQ(list->selectedId(), ids[0]);
     EXPECT_EQ(list->previewIngredients()->rowCount(), 0);
 
-    // A new recipe: one more row, chosen, previewed for the help pane, with empty panes.
+    // A new recipe: one more row, chosen, previewed for the help pane, with empty panes. The
+    // list shows the favourites, so it is one; a recipe that is none stays out of it.
+    std::unique_ptr<TW3Lib::Recipe> plain(
+        qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));
+    plain->setName(QStringLiteral("Plain toast"));
+    plain->setCategoryID(125);
+    plain->setResults(list->results());
+    ASSERT_EQ(plain->Save(), TW3Lib::twRecordSuccess);
+    EXPECT_EQ(names(*list).count(QStringLiteral("Plain toast")), 0);
     std::unique_ptr<TW3Lib::Recipe> added(
         qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));
     added->setName(QStringLiteral("Carrot cake"));
     added->setCategoryID(125);
+    added->setIsFavorite(true);
     added->setResults(list->results());
     ASSERT_EQ(added->Save(), TW3Lib::twRecordSuccess);
     EXPECT_EQ(names(*list).size(), 5);

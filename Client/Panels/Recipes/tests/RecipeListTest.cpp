@@ -208,6 +208,8 @@ TEST_F(RecipeListTest, TheGridFollowsRecipesAddedChangedAndRemovedInItsResults)
         qobject_cast<TW3Lib::Recipe*>(application().CreateItem(TW3Lib::twItemType::Recipe)));
     added->setName(QStringLiteral("Carrot cake"));
     added->setCategoryID(125);
+    // The list shows the favourites.
+    added->setIsFavorite(true);
     added->setResults(shown);
     ASSERT_EQ(added->Save(), TW3Lib::twRecordSuccess);
     EXPECT_TRUE(names(*list).contains(QStringLiteral("Carrot cake")));

@@ -1,9 +1,15 @@
 #include "ShoppingDetails.h"
+#include "PanelTestSupport.h"
 #include "ShoppingListPanel.h"
 #include "ShoppingPanelFixture.h"
+#include "StandInWizard.h"
 
 #include <CommandBarButton.h>
 #include <CommandBarButtons.h>
+#include <DetailsChrome.h>
+#include <ExplorerBar.h>
+#include <ExplorerBarItem.h>
+#include <ExplorerBars.h>
 #include <FlatButton.h>
 #include <Hyperlink.h>
 #include <Options.h>
@@ -14,6 +20,7 @@
 #include <ShoppingListRecipes.h>
 #include <TypeAheadCombo.h>
 #include <vbalCommandBar.h>
+#include <vbalExplorerBarCtl.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
@@ -767,4 +774,38 @@ TEST_F(ShoppingDetailsTest, SortAndViewMenusChangeOnlyWhatTheirEntryNames)
             << click.key;
     }
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+// The shopping wizard's task shows only while the wizard is installed. The wizard works on
+// the list as saved first, and the list it reports back as its own is shown as it left it.
+TEST_F(ShoppingDetailsTest, TheShoppingWizardWorksOnTheSavedListAndItShowsAfresh)
+{
+    auto stored = storedList(QStringLiteral("Weekend"), {QStringLiteral("Milk")});
+    pnlShopping::ShoppingDetails* plain = shownEditor(stored.get());
+    EXPECT_FALSE(PanelTestSupport::itemKeys(plain->form().chrome.expTasks, "barOther")
+                     .contains(QStringLiteral("itmShopWizard")));
+
+    const auto installed = StandInWizard::install(QStringLiteral("kvtwwshp.Wizard"));
+    const qint32 id = stored->ID();
+    QString savedName;
+    StandInWizard::onLoad = [&](StandInWizard& wizard) {
+        savedName =
+            scalar(database(), QStringLiteral("SELECT name FROM shopping WHERE id = ?"), {id})
+                .toString();
+        execute(QStringLiteral("UPDATE shopping SET name = 'Wizard week' WHERE id = ?"), {id});
+        wizard.id = id;
+        wizard.canceled = !wizard.application || !wizard.language;
+    };
+    pnlShopping::ShoppingDetails* editor = shownEditor(stored.get());
+    vbalExplorerBarCtl* pane = editor->form().chrome.expTasks;
+    ExplorerBarItem* item = pane->Bars()
+                                ->Item(QStringLiteral("barOther"))
+                                ->Items()
+                                ->Item(QStringLiteral("itmShopWizard"));
+    ASSERT_NE(item, nullptr);
+    editor->form().txtName->setText(QStringLiteral("Long weekend"));
+    Q_EMIT pane->ItemClick(item);
+    EXPECT_EQ(StandInWizard::runs, 1);
+    EXPECT_EQ(savedName, QStringLiteral("Long weekend"));
+    EXPECT_EQ(editor->form().txtName->text(), QStringLiteral("Wizard week"));
+    EXPECT_FALSE(editor->hasChanged());
 }

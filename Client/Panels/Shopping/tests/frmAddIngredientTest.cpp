@@ -182,28 +182,30 @@ TEST_F(ShopItemDialogTest, AddingHandsBackTheLineInItsOrder)
         << "the shared list is whole again";
 }
 
-// OK waits for every part of a line but the shop, which a cook may not have entered; a cost
-// of 0 keeps it disabled whatever else is there. A supplier that sells the ingredient without
-// an aisle for it leaves no aisle chosen; one that does not sell it keeps the aisle. Two bags
-// give "bags" as the capacity.
-TEST_F(ShopItemDialogTest, OkWaitsForAisleUnitQuantityAndCostButNoShop)
+// OK waits for the ingredient, a unit and a quantity that reads, nothing else: a cook who has
+// entered no shop, no aisle and no price still buys things. A supplier that sells the
+// ingredient without an aisle for it leaves no aisle chosen; one that does not sell it keeps
+// the aisle. Two bags give "bags" as the capacity.
+TEST_F(ShopItemDialogTest, OkWaitsForTheIngredientAUnitAndAQuantityOnly)
 {
     addingBag();
     EXPECT_FALSE(show<frmAddIngredient>("AddIngredient", [this](frmAddIngredient* w) {
+        EXPECT_FALSE(w->okButton()->Enabled()) << "no ingredient";
         typeAndLeave(w, QStringLiteral("Oat m"));
         ASSERT_EQ(w->ingredientBox()->currentText(), QStringLiteral("Oat milk"));
         amount(w, 2, 0);
-        choose(w->aisleList(), QStringLiteral("Bakery"));
-        EXPECT_FALSE(w->okButton()->Enabled()) << "a cost of 0";
+        EXPECT_TRUE(w->okButton()->Enabled()) << "a cost of 0, no aisle and no shop";
+        w->unitEntry()->setUnitID(0);
+        Q_EMIT w->unitEntry()->SetButtons();
+        EXPECT_FALSE(w->okButton()->Enabled()) << "no unit";
         amount(w, 2, 1.2);
-        EXPECT_TRUE(w->okButton()->Enabled()) << "no shop is needed";
+        choose(w->aisleList(), QStringLiteral("Bakery"));
         choose(w->supplierList(), QStringLiteral("Market"));
         EXPECT_EQ(w->aisleList()->currentText(), QStringLiteral("Bakery"))
             << "the market does not sell oat milk";
-        EXPECT_TRUE(w->okButton()->Enabled());
         choose(w->supplierList(), QStringLiteral("Corner shop"));
         EXPECT_EQ(w->aisleList()->currentIndex(), -1) << "the corner shop has no aisle for it";
-        EXPECT_FALSE(w->okButton()->Enabled()) << "no aisle";
+        EXPECT_TRUE(w->okButton()->Enabled()) << "no aisle";
         choose(w->aisleList(), QStringLiteral("Dairy"));
         w->unitEntry()->setQuantity(QStringLiteral("lots"));
         Q_EMIT w->unitEntry()->SetButtons();
@@ -436,8 +438,7 @@ TEST_F(ShopItemDialogTest, TheIngredientProposesWhatToBuy)
 }
 
 // Enter in the ingredient box confirms what the box names before OK acts, so the ingredient
-// that goes back is the one shown; when that ingredient leaves the line without an aisle, the
-// window stays open for one.
+// that goes back is the one shown, also when that ingredient has no aisle of its own.
 TEST_F(ShopItemDialogTest, EnterInTheIngredientBoxHandsBackTheIngredientShown)
 {
     addingBag();
@@ -450,12 +451,6 @@ TEST_F(ShopItemDialogTest, EnterInTheIngredientBoxHandsBackTheIngredientShown)
         QTest::keyClicks(w->ingredientBox(), QStringLiteral("Oat m"));
         ASSERT_EQ(w->ingredientBox()->currentText(), QStringLiteral("Oat milk"));
         ASSERT_TRUE(w->okButton()->Enabled());
-        QTest::keyClick(w->ingredientBox()->lineEdit(), Qt::Key_Return);
-        ASSERT_TRUE(w->isVisible());
-        ASSERT_NE(w->chosenIngredient(), nullptr);
-        EXPECT_EQ(w->chosenIngredient()->ID(), oatMilk);
-        EXPECT_EQ(w->aisleList()->currentIndex(), -1) << "oat milk has no aisle of its own";
-        choose(w->aisleList(), QStringLiteral("Dairy"));
         QTest::keyClick(w->ingredientBox()->lineEdit(), Qt::Key_Return);
     }));
     ASSERT_NE(answered<TW3Lib::Ingredient>("Ingredient"), nullptr);

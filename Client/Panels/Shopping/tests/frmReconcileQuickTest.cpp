@@ -39,15 +39,16 @@ protected:
     }
 };
 
-// The valid lines are offered, all ticked, a cost nobody entered included (the salt); a click
-// on the tick cell toggles, one elsewhere does not, and OK is enabled while any row is ticked.
+// The valid priced lines are offered, all ticked; the salt, whose cost nobody entered, is left
+// out. A click on the tick cell toggles, one elsewhere does not, and OK is enabled while any
+// row is ticked.
 TEST_F(QuickReconcileTest, ValidLinesAreOfferedTickedAndToggleByTheirTickCell)
 {
     const bool cancelled = showQuick([](frmReconcileQuick* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Reconcile Saturday market"));
         EXPECT_EQ(ingredientsOf(w),
                   (QStringList{QStringLiteral("Oat flakes"), QStringLiteral("Rice"),
-                               QStringLiteral("Salt"), QStringLiteral("Lentils")}));
+                               QStringLiteral("Lentils")}));
         EXPECT_EQ(w->grid()->CellText(1, QStringLiteral("Capacity")).toString(),
                   QStringLiteral("1 1/2 kilograms"));
         for (int row = 1; row <= w->grid()->Rows(); ++row)
@@ -55,11 +56,11 @@ TEST_F(QuickReconcileTest, ValidLinesAreOfferedTickedAndToggleByTheirTickCell)
                           w->grid()->CellText(row, QStringLiteral("Capacity")).toString()),
                       w->grid()->ColumnWidth(QStringLiteral("Capacity")))
                 << "the capacity is read whole";
-        for (int row = 1; row <= 4; ++row)
+        for (int row = 1; row <= 3; ++row)
             EXPECT_EQ(w->markOf(row), frmReconcileQuick::Ticked) << row;
         clickCell(w, 2, "Ingredient");
         EXPECT_EQ(w->markOf(2), frmReconcileQuick::Ticked);
-        for (int row = 1; row <= 4; ++row)
+        for (int row = 1; row <= 3; ++row)
             clickCell(w, row, "Checkbox");
         EXPECT_FALSE(w->okButton()->Enabled());
         clickCell(w, 3, "Checkbox");
@@ -89,8 +90,9 @@ TEST_F(QuickReconcileTest, OkBooksTheTickedLinesOnceAndTellsWhatItBooked)
               1.5);
     EXPECT_EQ(stocked(QStringLiteral("Lentils")), 1);
     EXPECT_EQ(stocked(QStringLiteral("Rice")), 0);
+    EXPECT_EQ(stocked(QStringLiteral("Salt")), 0) << "a line never offered is not booked";
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_TRUE(messages.messages().first().text.startsWith(QStringLiteral("3 item(s)")))
+    EXPECT_TRUE(messages.messages().first().text.startsWith(QStringLiteral("2 item(s)")))
         << messages.messages().first().text.toStdString();
 
     messages.clear();
@@ -98,7 +100,6 @@ TEST_F(QuickReconcileTest, OkBooksTheTickedLinesOnceAndTellsWhatItBooked)
         EXPECT_EQ(w->markOf(1), frmReconcileQuick::Unticked);
         EXPECT_EQ(w->markOf(2), frmReconcileQuick::Ticked);
         EXPECT_EQ(w->markOf(3), frmReconcileQuick::Unticked);
-        EXPECT_EQ(w->markOf(4), frmReconcileQuick::Unticked);
         w->okButton()->Click();
     });
     EXPECT_FALSE(cancelled);
@@ -127,7 +128,7 @@ TEST_F(QuickReconcileTest, ALineThatFailsIsReportedAndTheRestAreBooked)
     });
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(*marks, (std::vector<int>{frmReconcileQuick::Booked, frmReconcileQuick::Failed,
-                                        frmReconcileQuick::Booked, frmReconcileQuick::Booked}));
+                                        frmReconcileQuick::Booked}));
     EXPECT_EQ(stocked(QStringLiteral("Lentils")), 1);
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_TRUE(

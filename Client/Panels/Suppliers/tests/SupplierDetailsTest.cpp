@@ -14,6 +14,7 @@
 #include <SupplierAisles.h>
 #include <SupplierIngredient.h>
 #include <SupplierIngredients.h>
+#include <Variant.h>
 #include <twEnums.h>
 #include <vbalGrid.h>
 
@@ -148,6 +149,15 @@ TEST_F(SupplierDetailsTest, TheWineProducersDetailsAreSaved)
     EXPECT_EQ(panel->form().txtYear->text(), QStringLiteral("1998"));
     EXPECT_TRUE(panel->form().txtAcres->text().isEmpty()) << "a figure not known shows nothing";
     TestSupport::savePicture(*panel, QStringLiteral("supplier_details_new.png"));
+
+    // Saved again with the year cleared and the other figures still blank.
+    panel->form().txtYear->clear();
+    panel->form().txtHours->setText(QStringLiteral("9 to 6"));
+    ASSERT_EQ(panel->SaveSupplier(true), 0);
+    back = stored(id);
+    EXPECT_EQ(back->OpeningHours(), QStringLiteral("9 to 6"));
+    EXPECT_EQ(Vb::CLng(back->YearEstablished()), 0) << "a cleared figure reads as not known";
+    EXPECT_EQ(back->AnnualCases().toInt(), 12000);
 }
 
 // Aisles inserted below the chosen row land in reverse order; a move swaps two rows and every
@@ -217,14 +227,47 @@ TEST_F(SupplierDetailsTest, IngredientLinesComeFromTheDialogAndTheFavourites)
     panel->lines().AddIngredient();
     EXPECT_EQ(messages.messages().last().text, QStringLiteral("The supplier sells Milk already."));
 
+    // Dropped from the favourites: Milk is sold already and says so; Butter comes as one of its
+    // default measure, at its cost, and as it has no stock levels one pack becomes them.
+    const qint32 pound = count(QStringLiteral("SELECT id FROM units WHERE plural = 'pounds'"));
+    const qint32 ounce = count(QStringLiteral("SELECT id FROM units WHERE plural = 'ounces'"));
+    const qint32 butter = ingredient(QStringLiteral("Butter"));
+    execute(QStringLiteral("INSERT INTO ingredients_measures (ingredient_id, unit_id, "
+                           "actualunit_id, weight, cost, default_yn) VALUES (?, ?, ?, 16, 3.5, "
+                           "1)"),
+            {butter, pound, ounce});
+    messages.clear();
+    QSignalSpy status(panel, &Panels::PanelControl::Stat);
     bool cancel = true;
     panel->FavoritesAddStarted(12, &cancel);
     ASSERT_FALSE(cancel);
     panel->FavoritesItemAdded(12, cream);
     panel->FavoritesItemAdded(12, milk);
+    panel->FavoritesItemAdded(12, butter);
     panel->FavoritesAddEnded(12);
     EXPECT_EQ(GridRows::columnTexts(panel->form().grdIngredients, "Ingredient"),
-              (QStringList{"Cream", "Milk"}));
+              (QStringList{"Butter", "Cream", "Milk"}));
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().last().text, QStringLiteral("The supplier sells Milk already."));
+    ASSERT_EQ(status.count(), 2);
+    EXPECT_EQ(status.first().at(0).toString(), panel->services().text(8155));
+    EXPECT_EQ(status.last().at(0).toString(), panel->services().text(8154));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ingredients WHERE id = ? AND "
+                                   "reorder_unit_id = ? AND minimum_unit_id = ? AND reorder_qty = "
+                                   "'1' AND minimum_qty = '1'"),
+                    {butter, pound, pound}),
+              1);
+
+    // Other kinds go on too, and a drop that added nothing still counts as a change.
+    ASSERT_EQ(panel->SaveSupplier(true), 0);
+    EXPECT_FALSE(panel->hasChanged());
+    cancel = true;
+    panel->FavoritesAddStarted(2, &cancel);
+    EXPECT_FALSE(cancel);
+    panel->FavoritesItemAdded(2, cream);
+    panel->FavoritesAddEnded(2);
+    EXPECT_EQ(GridRows::columnTexts(panel->form().grdIngredients, "Ingredient").size(), 3);
+    EXPECT_TRUE(panel->hasChanged());
     ASSERT_EQ(panel->SaveSupplier(true), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM suppliers_ingredients WHERE supp_id = ? "
                                    "AND (unit_id IS NULL OR unit_id = 0)"),

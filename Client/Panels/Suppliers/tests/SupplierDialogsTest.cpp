@@ -1,3 +1,4 @@
+#include "GridRows.h"
 #include "SupplierPanelFixture.h"
 #include "frmAddCoupon.h"
 #include "frmAddSupplier.h"
@@ -103,8 +104,7 @@ TEST_F(SupplierDialogsTest, SelectAisleHandsBackTheChosenAislesInListOrder)
         show<pnlSuppliers::frmSelectAisle>("SelectAisle", 0, [&](pnlSuppliers::frmSelectAisle* w) {
             vbalGrid* grid = w->grid();
             ASSERT_GE(grid->Rows(), 3);
-            for (int row = 1; row <= grid->Rows(); ++row)
-                shown << grid->CellText(row, 1).toString();
+            shown = GridRows::columnTexts(grid, 1);
             grid->setCellSelected(3, 1, true);
             grid->setCellSelected(1, 1, true);
             chosen = {1, 3};

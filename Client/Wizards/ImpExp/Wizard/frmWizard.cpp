@@ -55,6 +55,7 @@ constexpr int kTextCancelNote = 30008;
 constexpr int kTextSelection = 46100;
 constexpr int kTextQuit = 31106;
 constexpr int kTextFinishHint = 46108;
+constexpr int kTextExportTally = 46109;
 // The recipes and files that failed, listed on the last page of an import.
 constexpr int kListedProblems = 4;
 
@@ -428,6 +429,11 @@ void frmWizard::ShowPageTexts(int page)
         QString finish = text(outcome.finish ? outcome.finish : kTextFinishHint);
         if (!m_isExport)
             finish = recipeTallyText() + QStringLiteral("\n\n") + finish;
+        else if (m_runSucceeded)
+            finish = text(kTextExportTally)
+                         .replace(QStringLiteral("%1"), QString::number(m_exportedItems))
+                         .replace(QStringLiteral("%2"), m_exportedFolder) +
+                     QStringLiteral("\n\n") + finish;
         m_finishDesc->setText(finish);
         m_warning[0]->setText(outcome.warning ? text(outcome.warning) : QString());
         m_nav[NavFinish]->setFocus();

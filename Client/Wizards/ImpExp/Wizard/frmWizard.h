@@ -216,6 +216,10 @@ private:
     qint32 m_criteriaBits = 0;
     bool m_stopRequested = false;
     bool m_runSucceeded = false;
+    // What the last export wrote: the items it was not told to skip, and the folder of its
+    // last file.
+    int m_exportedItems = 0;
+    QString m_exportedFolder;
     QPointer<DataExport> m_export;
     QPointer<RecipeImport> m_import;
 };

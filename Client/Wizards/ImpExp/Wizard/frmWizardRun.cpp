@@ -200,15 +200,20 @@ bool frmWizard::RunExport()
     exporter->setFolder(m_folder->text());
     exporter->setFileName(m_file->text());
     exporter->setIsMultiple(m_multiple->isChecked());
+    m_exportedItems = 0;
+    m_exportedFolder = QDir::toNativeSeparators(m_folder->text().trimmed());
     connect(exporter, &DataExport::WorkItem, this,
             [this](qint32, const QString& item, bool* cancel) {
                 m_progress->setText(text(30212) + QLatin1Char(' ') + escapedAmpersands(item) +
                                     QStringLiteral("..."));
                 if (cancel)
                     *cancel = m_stopRequested;
+                if (!m_stopRequested)
+                    ++m_exportedItems;
             });
     connect(exporter, &DataExport::WorkFile, this, [this](const QString& file) {
         m_progressFile->setText(text(30213) + QLatin1Char(' ') + file + QStringLiteral("..."));
+        m_exportedFolder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
     });
     connect(exporter, &DataExport::ExportEnd, this, [this](bool success) {
         m_runSucceeded = success;

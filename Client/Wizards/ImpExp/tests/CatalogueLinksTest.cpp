@@ -223,29 +223,41 @@ TEST_F(CatalogueLinksTest, MealMasterLinesLinkToTheRightCatalogueIngredientOrToN
     }
 }
 
-// The words a link leaves out of a line's name stay with the line, in its notes; a name
-// written the other way round leaves none.
-TEST_F(CatalogueLinksTest, WordsLeftOutOfTheNameGoToTheNotes)
+// The words a link leaves out of a line's name stay with the line: a preparation the shipped
+// database knows as the line's preparation, other words in its notes; a name written the other
+// way round leaves none.
+TEST_F(CatalogueLinksTest, WordsLeftOutOfTheNameGoToThePreparationOrTheNotes)
 {
-    // Each line and what it stores: "ingredient|notes".
+    // Each line and what it stores: "ingredient|notes|preparation".
     const QList<std::pair<CatalogueLine, const char*>> noted{
-        {{"1", "ts", "Finely chopped fresh parsley", "Parsley"}, "Parsley|Finely chopped"},
+        {{"1", "ts", "Finely chopped fresh parsley", "Parsley"}, "Parsley||finely chopped"},
         {{"1 1/2", "lb", "Lean thinly sliced bacon cut into thirds", "Bacon"},
-         "Bacon|Lean thinly sliced cut into thirds"},
-        {{"1", "", "Bunch fresh cilantro, chopped", "Cilantro"}, "Cilantro|chopped"},
+         "Bacon|Lean thinly sliced cut into thirds|"},
+        {{"1", "", "Bunch fresh cilantro, chopped", "Cilantro"}, "Cilantro||chopped"},
         {{"2", "", "Chiles, calif.; roast & peel", "Chili pepper"},
-         "Chili pepper|calif.\r\nroast & peel"},
-        {{"1/3", "tb", "Oil, vegetable", "Vegetable oil"}, "Vegetable oil|"},
-        {{"1", "c", "Cheese, cheddar; shredded", "Cheddar cheese"}, "Cheddar cheese|shredded"},
+         "Chili pepper|calif.\r\nroast & peel|"},
+        {{"1/3", "tb", "Oil, vegetable", "Vegetable oil"}, "Vegetable oil||"},
+        {{"1", "c", "Cheese, cheddar; shredded", "Cheddar cheese"}, "Cheddar cheese||shredded"},
     };
     QList<CatalogueLine> lines;
     for (const auto& [line, stored] : noted)
         lines.append(line);
     ASSERT_EQ(readInto(QStringLiteral("Notes"), lines).size(), lines.size());
     const QStringList stored = linesOf(QStringLiteral("Notes"));
+    QStringList preparations;
+    ImpExp::ImportDatabase::forEachRow(
+        QStringLiteral("SELECT COALESCE(p.name, '') AS name FROM recipes_items i "
+                       "JOIN recipes r ON r.id = i.recipe_id "
+                       "LEFT JOIN preparation p ON p.id = i.prep_id "
+                       "WHERE r.name = 'Notes' ORDER BY i.counter"),
+        {}, [&preparations](const KvADO::Fields& row) {
+            preparations.append(ImpExp::ImportDatabase::text(row, QStringLiteral("name")));
+        });
     ASSERT_EQ(stored.size(), noted.size());
+    ASSERT_EQ(preparations.size(), noted.size());
     for (qsizetype index = 0; index < stored.size(); ++index) {
-        EXPECT_EQ(stored.at(index).section(QLatin1Char('|'), 3),
+        EXPECT_EQ(stored.at(index).section(QLatin1Char('|'), 3) + QLatin1Char('|') +
+                      preparations.at(index),
                   QString::fromUtf8(noted.at(index).second));
     }
 }

@@ -77,6 +77,11 @@ TEST(ExportPathTest, NamesAreCleanedAndStayInTheirFolder)
         {QStringLiteral(" . "), QString()},
         {QStringLiteral("C:\\Windows\\x"), QStringLiteral("CWindowsx")},
         {QStringLiteral("a*b<c>d|e\"f"), QStringLiteral("abcdef")},
+        // Line breaks and tabs become blanks; control and format characters go.
+        {QStringLiteral("Soup\nof\tthe\r\nday"), QStringLiteral("Soup of the  day")},
+        {QStringLiteral("Soup\x01\x1b") + QChar(0xFEFF) + QChar(0xFFFF) + QStringLiteral("!"),
+         QStringLiteral("Soup!")},
+        {QStringLiteral("Crème brûlée 🍮"), QStringLiteral("Crème brûlée 🍮")},
     };
     for (const auto& [name, cleaned] : names)
         EXPECT_EQ(ExportPath::cleanFileName(name), cleaned);
@@ -102,6 +107,15 @@ TEST(ExportPathTest, NamesAreCleanedAndStayInTheirFolder)
     ExportPath::prepare(ImpExp::twExportFileXML, folder, name);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Export\\d{14}\\.XML$")).match(name).hasMatch())
         << name.toStdString();
+
+    // Shortened to 255 bytes on whole characters: a letter keeps its accent.
+    const QString accented = QStringLiteral("e\u0301");
+    const QString fitted =
+        ExportPath::fittedName(QString(84, u'a') + accented.repeated(60), QStringLiteral(".HTM"));
+    EXPECT_LE(fitted.toUtf8().size() + 4, 255);
+    EXPECT_TRUE(fitted.endsWith(accented)) << fitted.toStdString();
+    EXPECT_EQ(ExportPath::fittedName(QStringLiteral("Soup"), QStringLiteral(".HTM")),
+              QStringLiteral("Soup"));
 
     QTemporaryDir target;
     ASSERT_TRUE(ExportPath::writeTextFile(ImpExp::twExportFileWebPage, target.path(),

@@ -5,12 +5,14 @@
 #include "DataExport.h"
 #include "ExportEnums.h"
 #include "ImportFixture.h"
+#include "Namespace.h"
 #include "ToolCheck.h"
 
 #include <QDate>
 #include <QDomDocument>
 #include <QMap>
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 
@@ -429,4 +431,68 @@ TEST_F(RecordExportTest, AWineBringsItsSupplierWhenTheOptionsAskForSuchSuppliers
     EXPECT_TRUE(exportPackage(ImpExp::twDataWines, ImpExp::twExportFileSFX)
                     .value(QStringLiteral("MySuppliers"))
                     .isEmpty());
+}
+
+// The pantry, the calendar and recipes of many lines are read a batch at a time: the rows
+// they refer to (each pantry item's and line's own ingredient, the shipped units and
+// nutrients) cost no statement a row, so ten times the rows take the same statements.
+TEST_F(RecordExportTest, ThePantryTheCalendarAndRecipesAreReadSetWise)
+{
+    const auto ingredients = [](const QString& prefix, int count) {
+        QList<qint64> ids;
+        for (int n = 1; n <= count; ++n)
+            ids.append(insertNamed(QStringLiteral("ingredients"), prefix + QString::number(n),
+                                   QStringLiteral("serving_unit_id"), {13}));
+        return ids;
+    };
+    struct Kind
+    {
+        const char* name;
+        qint32 kind;
+        std::function<void(int count)> make;
+    };
+    int made = 0;
+    const Kind kinds[] = {
+        {"pantry", ImpExp::twDataCabinet,
+         [&](int count) {
+             for (const qint64 id : ingredients(QStringLiteral("Stock %1 ").arg(++made), count))
+                 EXPECT_TRUE(execute(QStringLiteral("INSERT INTO cabinet (ing_id, qty, unit_id) "
+                                                    "VALUES (?, '2', 13)"),
+                                     {id}));
+         }},
+        {"calendar", ImpExp::twDataCalendar,
+         [&](int count) {
+             for (int n = 0; n < count; ++n)
+                 addCalendarDay(QStringLiteral("Reminder %1").arg(n), QStringLiteral("reminders"),
+                                0, n % 5);
+         }},
+        {"recipes", ImpExp::twDataRecipes,
+         [&](int count) {
+             const qint64 recipe =
+                 insertNamed(QStringLiteral("recipes"), QStringLiteral("Long Soup %1").arg(++made));
+             int line = 0;
+             for (const qint64 id : ingredients(QStringLiteral("Part %1 ").arg(made), count))
+                 EXPECT_TRUE(execute(QStringLiteral("INSERT INTO recipes_items (recipe_id, "
+                                                    "\"type\", ing_id, unit_id, qty, counter) "
+                                                    "VALUES (?, 1, ?, 13, '1', ?)"),
+                                     {recipe, id, ++line}));
+         }},
+    };
+    m_export->setCriteria(ImpExp::twCriteriaCalendarOther | ImpExp::twCriteriaCalendarPast |
+                          ImpExp::twCriteriaCalendarFuture | ImpExp::twCriteriaRecipeIngredients);
+    for (const Kind& kind : kinds) {
+        QList<int> statements;
+        // The first export reads what every export shares (the tables' columns) once.
+        for (const int count : {1, 3, 30}) {
+            kind.make(count);
+            const StatementLog log(m_session.application().Session()->Database());
+            exportPackage(kind.kind, ImpExp::twExportFileXML);
+            statements.append(log.statements().size());
+            // Each export starts from the rows made for it alone.
+            EXPECT_TRUE(execute(QStringLiteral("DELETE FROM cabinet"), {}));
+            EXPECT_TRUE(execute(QStringLiteral("DELETE FROM calendar"), {}));
+            EXPECT_TRUE(execute(QStringLiteral("UPDATE recipes SET deleted_yn = 1"), {}));
+        }
+        EXPECT_EQ(statements.at(2), statements.at(1)) << kind.name;
+    }
 }

@@ -2,6 +2,7 @@
 #include "ExportEnums.h"
 #include "ImportFixture.h"
 #include "Spreadsheet.h"
+#include "ToolCheck.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -369,7 +370,11 @@ TEST_F(SpreadsheetExportTest, RecipesAndIngredientsReadBackFromEveryFormat)
         EXPECT_EQ(cellOf(recipes, recipes.at(2), QStringLiteral("name")), kCremeName);
         const QStringList pie = rowWith(recipes, QStringLiteral("name"), kPieName);
         EXPECT_EQ(cellOf(recipes, pie, QStringLiteral("serves")), QStringLiteral("#4.5"));
-        EXPECT_EQ(cellOf(recipes, pie, QStringLiteral("notes")), kPieNotes);
+        // A DIF value is one line: a line break of the text reads back as a blank.
+        const auto kept = [&test](QString text) {
+            return test.format == ImpExp::twExportFileDIF ? text.replace(u'\n', u' ') : text;
+        };
+        EXPECT_EQ(cellOf(recipes, pie, QStringLiteral("notes")), kept(kPieNotes));
         // A number kept as text in the database stays text where the format has types.
         if (test.format != ImpExp::twExportFileCSV) {
             EXPECT_EQ(cellOf(recipes, pie, QStringLiteral("yield")), QStringLiteral("12"));
@@ -392,7 +397,7 @@ TEST_F(SpreadsheetExportTest, RecipesAndIngredientsReadBackFromEveryFormat)
         ASSERT_EQ(ingredients.size(), 2);
         EXPECT_EQ(cellOf(ingredients, ingredients.at(1), QStringLiteral("name")), kSaltName);
         EXPECT_EQ(cellOf(ingredients, ingredients.at(1), QStringLiteral("plural")),
-                  QStringLiteral("salts\nof the sea"));
+                  kept(QStringLiteral("salts\nof the sea")));
         EXPECT_EQ(cellOf(ingredients, ingredients.at(1), QStringLiteral("calories")),
                   QStringLiteral("#12.25"));
     }
@@ -526,6 +531,58 @@ TEST_F(SpreadsheetExportTest, TheWebArchiveHoldsTheRecipePagesWithTheirPictures)
     EXPECT_TRUE(table.contains(QStringLiteral("<td>") + kSaltName.toHtmlEscaped() +
                                QStringLiteral("</td>")));
     EXPECT_TRUE(table.contains(QStringLiteral("<td class=\"number\">12.25</td>")));
+}
+
+// A recipe's row carries its chapters as the shaped record holds them: after its own columns,
+// each chapter's empty column and the cells of its first row; a recipe without lines leaves
+// those cells empty. A spreadsheet reader opens the workbook without a warning.
+TEST_F(SpreadsheetExportTest, ARecipeRowCarriesTheFirstRowOfEachChapter)
+{
+    const QString pie = idOf("recipes", kPieName);
+    for (const auto& [counter, quantity, header] :
+         {std::tuple{2, "2 1/2", "Second"}, std::tuple{1, "3", "First"}})
+        ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+            QStringLiteral("INSERT INTO recipes_items (recipe_id, counter, qty, header) "
+                           "VALUES (?, ?, ?, ?)"),
+            {pie, counter, QLatin1String(quantity), QLatin1String(header)}));
+    ASSERT_TRUE(ImpExp::ImportDatabase::execute(
+        QStringLiteral("INSERT INTO recipes_procedures (recipe_id, counter, \"text\") "
+                       "VALUES (?, 1, 'Roll the pastry.')"),
+        {pie}));
+    m_export->setFileName(QStringLiteral("Lines"));
+    ASSERT_TRUE(m_export->Export(ImpExp::twDataRecipes, ImpExp::twExportFileExcel))
+        << m_export->Error().toStdString();
+    const QString file = path(m_export->FileName());
+    const SheetCells cells = readWorksheet(sheetZipEntry(file, "xl/worksheets/sheet1.xml"));
+    ASSERT_EQ(cells.size(), 3);
+    const QStringList headings = cells.first();
+    const qsizetype lines = headings.indexOf(QStringLiteral("recipes_items.id"));
+    ASSERT_GT(lines, 0) << headings.join(u',').toStdString();
+    // The chapter's own column has no heading and no value.
+    EXPECT_TRUE(headings.at(lines - 1).isEmpty());
+    EXPECT_LT(headings.indexOf(QStringLiteral("notes")), lines);
+    EXPECT_GT(headings.indexOf(QStringLiteral("recipes_procedures.text")), lines);
+    const QStringList pieRow = rowWith(cells, QStringLiteral("name"), kPieName);
+    EXPECT_EQ(cellOf(cells, pieRow, QStringLiteral("recipes_items.qty")), QStringLiteral("3"));
+    EXPECT_EQ(cellOf(cells, pieRow, QStringLiteral("recipes_items.header")),
+              QStringLiteral("First"));
+    EXPECT_EQ(cellOf(cells, pieRow, QStringLiteral("recipes_procedures.text")),
+              QStringLiteral("Roll the pastry."));
+    const QStringList cremeRow = rowWith(cells, QStringLiteral("name"), kCremeName);
+    EXPECT_TRUE(cellOf(cells, cremeRow, QStringLiteral("recipes_items.qty")).isEmpty());
+
+    const ToolCheck check = ToolCheck::python(
+        QStringLiteral("openpyxl"),
+        QStringLiteral("import sys, warnings, openpyxl\n"
+                       "warnings.simplefilter('error')\n"
+                       "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                       "names = [c.value for c in sheet[1]]\n"
+                       "print(sheet.cell(row=2, column=names.index('recipes_items.header') + 1)"
+                       ".value)\n"),
+        {file});
+    if (!check.available)
+        GTEST_SKIP() << check.output.toStdString();
+    EXPECT_EQ(check.output.trimmed(), QStringLiteral("First"));
 }
 
 TEST_F(SpreadsheetExportTest, WhatCannotBeWrittenReportsAnError)

@@ -361,10 +361,10 @@ TEST_F(TextImportTest, ReadersTakeOnlyTheirFileEndingsAndPlainFiles)
     EXPECT_FALSE(ended.first().first().toBool());
 }
 
-TEST_F(TextImportTest, FormatsWithoutAReaderSucceedWithoutReading)
+TEST_F(TextImportTest, FormatsWhoseReadersReadNothingSucceedWithoutReading)
 {
     addFile(QStringLiteral("mealmaster/two-column.mmf"));
-    for (qint32 format : {1, 3, 15, 17, 97, 99}) {
+    for (qint32 format : {ImpExp::twImportFileLivingCookbookFDX, ImpExp::twImportFileCookN}) {
         QSignalSpy files(m_import.get(), &ImpExp::RecipeImport::WorkFile);
         EXPECT_TRUE(m_import->Import(format)) << format;
         EXPECT_EQ(files.count(), 0) << format;

@@ -162,6 +162,28 @@ TEST(MonthView, EntriesAnswerThePointer)
     EXPECT_EQ(view.SelectedItem(), nullptr);
 }
 
+// A press on an entry makes it the selected one even when an entry of an earlier day was
+// clicked before: the menu the press opens acts on the entry under the pointer.
+TEST(MonthView, APressOnAnEntryMakesItTheSelectedOneWhateverWasClickedBefore)
+{
+    MonthView view;
+    view.resize(420, 300);
+    view.setValue(day(2025, 4, 1));
+    DayItem* soup = view.DateItems(day(2025, 4, 2))->Add("Soup", "1", -1);
+    DayItem* pie = view.DateItems(day(2025, 4, 23))->Add("Pie", "2", -1);
+    view.grab();
+    QTest::mouseClick(&view, Qt::RightButton, {}, soup->Rect().toQRect().center());
+    ASSERT_EQ(view.SelectedItem(), soup);
+    DayItem* pressed = nullptr;
+    QObject::connect(&view, &MonthView::MouseDown,
+                     [&](qint16*, qint16*, float*, float*) { pressed = view.SelectedItem(); });
+    const QPoint overPie = pie->Rect().toQRect().center();
+    moveTo(view, overPie);
+    QTest::mousePress(&view, Qt::RightButton, {}, overPie);
+    EXPECT_EQ(pressed, pie);
+    QTest::mouseRelease(&view, Qt::RightButton, {}, overPie);
+}
+
 TEST(MonthView, SavedPropertiesKeepTheirDefaultsAndQuirks)
 {
     MonthView view;

@@ -244,6 +244,24 @@ TEST(WeekView, AClickSelectsTheDayAndReportsItTwice)
     EXPECT_EQ(week.view.SelectedItem(), nullptr);
 }
 
+// An entry under the pointer is the selected one, also after an earlier day's entry was
+// clicked: the menu a press opens acts on it.
+TEST(WeekView, TheEntryUnderThePointerIsSelectedWhateverWasClickedBefore)
+{
+    ShownWeek week;
+    DayItem* lunch = week.view.DateItems(1)->Add(QStringLiteral("Lunch"), QString(), -1);
+    DayItem* dinner = week.view.DateItems(5)->Add(QStringLiteral("Dinner"), QString(), -1);
+    week.view.grab();
+    const auto inside = [](DayItem* item) {
+        const WinRect box = item->Rect();
+        return QPoint(box.left + 2, box.top + 2);
+    };
+    QTest::mouseClick(&week.view, Qt::RightButton, {}, inside(lunch));
+    ASSERT_EQ(week.view.SelectedItem(), lunch);
+    moveTo(week.view, inside(dinner));
+    EXPECT_EQ(week.view.SelectedItem(), dinner);
+}
+
 TEST(WeekView, TheSecondaryButtonSelectsOnPressAndArrowsAnswerOnlyThePrimary)
 {
     ShownWeek week;

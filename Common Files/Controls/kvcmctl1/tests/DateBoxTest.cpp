@@ -165,6 +165,16 @@ TEST_F(DateBoxTest, CtrlDPutsInTodayAndRaisesDateChange)
     EXPECT_EQ(changes[0][0].toDateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
 }
 
+// Ctrl+A selects the date shown, so that the date typed next replaces it.
+TEST_F(DateBoxTest, CtrlASelectsTheDateSoThatTypingReplacesIt)
+{
+    type("12/30/2026");
+    QTest::keyClick(box->textBox(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->textBox()->selectedText(), "12/30/2026");
+    type("1/4/2027");
+    EXPECT_EQ(box->textBox()->text(), "1/4/2027");
+}
+
 TEST_F(DateBoxTest, LeavingAcceptsYearsBetween1901And2199)
 {
     struct Case
