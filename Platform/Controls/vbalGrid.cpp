@@ -381,10 +381,18 @@ void vbalGrid::setColumnIsGrouped(const QVariant& column, bool grouped)
 void vbalGrid::AutoWidthColumn(const QVariant& column)
 {
     const int position = columnPosition(column);
+    m_columns[position].width = textWidth(position, true);
+    layoutChanged();
+}
+
+// The width that shows the column's widest text: of its cells, or with its header too.
+int vbalGrid::textWidth(int position, bool withHeader) const
+{
     const Column& definition = m_columns[position];
     const int iconWidth = m_images && !m_disableIcons ? m_images->GridImageSize().width() + 2 : 0;
-    int width = fontMetrics().horizontalAdvance(definition.header) + 4 * cellPadding +
-                (definition.icon >= 0 ? iconWidth : 0);
+    int width = withHeader ? fontMetrics().horizontalAdvance(definition.header) + 4 * cellPadding +
+                                 (definition.icon >= 0 ? iconWidth : 0)
+                           : 0;
     for (const Row& row : std::as_const(m_rows)) {
         if (row.group)
             continue;
@@ -394,8 +402,51 @@ void vbalGrid::AutoWidthColumn(const QVariant& column)
         width = qMax(width, metrics.horizontalAdvance(displayText(cell, position)) + icons +
                                 cell.indent + 2 * cellPadding + 2);
     }
-    m_columns[position].width = width;
-    layoutChanged();
+    return width;
+}
+
+// Whether a row shows text in the column (a column of icons only keeps its width).
+bool vbalGrid::holdsText(int position) const
+{
+    for (const Row& row : std::as_const(m_rows)) {
+        if (!row.group && !displayText(row.cells[position], position).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void vbalGrid::FitColumnsToText()
+{
+    const int count = static_cast<int>(m_columns.size());
+    QList<int> spare(count, 0);
+    QList<int> lacking(count, 0);
+    for (int position = 0; position < count; ++position) {
+        const Column& column = m_columns[position];
+        // The text of a row drawn across the columns is none of them.
+        const bool ofText = !column.header.isEmpty() || holdsText(position);
+        if (!column.visible || column.fixedWidth || column.width <= 0 || column.rowText || !ofText)
+            continue;
+        // A cell's text is never cut for another; a header may be, as it was designed.
+        spare[position] = qMax(0, column.width - textWidth(position, true));
+        lacking[position] = qMax(0, textWidth(position, false) - column.width);
+    }
+    bool moved = false;
+    for (int taker = 0; taker < count; ++taker) {
+        while (lacking[taker] > 0) {
+            // The column with the most room to spare gives first.
+            const auto most = std::max_element(spare.begin(), spare.end());
+            if (*most <= 0)
+                break;
+            const int given = qMin(*most, lacking[taker]);
+            m_columns[static_cast<int>(most - spare.begin())].width -= given;
+            m_columns[taker].width += given;
+            *most -= given;
+            lacking[taker] -= given;
+            moved = true;
+        }
+    }
+    if (moved)
+        layoutChanged();
 }
 
 void vbalGrid::LayoutColumns()

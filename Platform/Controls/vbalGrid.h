@@ -87,6 +87,9 @@ public:
     Q_INVOKABLE void setColumnIsGrouped(const QVariant& column, bool grouped);
     // Fits the column to its widest text (header included).
     Q_INVOKABLE void AutoWidthColumn(const QVariant& column);
+    // Columns that would cut their text take the room other columns of text have beyond their
+    // widest text; fixed, hidden and icon columns keep their widths, and so does the sum.
+    Q_INVOKABLE void FitColumnsToText();
     // Lays the columns out again after their widths changed.
     Q_INVOKABLE void LayoutColumns();
 
@@ -314,6 +317,9 @@ private:
         bool expanded = true;
         quint64 id = 0;
     };
+    int textWidth(int position, bool withHeader) const;
+    bool holdsText(int position) const;
+
     struct Column
     {
         QString key;

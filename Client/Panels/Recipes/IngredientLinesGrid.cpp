@@ -9,11 +9,14 @@
 #include <Recipe.h>
 #include <RecipeItems.h>
 #include <Swallowed.h>
+#include <Variant.h>
 #include <twEnums.h>
 #include <vbalGrid.h>
 #include <vbalImageList.h>
 
+#include <QLocale>
 #include <QPainter>
+#include <cmath>
 #include <exception>
 
 using TW3Lib::RecipeItem;
@@ -26,6 +29,7 @@ constexpr int kLineWordEllipsis = 0x40000;
 constexpr int kLineSingleLine = 0x40020;
 constexpr int kLineCentredIcon = 0x8024;
 constexpr int kLineNoIcon = -1;
+constexpr qint32 kMetricSystem = 1; // twMeasureSystemType
 
 const QString kOrderColumn = QStringLiteral("Order");
 
@@ -117,6 +121,7 @@ void IngredientLinesGrid::BeginRetrieve()
 
 void IngredientLinesGrid::EndRetrieve()
 {
+    m_grid->FitColumnsToText();
     m_grid->setRedraw(true);
     m_rowRedraw = true;
 }
@@ -142,6 +147,9 @@ void IngredientLinesGrid::WriteLine(bool isNew, RecipeItem* line)
             m_grid->ClearSelection();
             m_grid->setSelectedRow(row);
         }
+        // A line written on its own (not while the recipe's lines are read) fits at once.
+        if (redrawByRow)
+            m_grid->FitColumnsToText();
     });
     if (redrawByRow)
         m_grid->setRedraw(true);
@@ -224,8 +232,28 @@ void IngredientLinesGrid::writeAmount(int row, RecipeItem& line, bool edible, co
     m_grid->CellDetails(row, QStringLiteral("Qty"), edible ? line.Quantity() : QVariant(QString()));
     m_grid->CellDetails(row, QStringLiteral("UnitID"), QString(), kLineSingleLine, kLineNoIcon, -1,
                         -1, nullptr, 0, -1, unit ? unit->ID() : 0);
-    m_grid->CellDetails(row, QStringLiteral("Display"), edible ? line.Capacity() : QString(),
+    m_grid->CellDetails(row, QStringLiteral("Display"), edible ? shownAmount(line) : QString(),
                         kLineWordEllipsis, kLineNoIcon, -1, -1, &font);
+}
+
+// A metric amount as a cook writes it: 355 ml for the 354.88 that 1 1/2 cups are, 30 ml for
+// 2 tablespoons, 0.91 kg (whole numbers from 100, else two figures). The line keeps its own
+// quantity; only what the grid shows is rounded.
+QString IngredientLinesGrid::shownAmount(RecipeItem& line)
+{
+    TW3Lib::Conversion* unit = line.Unit();
+    // A number, or the text of one (a fraction or a range is shown as written).
+    const QString written = Vb::CStr(line.Quantity()).trimmed();
+    bool number = false;
+    double value = QLocale().toDouble(written, &number);
+    if (!number)
+        value = written.toDouble(&number);
+    if (!unit || unit->ID() <= 0 || unit->MeasureSystemType() != kMetricSystem || !number ||
+        !(value > 0) || value == std::trunc(value))
+        return line.Capacity();
+    const double figures = value >= 100 ? 1.0 : std::pow(10.0, 1 - std::floor(std::log10(value)));
+    const double shown = std::round(value * figures) / figures;
+    return unit->Capacity(Vb::CStr(shown), shown);
 }
 
 QString IngredientLinesGrid::nutrientWarningText(RecipeItem& line) const

@@ -87,6 +87,7 @@ private:
     void writeMark(int row, const QString& column, int icon, const QString& tip);
     QString translated(qint32 textId) const;
     void writeAmount(int row, TW3Lib::RecipeItem& line, bool edible, const QFont& font);
+    static QString shownAmount(TW3Lib::RecipeItem& line);
     QString typeText(int itemType) const;
     QString preparationText(TW3Lib::RecipeItem& line) const;
 

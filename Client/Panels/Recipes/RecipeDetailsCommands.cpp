@@ -1,6 +1,7 @@
 // The recipe details panel's contract members, its popup-menu commands and the enabling of
 // its commands.
 #include "RecipeDetails.h"
+#include "RecipeTemplateField.h"
 
 #include "IngredientLinesGrid.h"
 #include "LibraryContext.h"
@@ -142,7 +143,7 @@ QObject* RecipeDetails::PrintTo(const QVariant&)
         }
         const RecipeDetailsSteps::BusyPointer busy;
         QObject* printed = nullptr;
-        const QString chosen = m_form.txtTemplate->text().trimmed();
+        const QString chosen = RecipeTemplateField::chosen(m_form.txtTemplate);
         if (!chosen.isEmpty()) {
             saveRecipe(true); // the print goes on whatever the save's outcome
             if (guard.alive() && recipe()) {

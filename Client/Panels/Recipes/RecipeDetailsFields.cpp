@@ -2,6 +2,7 @@
 // how it goes back. The write order is the record's: the general fields, then the extra and
 // the meal section's.
 #include "RecipeDetails.h"
+#include "RecipeTemplateField.h"
 
 #include "LibraryContext.h"
 #include "LocaleAmounts.h"
@@ -181,7 +182,16 @@ void RecipeDetails::declareExtraFields()
     fields.text(f.txtAuthor, &Recipe::Author, &Recipe::setAuthor);
     fields.text(f.txtSource, &Recipe::Source, &Recipe::setSource);
     fields.text(f.txtWebsite, &Recipe::WebSite, &Recipe::setWebSite);
-    fields.text(f.txtTemplate, &Recipe::Template, &Recipe::setTemplate);
+    // The template shows by its file's name; the recipe keeps the whole path, and a name
+    // typed over it is kept as typed.
+    fields.add(
+        f.txtTemplate,
+        [box = f.txtTemplate](Recipe& recipe) {
+            RecipeTemplateField::show(box, recipe.Template());
+        },
+        [box = f.txtTemplate](Recipe& recipe) {
+            recipe.setTemplate(RecipeTemplateField::chosen(box));
+        });
     // A recipe serves one at least.
     fields.add(
         f.txtServes,

@@ -2,6 +2,7 @@
 // pane, the title link and the template and web-site buttons. The lookup boxes are
 // RecipeLookupBoxes', the picture RecipePicture's.
 #include "RecipeDetails.h"
+#include "RecipeTemplateField.h"
 
 #include "CopyOnlyTextDrag.h"
 #include "IngredientLinesGrid.h"
@@ -360,8 +361,10 @@ void RecipeDetails::chooseTemplate()
                                               QStringLiteral("*.htm;*.html")};
         QString folder = m_settings.templateFolder();
         const Platform::LifeGuard guard(this);
-        if (chooser.choose(this, m_form.txtTemplate, folder) && guard.alive())
+        if (chooser.choose(this, m_form.txtTemplate, folder) && guard.alive()) {
             m_settings.setTemplateFolder(folder);
+            RecipeTemplateField::show(m_form.txtTemplate, m_form.txtTemplate->text());
+        }
     });
 }
 

@@ -151,6 +151,8 @@ void setColumnWidths(vbalGrid* grid, const QList<std::pair<const char*, int>>& w
     for (const auto& [key, width] : widths)
         if (width >= 0)
             grid->setColumnWidth(QString::fromLatin1(key), width);
+    // A narrow window: "2 tablespoons" takes room the other columns do not need.
+    grid->FitColumnsToText();
     grid->setRedraw(redraw);
     grid->Refresh(); // the scroll bars follow the new widths
 }

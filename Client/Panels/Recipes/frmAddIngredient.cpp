@@ -386,11 +386,10 @@ void frmAddIngredient::setButtons()
 {
     const bool hasIngredient = chosenIngredient() != nullptr;
     bool ok = hasIngredient;
-    // A quantity needs its unit and a readable amount; the line still needs its ingredient.
-    if (!unitValue("Quantity").toString().isEmpty()) {
-        ok = hasIngredient && unitValue("UnitID").toInt() != 0 &&
-             callUnits("IsQuantityValid").toBool();
-    }
+    // A quantity needs a readable amount; without a unit it is a count ("2" eggs), as recipe
+    // files write it. The line still needs its ingredient.
+    if (!unitValue("Quantity").toString().isEmpty())
+        ok = hasIngredient && callUnits("IsQuantityValid").toBool();
     okButton()->setEnabledProperty(ok);
     m_cmdLink->setEnabledProperty(hasIngredient);
     m_cmdUnlink->setEnabledProperty(!m_linkCode.isEmpty());

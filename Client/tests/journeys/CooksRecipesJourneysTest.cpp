@@ -1,6 +1,7 @@
 #include "CatalogueFacts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "SeparateRun.h"
 #include "UserInput.h"
 
 #include "TestSupport.h"
@@ -13,9 +14,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QTableView>
+#include <cmath>
 
 using namespace UserInput;
 
@@ -320,4 +325,146 @@ TEST_F(CooksRecipesJourneys, OneCalorieFigureAndNoneBeforeItIsCalculated)
     picture("cooks_recipes_imported_calculated");
     EXPECT_EQ(footerCalories(), QLocale().toString(shownNutrient("Energy"), 'f', 0));
     EXPECT_EQ(shownMessages(), "");
+}
+
+// On a 1024x700 screen the recipe's lines show whole: "2 tablespoons" takes room the other
+// columns do not need.
+TEST_F(CooksRecipesJourneys, DISABLED_TheLinesShowWholeInASmallWindow)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(writePancakeLines());
+    auto* grid = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Butter", grid)) << OnScreen::describe().toStdString();
+    ASSERT_LT(QGuiApplication::primaryScreen()->availableGeometry().width(), 1100);
+    picture("cooks_recipes_small_window_lines");
+    const QFontMetrics metrics(grid->font());
+    for (int column = 1; column <= grid->ColumnCount(); ++column) {
+        if (!grid->ColumnVisible(column) || grid->ColumnHeader(column).isEmpty())
+            continue; // the marks and the lines' keys
+        for (int row = 1; row <= grid->Rows(); ++row) {
+            const QString shown = grid->CellText(row, column).toString();
+            if (shown.isEmpty())
+                continue;
+            EXPECT_LE(metrics.horizontalAdvance(shown), grid->ColumnWidth(column) - 4)
+                << shown.toStdString() << " under " << grid->ColumnHeader(column).toStdString();
+        }
+    }
+}
+
+TEST(CooksRecipesScreens, TheLinesShowWholeInASmallWindow)
+{
+    EXPECT_TRUE(SeparateRun::test(
+        QStringLiteral("CooksRecipesJourneys.DISABLED_TheLinesShowWholeInASmallWindow"),
+        {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
+}
+
+// A line's Edit dialog left with Escape changes nothing: leaving the program asks nothing.
+TEST_F(CooksRecipesJourneys, EscapeFromALinesEditDialogChangesNothing)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Boiled egg"));
+    openRecipeList();
+    ASSERT_TRUE(listShows("Boiled egg")) << OnScreen::describe().toStdString();
+    doubleClick(listRow("Boiled egg"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Boiled egg"); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    ASSERT_TRUE(waitForText("Egg", OnScreen::first<vbalGrid>()));
+    ASSERT_TRUE(click("Egg", OnScreen::first<vbalGrid>()));
+    auto shown = std::make_shared<bool>(false);
+    whenWindowShows(QString(), [shown](QWidget* dialog) {
+        *shown = true;
+        picture("cooks_recipes_edit_line", dialog);
+        key(Qt::Key_Escape);
+    });
+    ASSERT_TRUE(click("Edit..."));
+    ASSERT_TRUE(waitFor([shown] { return *shown && !QApplication::activeModalWidget(); }))
+        << OnScreen::describe().toStdString();
+    const std::shared_ptr<QString> asked = answer("No");
+    quitProgram();
+    EXPECT_EQ(*asked, "") << "nothing was changed to be saved";
+}
+
+// "2" eggs with no unit are a line of two eggs, as a recipe file writes them.
+TEST_F(CooksRecipesJourneys, TwoEggsWithoutAUnitAreALine)
+{
+    ASSERT_TRUE(startProgram());
+    startRecipe(QStringLiteral("Scrambled eggs"), QStringLiteral("Breakfast"));
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    ASSERT_TRUE(click("Add..."));
+    auto added = std::make_shared<bool>(false);
+    whenWindowShows("Add Ingredient", [added](QWidget* line) {
+        EXPECT_TRUE(fill("Ingredient:", "egg"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        picture("cooks_recipes_two_eggs", line);
+        *added = click("Add", line);
+        if (!*added) {
+            EXPECT_TRUE(click("Cancel", line));
+        }
+    });
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(*added) << "Add takes a count without a unit";
+    EXPECT_TRUE(waitFor([] { return lineShows("Egg", "Amount").startsWith(QLatin1String("2")); }))
+        << lineShows("Egg", "Amount").toStdString();
+}
+
+// Pancakes written in cups and spoons, read again in the metric system: the amounts as a cook
+// writes them, 1 1/2 cups of flour 355 millilitres (1.5 x 236.59 = 354.88), 2 tablespoons of
+// butter 30 (2 x 14.79 = 29.57).
+TEST_F(CooksRecipesJourneys, MetricAmountsAreRoundedAsACookWritesThem)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(writePancakeLines());
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedRecipes("Pancakes") == 1; }));
+    chooseMeasureSystem("Metric");
+    ASSERT_TRUE(listShows("Pancakes")) << OnScreen::describe().toStdString();
+    doubleClick(listRow("Pancakes"));
+    ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Pancakes"); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Ingredients", tasks()));
+    ASSERT_TRUE(waitForText("Butter", OnScreen::first<vbalGrid>()));
+    picture("cooks_recipes_metric_lines");
+    const double cup = 236.5882365;
+    const double tablespoon = cup / 16;
+    const struct
+    {
+        const char* item;
+        double millilitres;
+    } lines[] = {{"Flour", 1.5 * cup}, {"Milk", 1.25 * cup}, {"Butter", 2 * tablespoon}};
+    for (const auto& [item, millilitres] : lines) {
+        const QString expected = QLocale().toString(std::round(millilitres)) + " millilitres";
+        EXPECT_EQ(lineShows(QLatin1String(item), "Amount"), expected) << item;
+    }
+}
+
+// A saved recipe's print template shows by its file's name, no folder of this computer, and
+// saving the recipe again keeps the template it prints with.
+TEST_F(CooksRecipesJourneys, TheTemplateShowsByItsNameNotAPath)
+{
+    ASSERT_TRUE(startProgram());
+    writeRecipe(QStringLiteral("Poached egg"));
+    openRecipeList();
+    ASSERT_TRUE(listShows("Poached egg")) << OnScreen::describe().toStdString();
+    const auto openExtraDetails = [] {
+        doubleClick(listRow("Poached egg"));
+        ASSERT_TRUE(waitFor([] { return fieldText("Name:") == QLatin1String("Poached egg"); }))
+            << OnScreen::describe().toStdString();
+        ASSERT_TRUE(click("Extra Details", tasks()));
+        ASSERT_TRUE(waitForText("Template:")) << OnScreen::describe().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(openExtraDetails());
+    const QString shown = fieldText("Template:");
+    picture("cooks_recipes_template");
+    EXPECT_FALSE(shown.isEmpty()) << "the default template is named";
+    EXPECT_FALSE(shown.contains(QLatin1Char('/')) || shown.contains(QLatin1Char('\\')))
+        << shown.toStdString();
+    // A change beside it, so that Done saves the recipe again.
+    ASSERT_TRUE(fill("Author:", "Sam")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Recipe")) << OnScreen::describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openExtraDetails());
+    EXPECT_EQ(fieldText("Template:"), shown) << "saved again, it keeps its template";
 }

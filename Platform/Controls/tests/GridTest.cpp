@@ -100,6 +100,35 @@ TEST_F(GridTest, ColumnsAreAddressedByKeyOrPositionAndBadOnesRaise)
     EXPECT_EQ(errorNumber([&] { grid.CellText(1, 1); }), 9); // no rows yet
 }
 
+// A column that would cut its text takes the room another column has beyond its widest text;
+// the sum stays, no column is cut for it, and a grid whose texts fit keeps its widths.
+TEST_F(GridTest, ColumnsThatWouldCutTheirTextTakeRoomOthersDoNotNeed)
+{
+    const QFontMetrics metrics(grid.font());
+    fill({{"Apples", "2 tablespoons", "7"}});
+    grid.setColumnWidth("Qty", metrics.horizontalAdvance("2 tab"));
+    const int sum = grid.ColumnWidth("Name") + grid.ColumnWidth("Qty") + grid.ColumnWidth("Id");
+    grid.FitColumnsToText();
+    EXPECT_GE(grid.ColumnWidth("Qty"), metrics.horizontalAdvance("2 tablespoons"));
+    EXPECT_GE(grid.ColumnWidth("Name"), metrics.horizontalAdvance("Apples"));
+    EXPECT_GE(grid.ColumnWidth("Id"), metrics.horizontalAdvance("Id"));
+    EXPECT_EQ(grid.ColumnWidth("Name") + grid.ColumnWidth("Qty") + grid.ColumnWidth("Id"), sum);
+
+    const int fitted[] = {grid.ColumnWidth("Name"), grid.ColumnWidth("Qty"),
+                          grid.ColumnWidth("Id")};
+    grid.FitColumnsToText();
+    EXPECT_EQ(grid.ColumnWidth("Name"), fitted[0]) << "texts that fit change nothing";
+    EXPECT_EQ(grid.ColumnWidth("Qty"), fitted[1]);
+
+    // Without room to spare the columns stay as they are: each is as narrow as its text or less.
+    grid.setColumnWidth("Name", metrics.horizontalAdvance("Apples"));
+    grid.setColumnWidth("Id", metrics.horizontalAdvance("Id"));
+    grid.setColumnWidth("Qty", 20);
+    grid.FitColumnsToText();
+    EXPECT_EQ(grid.ColumnWidth("Qty"), 20);
+    EXPECT_EQ(grid.ColumnWidth("Name"), metrics.horizontalAdvance("Apples"));
+}
+
 TEST_F(GridTest, RowsAreAddedInsertedRemovedAndCleared)
 {
     fill({{"a"}, {"c"}});
