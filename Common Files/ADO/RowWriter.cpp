@@ -184,8 +184,11 @@ const RowWriter::TableFacts& RowWriter::tableFacts(Connection& connection)
 void RowWriter::insert(Connection& connection, QVariant* row)
 {
     const QString table = baseTable();
-    QBitArray provided(m_columns.size());
-    QVariantList values;
+    // Kept from row to row, so that inserting many rows allocates nothing for them.
+    QBitArray& provided = m_provided;
+    provided.fill(false, m_columns.size());
+    QVariantList& values = m_bound;
+    values.clear();
     for (int i = 0; i < m_columns.size(); ++i) {
         const SourceColumn& column = m_columns.at(i);
         if (column.origin.isEmpty() || Vb::isEmpty(row[i]) || Vb::isNull(row[i]))
@@ -218,7 +221,9 @@ void RowWriter::showStored(Connection& connection, QVariant* row, const QBitArra
 {
     const qint64 rowId = connection.lastInsertRowId();
     const TableFacts& facts = tableFacts(connection);
-    QBitArray unknown(m_columns.size());
+    QBitArray& unknown = m_unknown;
+    unknown.fill(false, m_columns.size());
+    bool anyUnknown = false;
     int next = 0;
     for (int i = 0; i < m_columns.size(); ++i) {
         const SourceColumn& column = m_columns.at(i);
@@ -234,12 +239,14 @@ void RowWriter::showStored(Connection& connection, QVariant* row, const QBitArra
         } else if (!facts.filledByTable.testBit(i)) {
             shown = QVariant();
         }
-        if (shown && !facts.readEverything)
-            row[i] = *shown;
-        else
+        if (shown && !facts.readEverything) {
+            row[i] = std::move(*shown);
+        } else {
             unknown.setBit(i);
+            anyUnknown = true;
+        }
     }
-    if (unknown.count(true) > 0)
+    if (anyUnknown)
         readBack(connection, row, unknown, rowId);
 }
 

@@ -63,6 +63,10 @@ private:
     Statements m_updates;
     Statements m_deletes;
     Statements m_reads;
+    // Scratch room of insert, kept for the next row.
+    QBitArray m_provided;
+    QBitArray m_unknown;
+    QVariantList m_bound;
 };
 
 } // namespace KvADO
