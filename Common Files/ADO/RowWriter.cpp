@@ -57,7 +57,13 @@ struct RowWriter::TableFacts
     int schemaGeneration = 0; // of the connection when learnt
 };
 
-RowWriter::RowWriter(const QList<SourceColumn>& columns) : m_columns(columns) {}
+RowWriter::RowWriter(const QList<SourceColumn>& columns) : m_columns(columns)
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).origin.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            m_idColumns.append(i);
+    }
+}
 
 RowWriter::~RowWriter() = default;
 
@@ -278,9 +284,8 @@ void RowWriter::readBack(Connection& connection, QVariant* row, const QBitArray&
 
 int RowWriter::idColumn(const QVariant* original) const
 {
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).origin.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 &&
-            !Vb::isNull(original[i]))
+    for (const int i : m_idColumns) {
+        if (!Vb::isNull(original[i]))
             return i;
     }
     return -1;
@@ -320,8 +325,10 @@ QString RowWriter::keyCondition(int idColumn) const
 
 void RowWriter::update(Connection& connection, const QVariant* row, const QVariant* original)
 {
-    QBitArray assigned(m_columns.size() + 1);
-    QVariantList parameters;
+    QBitArray& assigned = m_provided;
+    assigned.fill(false, m_columns.size() + 1);
+    QVariantList& parameters = m_bound;
+    parameters.clear();
     for (int i = 0; i < m_columns.size(); ++i) {
         const SourceColumn& column = m_columns.at(i);
         if (column.origin.isEmpty() || row[i] == original[i] || Vb::isEmpty(row[i]))
