@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QStringEncoder>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sqlite3.h>
@@ -286,6 +287,11 @@ bool mayReadAsNumber(const QString& text)
     return digit;
 }
 
+bool hasSurrogates(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
+}
+
 // A real number in an integer, numeric or real column: kept as an integer when it is one.
 Stored storedReal(double value, ColumnType::Affinity affinity)
 {
@@ -472,6 +478,15 @@ ColumnType::Affinity ColumnType::affinityOf(const QString& declaredType)
 std::optional<QVariant> ColumnType::readAfterStoring(Kind kind, Affinity affinity,
                                                      const QVariant& value, LocalDates* dates)
 {
+    if (value.typeId() == QMetaType::QString && kind != Date && kind != Binary) {
+        // Text kept as text reads back as it was bound, unless its UTF-8 changes it (an
+        // unpaired surrogate), which the general way below shows.
+        const QString& text = *static_cast<const QString*>(value.constData());
+        const bool keptAsText =
+            affinity == Affinity::Text || affinity == Affinity::Blob || !mayReadAsNumber(text);
+        if (keptAsText && !text.isEmpty() && !hasSurrogates(text))
+            return value;
+    }
     const std::optional<Stored> held = storedAs(affinity, value, dates);
     if (!held)
         return std::nullopt;

@@ -26,12 +26,12 @@ namespace KvADO {
 namespace {
 
 constexpr int busyTimeoutMilliseconds = 2000;
-// A page cache that holds most of what the recipe list of a collection of 100,000 recipes
-// reads (a smaller one reads its pages again on every refresh; a larger one only holds more
-// memory). The file is not memory-mapped: the kernel maps the pages around each one read as
-// well, so a search over one table of a large file made most of the file part of the
-// program's memory.
-constexpr int pageCacheKibibytes = 16 * 1024;
+// The page cache holds most of what the recipe list of a collection of 100,000 recipes reads:
+// 16 MB would spare a refresh of that whole list some 20 ms of reading pages again (of 280 ms),
+// but would lift the program's peak at start on such a collection above 80 MB. The file is not
+// memory-mapped: the kernel maps the pages around each one read as well, so a search over one
+// table of a large file made most of the file part of the program's memory.
+constexpr int pageCacheKibibytes = 12 * 1024;
 constexpr qint64 memoryMapBytes = 0;
 constexpr int statementCacheLimit = 256;
 

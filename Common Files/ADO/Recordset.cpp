@@ -390,7 +390,9 @@ void Recordset::fieldWritten(int position, const QVariant& value)
     const Row row = m_view.at(m_position);
     QVariant* values = m_store.edit(row);
     if (m_editMode == adEditNone) {
-        m_editOriginal = QVariantList(values, values + m_columns.size());
+        // Into the room the last edit left, rather than a new list for every edited row.
+        m_editOriginal.resize(m_columns.size());
+        std::copy(values, values + m_columns.size(), m_editOriginal.begin());
         m_editMode = adEditInProgress;
     }
     values[position] = value;

@@ -57,7 +57,13 @@ struct RowWriter::TableFacts
     int schemaGeneration = 0; // of the connection when learnt
 };
 
-RowWriter::RowWriter(const QList<SourceColumn>& columns) : m_columns(columns) {}
+RowWriter::RowWriter(const QList<SourceColumn>& columns) : m_columns(columns)
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).origin.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            m_idColumns.append(i);
+    }
+}
 
 RowWriter::~RowWriter() = default;
 
@@ -184,8 +190,11 @@ const RowWriter::TableFacts& RowWriter::tableFacts(Connection& connection)
 void RowWriter::insert(Connection& connection, QVariant* row)
 {
     const QString table = baseTable();
-    QBitArray provided(m_columns.size());
-    QVariantList values;
+    // Kept from row to row, so that inserting many rows allocates nothing for them.
+    QBitArray& provided = m_provided;
+    provided.fill(false, m_columns.size());
+    QVariantList& values = m_bound;
+    values.clear();
     for (int i = 0; i < m_columns.size(); ++i) {
         const SourceColumn& column = m_columns.at(i);
         if (column.origin.isEmpty() || Vb::isEmpty(row[i]) || Vb::isNull(row[i]))
@@ -218,7 +227,9 @@ void RowWriter::showStored(Connection& connection, QVariant* row, const QBitArra
 {
     const qint64 rowId = connection.lastInsertRowId();
     const TableFacts& facts = tableFacts(connection);
-    QBitArray unknown(m_columns.size());
+    QBitArray& unknown = m_unknown;
+    unknown.fill(false, m_columns.size());
+    bool anyUnknown = false;
     int next = 0;
     for (int i = 0; i < m_columns.size(); ++i) {
         const SourceColumn& column = m_columns.at(i);
@@ -234,12 +245,14 @@ void RowWriter::showStored(Connection& connection, QVariant* row, const QBitArra
         } else if (!facts.filledByTable.testBit(i)) {
             shown = QVariant();
         }
-        if (shown && !facts.readEverything)
-            row[i] = *shown;
-        else
+        if (shown && !facts.readEverything) {
+            row[i] = std::move(*shown);
+        } else {
             unknown.setBit(i);
+            anyUnknown = true;
+        }
     }
-    if (unknown.count(true) > 0)
+    if (anyUnknown)
         readBack(connection, row, unknown, rowId);
 }
 
@@ -271,9 +284,8 @@ void RowWriter::readBack(Connection& connection, QVariant* row, const QBitArray&
 
 int RowWriter::idColumn(const QVariant* original) const
 {
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).origin.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 &&
-            !Vb::isNull(original[i]))
+    for (const int i : m_idColumns) {
+        if (!Vb::isNull(original[i]))
             return i;
     }
     return -1;
@@ -313,8 +325,10 @@ QString RowWriter::keyCondition(int idColumn) const
 
 void RowWriter::update(Connection& connection, const QVariant* row, const QVariant* original)
 {
-    QBitArray assigned(m_columns.size() + 1);
-    QVariantList parameters;
+    QBitArray& assigned = m_provided;
+    assigned.fill(false, m_columns.size() + 1);
+    QVariantList& parameters = m_bound;
+    parameters.clear();
     for (int i = 0; i < m_columns.size(); ++i) {
         const SourceColumn& column = m_columns.at(i);
         if (column.origin.isEmpty() || row[i] == original[i] || Vb::isEmpty(row[i]))

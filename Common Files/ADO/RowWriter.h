@@ -63,6 +63,11 @@ private:
     Statements m_updates;
     Statements m_deletes;
     Statements m_reads;
+    QList<int> m_idColumns; // the columns named id, a row's key when it has a value there
+    // Scratch room of insert and update, kept for the next row.
+    QBitArray m_provided;
+    QBitArray m_unknown;
+    QVariantList m_bound;
 };
 
 } // namespace KvADO

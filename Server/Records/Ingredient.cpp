@@ -72,6 +72,7 @@ qint32 Ingredient::LoadFrom(const KvADO::Fields& stored)
 qint32 Ingredient::finishLoad(const std::function<bool()>& readRow)
 {
     try {
+        m_storedRow.clear();
         m_status = readRow() ? twRecordSuccess : twRecordNotLoaded;
         if (m_status == twRecordSuccess)
             LoadNutrientsData();
@@ -80,6 +81,8 @@ qint32 Ingredient::finishLoad(const std::function<bool()>& readRow)
         m_status = twRecordNotLoaded;
     }
     ReleaseChildren();
+    if (m_status == twRecordSuccess)
+        keepStoredRow();
     return m_status;
 }
 

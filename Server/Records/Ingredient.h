@@ -385,6 +385,10 @@ private:
     bool saveNutrients(qint32 id);
     bool clearPantryLevelsWithoutMeasure();
     void endSave(bool committed);
+    // The row as it was last read or stored, for a save to tell whether it has anything to
+    // write; empty while that is not known.
+    void keepStoredRow();
+    bool hasNothingToSave() const;
     void refreshPantryItem();
     bool queryCount(const QString& table);
 
@@ -406,6 +410,7 @@ private:
     bool m_measuresLoaded = false;
     bool m_alternativesLoaded = false;
     bool m_forceNutrientSave = false;
+    QVariantList m_storedRow;
     bool m_isSilent = false;
     double m_proteinFactor = 4;
     double m_fatFactor = 9;

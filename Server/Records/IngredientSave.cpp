@@ -65,17 +65,66 @@ qint32 Ingredient::Save()
         if (!validate())
             return m_status;
         copyNutrientSummary();
-        if (m_measures && m_measures->Count() == 1)
+        // Marking the one measure default again would mark it changed.
+        if (m_measures && m_measures->Count() == 1 && !m_measures->item(1)->IsDefault())
             m_measures->item(1)->setIsDefault(true);
     } catch (const std::exception& error) {
         traceError(QStringLiteral("Save"), error);
         return m_status = twRecordNotUpdated;
     }
+    if (hasNothingToSave()) {
+        m_status = twRecordSuccess;
+        Q_EMIT WriteItem();
+        return m_status;
+    }
     const qint32 status = MainRecord::Save();
     endSave(status == twRecordSuccess);
-    if (status == twRecordSuccess)
+    if (status == twRecordSuccess) {
+        keepStoredRow();
         refreshPantryItem();
+    }
     return status;
+}
+
+void Ingredient::keepStoredRow()
+{
+    m_storedRow.clear();
+    // Inside a transaction of someone else's the row may yet roll back: not known as stored.
+    if (ID() <= 0 || IsDeleted() || database()->transactionLevel() > 0)
+        return;
+    m_storedRow.reserve(m_row->Count());
+    for (int position = 0; position < m_row->Count(); ++position)
+        m_storedRow.append(m_row->valueAt(position));
+}
+
+// A stored ingredient whose row and rows of its own are as they were read or last stored.
+// The alternatives are written at every save (their quantities are stored in the user's
+// measure system then), so an ingredient with any counts as changed.
+bool Ingredient::hasNothingToSave() const
+{
+    if (ID() <= 0 || m_storedRow.size() != m_row->Count() || m_forceNutrientSave)
+        return false;
+    if (m_nutrientsRead && m_nutrients->IsChanged())
+        return false;
+    if (m_alternatives && m_alternatives->Count() > 0)
+        return false;
+    for (const RecordCollectionBase* rows :
+         {static_cast<RecordCollectionBase*>(m_measures),
+          static_cast<RecordCollectionBase*>(m_pairings.get())}) {
+        if (rows && rows->hasUnsavedRows())
+            return false;
+    }
+    for (const RecordCollectionBase* rows : childCollections()) {
+        if (rows->hasUnsavedRows())
+            return false;
+    }
+    for (int position = 0; position < m_row->Count(); ++position) {
+        const QVariant& now = m_row->valueAt(position);
+        const QVariant& stored = m_storedRow.at(position);
+        if (now.typeId() != stored.typeId() || now != stored)
+            return false;
+    }
+    return true;
 }
 
 bool Ingredient::saveValueSets(qint32 id)

@@ -396,6 +396,13 @@ bool RecordCollectionBase::IsChanged() const
     return false;
 }
 
+bool RecordCollectionBase::hasUnsavedRows() const
+{
+    return std::any_of(m_entries.cbegin(), m_entries.cend(), [](const Entry& entry) {
+        return entry.item->IsChanged() || entry.item->ToDelete();
+    });
+}
+
 void RecordCollectionBase::markAllNew()
 {
     for (const Entry& entry : std::as_const(m_entries)) {

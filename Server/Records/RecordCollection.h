@@ -71,6 +71,8 @@ public:
     bool Delete(bool OnlyMarked);
     // True when any row is changed or flagged.
     bool IsChanged() const;
+    // True when a Save would store or delete a row: one is changed or flagged for deletion.
+    bool hasUnsavedRows() const;
     // Appends a row, which the collection then owns; a non-empty key becomes the row's key.
     // Raises KvError 457 when the key is taken (before any event). Then the owner hears the
     // row's event with IsNew.

@@ -21,6 +21,7 @@
 #include "twEnums.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -258,6 +259,59 @@ TEST_F(IngredientTest, SaveReloadSaveKeepsEveryChild)
     ASSERT_EQ(again->Save(), twRecordSuccess);
     EXPECT_EQ(childRows(id), expected);
     EXPECT_EQ(loaded(id)->Notes(), QStringLiteral("salted"));
+}
+
+// A save of a stored ingredient writes only when something of it changed: its row, a measure,
+// a pairing.
+TEST_F(IngredientTest, ASaveWithNothingChangedWritesNothing)
+{
+    const auto writes = [this](Ingredient& ingredient) {
+        const StatementLog log(database());
+        EXPECT_EQ(ingredient.Save(), twRecordSuccess);
+        qsizetype written = 0;
+        for (const QString& statement : log.statements())
+            written += statement.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
+                           ? 0
+                           : 1;
+        return written;
+    };
+    const qint32 id = stored(QStringLiteral("Butter"));
+    {
+        auto ingredient = loaded(id);
+        ingredient->Measures()->Add(Can, 400, Gram, 1.5);
+        ingredient->Pairings()->Add(1, 7);
+        EXPECT_GT(writes(*ingredient), 0);
+        // Saved once, the same object has nothing left to write.
+        EXPECT_EQ(writes(*ingredient), 0);
+    }
+    struct Case
+    {
+        const char* change;
+        std::function<void(Ingredient&)> make;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"nothing",
+         [](Ingredient& i) {
+             i.Measures();
+             i.Pairings();
+             i.setNotes(i.Notes());
+         },
+         false},
+        {"notes", [](Ingredient& i) { i.setNotes(QStringLiteral("salted")); }, true},
+        {"measure added", [](Ingredient& i) { i.Measures()->Add(Ounce, 1, Gram); }, true},
+        {"measure removed", [](Ingredient& i) { i.Measures()->Remove(1); }, true},
+        {"pairing added", [](Ingredient& i) { i.Pairings()->Add(1, 8); }, true},
+    };
+    for (const Case& test : cases) {
+        auto ingredient = loaded(id);
+        test.make(*ingredient);
+        EXPECT_EQ(writes(*ingredient) > 0, test.writes) << test.change;
+    }
+    auto again = loaded(id);
+    EXPECT_EQ(again->Notes(), QStringLiteral("salted"));
+    EXPECT_EQ(again->Measures()->Count(), 1);
+    EXPECT_EQ(again->Pairings()->Count(), 2);
 }
 
 TEST_F(IngredientTest, AFailedSaveStoresNothingAndTheRetryStoresEverything)
