@@ -2,7 +2,6 @@
 
 #include "ImportText.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace ImpExp {
@@ -36,11 +35,30 @@ bool isEndMark(QStringView line)
     return text == QLatin1String("MMMMM") || text == QLatin1String("-----");
 }
 
+// The blanks a pattern's "\s" finds: a no-break space is none.
+bool isPatternBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// "Title:", "Categories :" and the like, blanks before allowed. Checked by hand: it runs for
+// every line of every recipe's head.
 bool isHeaderField(QStringView line)
 {
-    static const QRegularExpression field(
-        QStringLiteral("^\\s*(Title|Categories|Yield|Servings)\\s*:"));
-    return field.match(line.toString()).hasMatch();
+    qsizetype index = 0;
+    while (index < line.size() && isPatternBlank(line.at(index)))
+        ++index;
+    const QStringView rest = line.sliced(index);
+    for (const QLatin1String label : {QLatin1String("Title"), QLatin1String("Categories"),
+                                      QLatin1String("Yield"), QLatin1String("Servings")}) {
+        if (!rest.startsWith(label))
+            continue;
+        qsizetype colon = label.size();
+        while (colon < rest.size() && isPatternBlank(rest.at(colon)))
+            ++colon;
+        return colon < rest.size() && rest.at(colon) == u':';
+    }
+    return false;
 }
 
 bool isTitleLine(QStringView line)
