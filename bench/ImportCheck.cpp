@@ -21,6 +21,8 @@
 //   file<TAB>lines<TAB>linked<TAB>share         ("12.5 %"), one row per file, then "total"
 //   unlinked<TAB>lines<TAB>name
 //
+// With PANTRIO_IMPORT_KEEP naming a file, the imported database is copied there.
+//
 // Exit status: 0 when the import ran (whatever it reported), 2 when it could not be run.
 #include "Application.h"
 #include "Connection.h"
@@ -214,6 +216,7 @@ public:
         m_import.setDuplicatesAction(ImpExp::twDuplicatesCategory);
         m_import.setIngredientsAction(ImpExp::twIngredientsCreate);
         m_imported = m_import.Import(format.reader);
+        keepCopy();
     }
 
     bool imported() const { return m_imported; }
@@ -223,6 +226,26 @@ public:
     qint64 lastIngredient() const { return m_lastIngredient; }
 
 private:
+    // With PANTRIO_IMPORT_KEEP naming a file, what the import stored is copied there, to
+    // compare the rows two builds store.
+    void keepCopy() const
+    {
+        const QByteArray keep = qgetenv("PANTRIO_IMPORT_KEEP");
+        if (keep.isEmpty())
+            return;
+        QFile::remove(QString::fromLocal8Bit(keep));
+        sqlite3_stmt* copy = nullptr;
+        if (sqlite3_prepare_v2(m_database, "VACUUM INTO ?", -1, &copy, nullptr) != SQLITE_OK)
+            fail(QStringLiteral("cannot copy the imported database"));
+        sqlite3_bind_text(copy, 1, keep.constData(), static_cast<int>(keep.size()),
+                          SQLITE_TRANSIENT);
+        const int stepped = sqlite3_step(copy);
+        sqlite3_finalize(copy);
+        if (stepped != SQLITE_DONE)
+            fail(QStringLiteral("cannot copy the imported database to %1")
+                     .arg(QString::fromLocal8Bit(keep)));
+    }
+
     static qint64 lastIdOf(sqlite3* database, const char* sql)
     {
         Statement last(database, sql);

@@ -188,6 +188,19 @@ std::optional<FixedColumns> firstFixedColumns(const QString& layouts)
     return FixedColumns{values[0], values[1], values[2], values[3], values[4]};
 }
 
+// The first fixed columns of the layouts of the last rule asked for: a file's recipes share
+// their rule's layouts.
+const std::optional<FixedColumns>& fixedColumnsOf(const QString& layouts)
+{
+    static std::optional<QString> readLayouts;
+    static std::optional<FixedColumns> columns;
+    if (!readLayouts || *readLayouts != layouts) {
+        columns = firstFixedColumns(layouts);
+        readLayouts = layouts;
+    }
+    return columns;
+}
+
 // Whether a line has the shape of an ingredient line of the layout: a quantity (or nothing)
 // in its field, a unit word (or nothing) in its own, spaces between, and text where the name
 // begins. Paragraphs of directions do not.
@@ -341,7 +354,7 @@ bool ExtractRules::opensIngredientList(const QString& piece, qsizetype from, con
 {
     if (state().CurrentFormat != QLatin1String("mealmaster"))
         return true;
-    const std::optional<FixedColumns> columns = firstFixedColumns(layouts);
+    const std::optional<FixedColumns>& columns = fixedColumnsOf(layouts);
     if (!columns)
         return true;
     for (qsizetype lineStart = from; lineStart < piece.size();) {
@@ -361,13 +374,7 @@ bool ExtractRules::opensIngredientList(const QString& piece, qsizetype from, con
 
 qsizetype ExtractRules::ingredientsEnd(const QString& piece, qsizetype end, const QString& layouts)
 {
-    // The layouts of the last recipe: a file's recipes share their rule's layouts.
-    static std::optional<QString> readLayouts;
-    static std::optional<FixedColumns> columns;
-    if (!readLayouts || *readLayouts != layouts) {
-        columns = firstFixedColumns(layouts);
-        readLayouts = layouts;
-    }
+    const std::optional<FixedColumns>& columns = fixedColumnsOf(layouts);
     if (!columns)
         return end;
     const QString blank = ruleLineBreak + ruleLineBreak;

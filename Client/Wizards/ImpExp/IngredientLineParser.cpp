@@ -126,6 +126,24 @@ void takeUnitFromName(IngredientEntry& entry)
     entry.name = name.mid(restStart);
 }
 
+// "To 1 1/2 tb olive oil" for a unit: the unit again as the unit column writes it, since
+// Meal-Master codes differ by case alone. Kept by unit: a file repeats its few units, and a
+// pattern is costly to build.
+const QRegularExpression& rangeWithUnit(const QString& unit)
+{
+    static QHash<QString, QRegularExpression> patterns;
+    if (const auto found = patterns.constFind(unit); found != patterns.constEnd())
+        return *found;
+    // Units are few; a file of nonsense units does not make the list grow without end.
+    if (patterns.size() >= 256)
+        patterns.clear();
+    return *patterns.insert(
+        unit, QRegularExpression(QStringLiteral("^[Tt][Oo]\\s+([0-9][0-9/. ]*?)\\s+%1\\s+(\\S.*)$")
+                                     .arg(QRegularExpression::escape(unit)),
+                                 unit.size() > 1 ? QRegularExpression::CaseInsensitiveOption
+                                                 : QRegularExpression::NoPatternOption));
+}
+
 // A range too wide for the quantity column goes on where the name begins, with the unit again
 // ("1 tb To 1 1/2 tb olive oil"): the quantity is the range then ("1 to 1 1/2").
 void takeRangeFromName(IngredientEntry& entry)
@@ -133,13 +151,7 @@ void takeRangeFromName(IngredientEntry& entry)
     if (entry.quantity.isEmpty() || entry.unit.isEmpty() ||
         !entry.name.startsWith(QLatin1String("to "), Qt::CaseInsensitive))
         return;
-    // The unit again as the unit column writes it: Meal-Master codes differ by case alone.
-    const QRegularExpression range(
-        QStringLiteral("^[Tt][Oo]\\s+([0-9][0-9/. ]*?)\\s+%1\\s+(\\S.*)$")
-            .arg(QRegularExpression::escape(entry.unit)),
-        entry.unit.size() > 1 ? QRegularExpression::CaseInsensitiveOption
-                              : QRegularExpression::NoPatternOption);
-    const QRegularExpressionMatch found = range.match(entry.name);
+    const QRegularExpressionMatch found = rangeWithUnit(entry.unit).match(entry.name);
     if (!found.hasMatch())
         return;
     entry.quantity += QStringLiteral(" to ") + found.captured(1);

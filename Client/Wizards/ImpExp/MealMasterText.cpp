@@ -2,7 +2,6 @@
 
 #include "ImportText.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace ImpExp {
@@ -36,11 +35,30 @@ bool isEndMark(QStringView line)
     return text == QLatin1String("MMMMM") || text == QLatin1String("-----");
 }
 
+// The blanks a pattern's "\s" finds: a no-break space is none.
+bool isPatternBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// "Title:", "Categories :" and the like, blanks before allowed. Checked by hand: it runs for
+// every line of every recipe's head.
 bool isHeaderField(QStringView line)
 {
-    static const QRegularExpression field(
-        QStringLiteral("^\\s*(Title|Categories|Yield|Servings)\\s*:"));
-    return field.match(line.toString()).hasMatch();
+    qsizetype index = 0;
+    while (index < line.size() && isPatternBlank(line.at(index)))
+        ++index;
+    const QStringView rest = line.sliced(index);
+    for (const QLatin1String label : {QLatin1String("Title"), QLatin1String("Categories"),
+                                      QLatin1String("Yield"), QLatin1String("Servings")}) {
+        if (!rest.startsWith(label))
+            continue;
+        qsizetype colon = label.size();
+        while (colon < rest.size() && isPatternBlank(rest.at(colon)))
+            ++colon;
+        return colon < rest.size() && rest.at(colon) == u':';
+    }
+    return false;
 }
 
 bool isTitleLine(QStringView line)
@@ -50,7 +68,7 @@ bool isTitleLine(QStringView line)
 
 // A frame line is a recipe's header when a title follows it, blank lines aside; any other
 // frame line with a name between its dashes is a section.
-bool opensRecipe(const QStringList& lines, qsizetype index)
+bool opensRecipe(const QList<QStringView>& lines, qsizetype index)
 {
     if (!opensFrame(lines.at(index)))
         return false;
@@ -109,10 +127,10 @@ bool isContinuation(QStringView column)
 
 // A block of ingredient lines; one that begins with a continuation has nothing to continue
 // ("-John Doe-" under the header is a credit, not an ingredient).
-bool readsAsIngredientBlock(const QStringList& block)
+bool readsAsIngredientBlock(const QList<QStringView>& block)
 {
     bool any = false;
-    for (const QString& line : block) {
+    for (const QStringView line : block) {
         if (ImportText::isFramedHeading(line))
             continue;
         if (!readsAsIngredient(line) || (!any && isContinuation(line)))
@@ -124,21 +142,22 @@ bool readsAsIngredientBlock(const QStringList& block)
 
 // A block of two columns in reading order: under each section heading, the left column down,
 // then the right one; a heading across both columns starts a section of each.
-QStringList inReadingOrder(const QStringList& block)
+QList<QStringView> inReadingOrder(const QList<QStringView>& block)
 {
-    QStringList ordered;
-    QStringList left;
-    QStringList right;
+    QList<QStringView> ordered;
+    QList<QStringView> left;
+    QList<QStringView> right;
     const auto endSection = [&ordered, &left, &right] {
-        for (QString& line : left) {
+        for (QStringView& line : left) {
             while (line.endsWith(QLatin1Char(' ')))
                 line.chop(1);
         }
-        ordered += left + right;
+        ordered += left;
+        ordered += right;
         left.clear();
         right.clear();
     };
-    for (const QString& line : block) {
+    for (const QStringView line : block) {
         if (ImportText::isFramedHeading(line)) {
             endSection();
             ordered.append(line);
@@ -149,10 +168,10 @@ QStringList inReadingOrder(const QStringList& block)
             left.append(line);
             continue;
         }
-        const QString first = line.left(kRightColumn);
+        const QStringView first = line.left(kRightColumn);
         if (!isBlank(first))
             left.append(first);
-        right.append(second.toString());
+        right.append(second);
     }
     endSection();
     return ordered;
@@ -161,26 +180,39 @@ QStringList inReadingOrder(const QStringList& block)
 // The lines of one recipe, from after its header up to its end mark (or the next header).
 struct RecipeLines
 {
-    QStringList fields;
-    QList<QStringList> blocks;
+    QList<QStringView> fields;
+    QList<QList<QStringView>> blocks;
 };
+
+// The lines joined, each followed by a line break.
+void appendLines(QString& out, const QList<QStringView>& lines)
+{
+    for (const QStringView line : lines) {
+        out += line;
+        out += kLineBreak;
+    }
+}
 
 void appendRecipe(QString& out, const RecipeLines& recipe)
 {
     out += kHeader + kLineBreak + kLineBreak;
-    for (const QString& field : recipe.fields)
-        out += field + kLineBreak;
+    appendLines(out, recipe.fields);
     out += kLineBreak;
     qsizetype block = 0;
     // Ingredient blocks first, each ended by a blank line.
-    for (; block < recipe.blocks.size() && readsAsIngredientBlock(recipe.blocks.at(block)); ++block)
-        out += inReadingOrder(recipe.blocks.at(block)).join(kLineBreak) + kLineBreak + kLineBreak;
+    for (; block < recipe.blocks.size() && readsAsIngredientBlock(recipe.blocks.at(block));
+         ++block) {
+        appendLines(out, inReadingOrder(recipe.blocks.at(block)));
+        out += kLineBreak;
+    }
     // Without directions the end mark would be read as the only step: an empty paragraph
     // stands in their place.
     if (block == recipe.blocks.size())
         out += kLineBreak + kLineBreak;
-    for (; block < recipe.blocks.size(); ++block)
-        out += recipe.blocks.at(block).join(kLineBreak) + kLineBreak + kLineBreak;
+    for (; block < recipe.blocks.size(); ++block) {
+        appendLines(out, recipe.blocks.at(block));
+        out += kLineBreak;
+    }
     out += kEndMark + kLineBreak + kLineBreak;
 }
 
@@ -188,7 +220,8 @@ void appendRecipe(QString& out, const RecipeLines& recipe)
 
 QString MealMasterText::normalised(const QString& text)
 {
-    const QStringList lines = text.split(kLineBreak);
+    // Views of the text's lines: a file's lines are not copied one by one.
+    const QList<QStringView> lines = QStringView(text).split(kLineBreak);
     QString out;
     out.reserve(text.size() + text.size() / 8);
     qsizetype index = 0;
@@ -205,14 +238,14 @@ QString MealMasterText::normalised(const QString& text)
                 recipe.fields.append(lines.at(index));
             ++index;
         }
-        QStringList block;
+        QList<QStringView> block;
         const auto endBlock = [&recipe, &block] {
             if (!block.isEmpty())
                 recipe.blocks.append(block);
             block.clear();
         };
         for (; index < lines.size(); ++index) {
-            const QString& line = lines.at(index);
+            const QStringView line = lines.at(index);
             if (isEndMark(line) || opensRecipe(lines, index))
                 break;
             if (isBlank(line))
