@@ -70,16 +70,11 @@ void enablePopupButton(CommandBarButtons* buttons, const QString& key, bool enab
 } // namespace
 
 Favorites::Favorites(QWidget* parent)
-    : PanelBinding(basCommon::Library(), parent), m_lblTitle(new QLabel(this)),
+    : SidePane(basCommon::Library(), "Favorites", parent), m_lblTitle(new QLabel(this)),
       m_txtFilter(new QLineEdit(this)), m_cmdSearch(new kvcmctl1::FlatButton(this)),
       m_cmdClear(new kvcmctl1::FlatButton(this)), m_grdFavorites(new vbalGrid(this)),
       m_parameters(new Parameters(this))
 {
-    setObjectName(QStringLiteral("Favorites"));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(239, 235, 231));
-    setPalette(colours);
 
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     VbControls::setTag(m_lblTitle, QStringLiteral("2804"));
@@ -176,11 +171,9 @@ void Favorites::declareCommands()
 
 // ---- Creation and refresh ------------------------------------------------------------------
 
-void Favorites::CreatePanel()
+bool Favorites::createContent()
 {
-    if (m_created)
-        return;
-    m_created = tryStep([this] {
+    return tryStep([this] {
         Resource::Helper* helper = library().ensureHelper();
         if (!helper)
             throw std::runtime_error("no texts");
@@ -273,8 +266,7 @@ void Favorites::reloadKind()
 
 void Favorites::setTitleText(int textId)
 {
-    if (QObject* help = parentWidget() ? parentWidget()->parentWidget() : nullptr)
-        help->setProperty("Title", services().text(textId));
+    setPaneTitle(textId);
 }
 
 void Favorites::showLoading()
@@ -414,7 +406,7 @@ bool Favorites::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_txtFilter && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(m_txtFilter, &QLineEdit::selectAll, Qt::QueuedConnection);
-    return PanelBinding::eventFilter(watched, event);
+    return SidePane::eventFilter(watched, event);
 }
 
 // ---- Going to an entry ---------------------------------------------------------------------
@@ -597,7 +589,7 @@ void Favorites::ButtonClick(QObject* button)
 
 void Favorites::resizeEvent(QResizeEvent* event)
 {
-    PanelBinding::resizeEvent(event);
+    SidePane::resizeEvent(event);
     setUpdatesEnabled(false);
     const int paneWidth = width();
     m_txtFilter->setGeometry(8, 20, std::max(0, paneWidth - 16), 21);
@@ -611,7 +603,7 @@ void Favorites::resizeEvent(QResizeEvent* event)
 
 void Favorites::paintEvent(QPaintEvent* event)
 {
-    PanelBinding::paintEvent(event);
+    SidePane::paintEvent(event);
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(m_grdFavorites->geometry().adjusted(-1, -1, 0, 0));

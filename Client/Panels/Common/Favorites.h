@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ListCommands.h"
-#include "PanelBinding.h"
+#include "SidePane.h"
 
 #include <QHash>
 #include <QPointer>
@@ -25,7 +25,7 @@ struct RowChange;
 // ingredients), narrowed by a text; an entry opens in its editor through a task, leaves the
 // favourites, or goes to the panel shown beside the pane (the Callback), which takes it
 // through its FavoritesAddStarted, FavoritesItemAdded and FavoritesAddEnded.
-class Favorites : public Panels::PanelBinding
+class Favorites : public Panels::SidePane
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Callback READ Callback WRITE setCallback)
@@ -41,7 +41,6 @@ public:
     vbalGrid* grid() const { return m_grdFavorites; }
     QLineEdit* filterBox() const { return m_txtFilter; }
 
-    Q_INVOKABLE void CreatePanel();
     Q_INVOKABLE void Refresh(int ItemType);
     Q_INVOKABLE void ButtonClick(QObject* button);
     // -1 opens the record of the selected row.
@@ -53,11 +52,11 @@ Q_SIGNALS:
               QVariant* RecordMode);
     void Help(const QString& HelpFile, qint32 ContextID, QObject* UserObject,
               const QString& PanelName);
-    void Done();
     void Stat(const QString& Description, qint16 Icon);
     void Tool(const QString& ItemKey);
 
 protected:
+    bool createContent() override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,7 +97,6 @@ private:
     Panels::ListCommands m_commands;
     QPointer<QObject> m_callback;
     bool m_hasCallback = false;
-    bool m_created = false;
     bool m_busy = false; // the busy pointer of a load is shown
     bool m_following = false;
     bool m_stale = false;
