@@ -59,10 +59,10 @@ QAction* ReportViewer::addTool(QStyle::StandardPixmap icon, const std::function<
 
 void ReportViewer::buildToolbar()
 {
-    addTool(QStyle::SP_ArrowDown, [this] { setZoom(m_zoomPercent * 4 / 5); });
+    addTool(QStyle::SP_ArrowDown, [this] { zoomBy(4, 5); });
     addTool(QStyle::SP_DialogSaveButton, [this] { printPages(); });
     addTool(QStyle::SP_FileDialogContentsView, [this] { copyPage(); });
-    addTool(QStyle::SP_ArrowUp, [this] { setZoom(m_zoomPercent * 5 / 4); });
+    addTool(QStyle::SP_ArrowUp, [this] { zoomBy(5, 4); });
     addTool(QStyle::SP_MediaSkipBackward, [this] { setCurrentPage(1); });
     addTool(QStyle::SP_MediaSeekBackward, [this] { setCurrentPage(currentPage() - 1); });
     addTool(QStyle::SP_MediaSeekForward, [this] { setCurrentPage(currentPage() + 1); });
@@ -121,10 +121,42 @@ void ReportViewer::setReportSource(QObject* report)
 
 void ReportViewer::setZoom(int percent)
 {
+    m_fitting = false;
+    applyZoom(percent);
+}
+
+void ReportViewer::applyZoom(int percent)
+{
     m_zoomPercent = std::clamp(percent, 10, 800);
     const int page = currentPage();
     m_canvas->setZoom(m_zoomPercent / 100.0);
     setCurrentPage(page);
+}
+
+void ReportViewer::zoomBy(int numerator, int denominator)
+{
+    setZoom(m_zoomPercent * numerator / denominator);
+}
+
+void ReportViewer::fitWidth()
+{
+    if (!m_fitting || m_pages->Count() == 0)
+        return;
+    // Room for the vertical scroll bar is kept whether or not it shows yet.
+    const int room = m_scrollArea->contentsRect().width() -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * PageCanvas::kGap;
+    const int pages = m_canvas->width() - 2 * PageCanvas::kGap;
+    if (room <= 0 || pages <= 0)
+        return;
+    const int fitting = std::min(100, m_zoomPercent * room / pages);
+    if (fitting != m_zoomPercent)
+        applyZoom(fitting);
+}
+
+void ReportViewer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitWidth();
 }
 
 int ReportViewer::currentPage() const
@@ -157,6 +189,7 @@ void ReportViewer::pagesChanged()
 {
     m_canvas->relayout();
     m_currentPage = m_pages->Count() > 0 ? 1 : 0;
+    fitWidth();
     scrollTo(0);
     m_shownPage = -1;
     updateNavigation();

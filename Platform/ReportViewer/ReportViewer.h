@@ -70,11 +70,17 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildToolbar();
     QAction* addTool(QStyle::StandardPixmap icon, const std::function<void()>& action);
     void pagesChanged();
+    // Until the user zooms, a page wider than the view is shown at the zoom that fits its
+    // width, so that no column is cut; narrower pages keep their own size.
+    void fitWidth();
+    void zoomBy(int numerator, int denominator);
+    void applyZoom(int percent);
     // Scrolling by the user makes the page at the top the current one.
     void scrolled(int y);
     void scrollTo(int y);
@@ -90,6 +96,7 @@ private:
     QSpinBox* m_pageNumber = nullptr;
     QList<QAction*> m_tools;
     int m_zoomPercent = 100;
+    bool m_fitting = true;
     int m_currentPage = 0;
     int m_shownPage = 0;
 };

@@ -159,12 +159,19 @@ void Internet::showLocal(const QString& file, bool archive)
     loaded(m_address);
 }
 
-// Nothing from the web runs here: the desktop's browser shows the address.
+// Nothing from the web runs here: the desktop's browser shows the address. Text that is no
+// web address reaches no page, and says so instead of claiming the browser shows it.
 void Internet::showOutside(const QString& address)
 {
     const QUrl url(address);
-    if (isWebAddress(url))
-        kvcmnfnc::ShellOpen::openAddress(url);
+    if (!isWebAddress(url)) {
+        bool cancel = false;
+        Q_EMIT NavigateError(address, QString(), 404, &cancel);
+        if (!cancel)
+            navigate(kFilePrefix + languageFolder() + kNotFoundPage);
+        return;
+    }
+    kvcmnfnc::ShellOpen::openAddress(url);
     m_browser->setHtml(
         QStringLiteral("<p>%1</p>").arg(services().text(kOpenedOutside, address).toHtmlEscaped()));
     loaded(address);

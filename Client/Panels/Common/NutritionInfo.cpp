@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextBrowser>
 
 PANTRIO_COMPONENT("pnlCommon.NutritionInfo", NutritionInfo);
@@ -107,10 +108,13 @@ void NutritionInfo::navigate(const QUrl& address)
     fillPage();
 }
 
+// Reading the set's values may work them out and so report a change: the page being filled
+// already shows it.
 void NutritionInfo::fillPage()
 {
-    if (!m_document)
+    if (!m_document || m_filling)
         return;
+    const QScopedValueRollback filling(m_filling, true);
     if (TW3Lib::Application* application = library().application())
         application->InsertNutrientsHTML(m_document.get(), m_nutrients.data());
     m_webInfo->setHtml(m_document->toHtml());

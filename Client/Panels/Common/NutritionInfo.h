@@ -51,4 +51,5 @@ private:
     QPointer<TW3Lib::Nutrients> m_nutrients;
     QMetaObject::Connection m_changed;
     QUrl m_location;
+    bool m_filling = false;
 };

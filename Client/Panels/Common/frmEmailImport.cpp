@@ -196,11 +196,13 @@ void frmEmailImport::fillLists()
 }
 
 // The contacts folder as the root, its sub-folders below it; each node's key is its path
-// from the root.
+// from the root. A contacts folder that is not there offers nothing to tick.
 void frmEmailImport::fillFolderTree()
 {
     m_folders->clear();
     const QDir root(m_root);
+    if (!root.exists())
+        return;
     auto* top = new QTreeWidgetItem(m_folders, {root.dirName()});
     top->setData(0, Qt::UserRole, QString());
     top->setToolTip(0, QDir::toNativeSeparators(m_root));

@@ -191,3 +191,34 @@ TEST_F(ContactImportJourneys, AnAddressWithALineBreakIsNamedAndLeftOutOfTheList)
     EXPECT_EQ(membersShown(), QStringList({"Fay Ford <fay@example.org>"}));
     picture(QStringLiteral("contact_import_refused_address"));
 }
+
+// On a fresh profile no contacts folder has been made: the folder page lists none to tick,
+// and Import asks for one.
+TEST_F(ContactImportJourneys, AContactsFolderThatIsNotThereIsNotListed)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/pantrio/contacts");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_FALSE(QDir(folder).exists());
+    ASSERT_TRUE(startProgram());
+    openDistributionLists();
+    const std::shared_ptr<QString> told = answer(QStringLiteral("OK"));
+    whenWindowShows("Import Contacts", [](QWidget* dialog) {
+        EXPECT_TRUE(click("New distribution list", dialog));
+        type(QStringLiteral("Neighbours"));
+        ASSERT_TRUE(click("Next", dialog));
+        ASSERT_TRUE(waitForText("Contact folders:", dialog));
+        auto* tree = OnScreen::first<QTreeWidget>(dialog);
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(tree->topLevelItemCount(), 0);
+        EXPECT_FALSE(OnScreen::find("contacts", tree).isValid())
+            << OnScreen::describe(dialog).toStdString();
+        picture(QStringLiteral("contact_import_no_folder"), dialog);
+        ASSERT_TRUE(click("Import", dialog));
+        ASSERT_TRUE(click("Cancel", dialog));
+    });
+    ASSERT_TRUE(click("Import contacts"));
+    ASSERT_TRUE(waitFor([told] { return !told->isEmpty(); }));
+    EXPECT_TRUE(told->contains(QStringLiteral("contact folder"))) << told->toStdString();
+    EXPECT_FALSE(QDir(folder).exists());
+}

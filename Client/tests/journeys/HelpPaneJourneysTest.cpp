@@ -153,6 +153,24 @@ TEST_F(HelpPaneJourneys, TheNutritionLabelShowsAServingOfTheRecipeShown)
     picture(QStringLiteral("help_nutrition_label"), helpPane());
 }
 
+// A recipe just begun has no values yet: its label shows one serving of nothing, and
+// working the empty set out while the label is filled does not fill it again and again.
+TEST_F(HelpPaneJourneys, TheNutritionLabelOfANewRecipeShowsNothingYet)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Recipe", "Standard Recipe"}));
+    ASSERT_TRUE(waitForText("New Recipe"));
+    chooseFromHelpTitle(QStringLiteral("Nutrition Information"));
+    auto* label = helpPane()->findChild<QTextBrowser*>(QStringLiteral("webInfo"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(waitFor([label] { return label->toPlainText().contains("Serving Size 1"); }))
+        << label->toPlainText().toStdString();
+    EXPECT_TRUE(label->toPlainText().contains(QStringLiteral("Total Fat -")))
+        << label->toPlainText().toStdString();
+    EXPECT_EQ(helpTitle(), QStringLiteral("Nutrition Information"));
+    picture(QStringLiteral("help_nutrition_label_new_recipe"), helpPane());
+}
+
 // The pancakes' flour line chosen, the recipe editor's title menu › Conversion... lists its
 // 1 1/2 cups in the cook's US units in the help pane; a click on tablespoons makes the line
 // 24 tablespoons of flour.

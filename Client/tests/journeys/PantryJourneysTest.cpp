@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <memory>
 
@@ -299,6 +301,14 @@ TEST_F(PantryJourneys, TheStockHistoryReportShowsWhatWasAdded)
     EXPECT_TRUE(
         line.contains(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)))
         << shown.toStdString();
+    // The page fits the pane: its last column shows without a scroll bar to reach it.
+    const OnScreen::Spot cost = OnScreen::find(QStringLiteral("Cost"));
+    ASSERT_TRUE(cost.isValid()) << OnScreen::describe().toStdString();
+    QScrollArea* page = nullptr;
+    for (QWidget* up = cost.widget; up && !page; up = up->parentWidget())
+        page = qobject_cast<QScrollArea*>(up);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
     EXPECT_EQ(shownMessages(), "");
     picture(QStringLiteral("pantry_history_report"));
 }

@@ -126,3 +126,33 @@ TEST_F(ReportJourneys, ARecipesPrintPreviewShowsItsPage)
     ASSERT_TRUE(waitFor([recipe] { return fieldText("Name:") == recipe; }))
         << "Done goes back to the recipe: " << OnScreen::describe().toStdString();
 }
+
+// A simple recipe kept with no servings typed serves one: its printout says so, as its
+// nutrition label on the same page does.
+TEST_F(ReportJourneys, ARecipeKeptWithoutServingsPrintsOneServing)
+{
+    ASSERT_TRUE(startProgram());
+    const QString recipe = QStringLiteral("Lemon Tart");
+    ASSERT_TRUE(choose({"File", "New", "Recipe", "Simple Recipe"}));
+    ASSERT_TRUE(waitForText("New Recipe")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Name:", recipe));
+    ASSERT_TRUE(pick("Category:", "Desserts"));
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([recipe] { return storedRecipes(recipe) == 1; }));
+    openRecipeList();
+    showMyRecipes(QStringLiteral("Latest Recipes"));
+    ASSERT_TRUE(waitFor([recipe] { return listRow(recipe).isValid(); }));
+    doubleClick(listRow(recipe));
+    ASSERT_TRUE(waitForText(recipe, contentArea())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(choose({"File", "Print Preview"}));
+    ASSERT_TRUE(waitFor([] { return OnScreen::first<QTextBrowser>() != nullptr; }))
+        << OnScreen::describe().toStdString();
+    auto* page = OnScreen::first<QTextBrowser>();
+    ASSERT_TRUE(waitFor([&] { return page->toPlainText().contains(recipe); }))
+        << page->toPlainText().toStdString();
+    const QString text = page->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Serves:\n1\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Serves:\n0"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Serving Size 1"))) << text.toStdString();
+    picture(QStringLiteral("template_preview_simple_recipe"));
+}

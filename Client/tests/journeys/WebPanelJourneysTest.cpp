@@ -4,6 +4,9 @@
 
 #include <DesktopRecorder.h>
 
+#include <Neobar.h>
+
+#include <QComboBox>
 #include <QTextBrowser>
 
 using namespace UserInput;
@@ -46,4 +49,21 @@ TEST_F(WebPanelJourneys, theTutorialsListSaysWhenNoneAreInstalled)
         << OnScreen::describe().toStdString();
     EXPECT_TRUE(OnScreen::find("All Tutorials", contentArea()).isValid());
     picture(QStringLiteral("tutorial_list"));
+}
+
+// A word typed in the address box that names no recipe and is no web address reaches no page:
+// the panel says the page was not found, and no browser is asked to open it.
+TEST_F(WebPanelJourneys, AWordThatIsNoAddressIsToldAsAPageNotFound)
+{
+    startProgram(QSize(1280, 800));
+    auto* address = OnScreen::first<QComboBox>(OnScreen::first<Neobar>());
+    ASSERT_TRUE(address);
+    click(OnScreen::Spot{address, address->rect().center(), QString(), true});
+    type(QStringLiteral("Pantry"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitForText("This page could not be found", contentArea()))
+        << OnScreen::describe().toStdString();
+    EXPECT_FALSE(OnScreen::find("The page Pantry opens in your web browser.").isValid());
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
+    picture(QStringLiteral("web_panel_not_an_address"));
 }

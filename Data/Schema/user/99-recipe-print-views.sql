@@ -1,10 +1,12 @@
 -- The print views of recipes and cookbooks: each fills one template section (named in
 -- template_views), once per row of its key. Column names are the bookmarks they fill; a
 -- column ending in "Quantity" is printed from "_quantity" and "_unitid" in the user's units.
+-- A recipe stored with no servings serves one, as the recipe and its nutrition label read it.
 
 CREATE VIEW template_recipes AS
     SELECT r.id AS "RecipeID", r.name AS "Name", c.name AS "Category", k.name AS "Cuisine",
-           co.name AS "Course", m.name AS "MealType", r.serves AS "Serves", r.yield AS "Yield",
+           co.name AS "Course", m.name AS "MealType", COALESCE(NULLIF(r.serves, 0), 1) AS "Serves",
+           r.yield AS "Yield",
            r.prep_time AS "PreparationTime", r.cook_time AS "CookingTime", r.source AS "Source",
            r.contrib_by AS "ContributedBy", r.aka AS "AlsoKnownAs", r.occasion AS "Occasion",
            r.accompaniments AS "Accompaniments", r.comments AS "Comments", r.notes AS "Notes"

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -99,6 +101,35 @@ TEST(ReportViewer, ToolsSwitchOffByIndexAndReportsShowTheirPages)
     EXPECT_EQ(viewer.pages()->Count(), 2);
     viewer.show();
     EXPECT_GT(darkPixels(viewer.grab().toImage()), 200);
+}
+
+// A page wider than the view opens shrunk to its width, never enlarged past its own size;
+// once the user zooms, the zoom chosen stays whatever the view's size.
+TEST(ReportViewer, APageWiderThanTheViewFitsItsWidthUntilTheUserZooms)
+{
+    auto report = ReportFixture::recipesReport(ReportFixture::recipeRows(3, 12));
+    ReportViewer viewer;
+    viewer.resize(420, 600);
+    viewer.show();
+    viewer.setReportSource(report.get());
+    auto* area = viewer.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_LT(viewer.zoom(), 100);
+    EXPECT_GT(viewer.zoom(), 10);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(area->widget()->width(), area->viewport()->width());
+
+    viewer.resize(2400, 600);
+    EXPECT_EQ(viewer.zoom(), 100);
+
+    viewer.resize(420, 600);
+    const int fitted = viewer.zoom();
+    viewer.tool(ReportViewer::ZoomInTool)->trigger();
+    const int chosen = viewer.zoom();
+    EXPECT_GT(chosen, fitted);
+    viewer.resize(300, 600);
+    EXPECT_EQ(viewer.zoom(), chosen);
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(ReportViewer, ThePrintToolAsksThePrintDialogWithTheViewerAsItsParent)
