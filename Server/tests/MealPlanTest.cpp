@@ -418,6 +418,54 @@ TEST_F(MealPlanTest, AUsdaFoodCountsInAPlanAndThePlanSumsItsLines)
     EXPECT_NEAR(again->Calories(), plan->Calories(), 1e-9);
 }
 
+// A cook in a metric kitchen plans a cup of butter by its USDA household measure: read again,
+// the line is still one cup and counts the cup's weight, not 236.59 servings of a millilitre
+// the butter has no measure of.
+TEST_F(MealPlanTest, ALineInAUnitOfAnotherSystemReadsBackAsSavedAndCountsItsMeasure)
+{
+    application().Options()->setMeasureSystem(1);
+    const QString food = QStringLiteral("01001");
+    const double cupGrams =
+        scalar(database(),
+               QStringLiteral("SELECT weight FROM search_usda_measures WHERE ndb_no = ? AND "
+                              "description = 'cup'"),
+               {food})
+            .toDouble();
+    const double kcalPer100g =
+        scalar(database(),
+               QStringLiteral("SELECT d.value FROM usda_nutritiondata d JOIN nutrients n ON "
+                              "n.nutr_no = d.nutr_no WHERE d.ndb_no = ? AND n.id = ?"),
+               {food, ShippedRows::Energy})
+            .toDouble();
+    ASSERT_GT(cupGrams, 0);
+    ASSERT_GT(kcalPer100g, 0);
+    auto butter = std::unique_ptr<Ingredient>(
+        qobject_cast<Ingredient*>(application().CreateItem(twItemType::Ingredient)));
+    butter->setName(QStringLiteral("Butter"));
+    butter->setNutrientNo(food);
+    butter->setNutrientOrigin(twOriginUSDA);
+    butter->Measures()->Add(ShippedRows::Cup, cupGrams, ShippedRows::Gram, 0);
+    ASSERT_EQ(butter->Save(), twRecordSuccess);
+    const double cupKcal = kcalPer100g * cupGrams / 100;
+
+    auto plan = newPlan(QStringLiteral("Baking day"), day(9, 3));
+    plan->Items()->Add(1, 1, twMealPlanIngredient, butter->ID(), 1, ShippedRows::Cup, QString(),
+                       QString(), 0);
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    EXPECT_NEAR(valueOf(plan->Nutrients(), ShippedRows::Energy), cupKcal, 1e-6);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+
+    auto again = stored(plan->ID());
+    ASSERT_EQ(again->Items()->Count(), 1);
+    MealPlanItem* line = *again->Items()->begin();
+    EXPECT_EQ(line->UnitID(), ShippedRows::Cup);
+    EXPECT_DOUBLE_EQ(basServer::ParseQuantity(line->Servings(), 2), 1);
+    EXPECT_EQ(line->Capacity(), QStringLiteral("1 c."));
+    ASSERT_EQ(again->CalculateNutrients(), twErrSuccess);
+    EXPECT_NEAR(valueOf(again->Nutrients(), ShippedRows::Energy), cupKcal, 1e-6);
+    EXPECT_NEAR(again->Calories(), plan->Calories(), 1e-9);
+}
+
 TEST_F(MealPlanTest, TheLinesIngredientsAndRecipesAreReadAtOnceWhateverTheirNumber)
 {
     // Each ingredient line another ingredient with values and a cup of 250 g of its own, each
