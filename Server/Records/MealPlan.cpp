@@ -14,6 +14,7 @@
 #include "IngredientBatch.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
+#include "IngredientValueRows.h"
 #include "ItemFactory.h"
 #include "KvError.h"
 #include "LibraryState.h"
@@ -38,6 +39,8 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <unordered_map>
+#include <vector>
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::MealPlan, TW3Lib::MealPlan);
 
@@ -252,6 +255,22 @@ void MealPlan::setServings(qint16 servings)
 
 // --- Nutrients ---
 
+// The values of a plan's ingredient lines read set-wise for one calculation, for the
+// ingredients read with them; a line that held its ingredient before counts that record's set.
+class PlanIngredientValues
+{
+public:
+    explicit PlanIngredientValues(TW3Lib::Application* application) : rows(application) {}
+
+    const IngredientValueRows::Values* of(const TW3Lib::Ingredient* ingredient) const
+    {
+        return ingredient && readWith.contains(ingredient) ? rows.of(ingredient->ID()) : nullptr;
+    }
+
+    IngredientValueRows rows;
+    QSet<const QObject*> readWith;
+};
+
 namespace {
 
 void scaleValues(TW3Lib::Nutrients& values, double factor)
@@ -261,6 +280,123 @@ void scaleValues(TW3Lib::Nutrients& values, double factor)
         if (nutrient->Value() != 0)
             nutrient->setValue(nutrient->Value() * factor);
     }
+}
+
+// The plan's values summed line by line as plain numbers, in the order the nutrients first
+// come; each nutrient of the plan's set is made once, from the first line that has it, and
+// takes the definition of the last one, as copying every line's values into the set would.
+class PlanNutrientSums
+{
+public:
+    // `nutrient(position)` gives the line's value object at a position of its figures, or one
+    // of the same nutrient.
+    template <class NutrientAt>
+    void add(TW3Lib::Nutrients& values, const Nutrients::ScaledFigures& figures,
+             NutrientAt nutrient)
+    {
+        for (size_t position = 0; position < figures.values.size(); ++position) {
+            TW3Lib::Nutrient* source = nutrient(position);
+            if (!source)
+                continue;
+            const double value = figures.values[position];
+            const auto [found, isNew] =
+                m_positions.try_emplace(source->NutrientID(), m_sums.size());
+            if (isNew) {
+                m_sums.push_back(Sum{copyOfLineValue(values, *source), nullptr, value});
+                continue;
+            }
+            Sum& sum = m_sums[found->second];
+            // A cumulative set starts again from a value that came to 0.
+            sum.value = sum.value != 0 ? sum.value + value : value;
+            sum.last = source;
+        }
+    }
+
+    void writeInto(TW3Lib::Nutrients& values)
+    {
+        for (const Sum& sum : m_sums) {
+            if (!sum.made)
+                continue;
+            if (sum.last)
+                copyOfLineValue(values, *sum.last);
+            sum.made->setValue(sum.value);
+            sum.made->setBaseValue(sum.value);
+        }
+    }
+
+private:
+    // Copied as a line's own copy of its item's value would be: its row id and origin are
+    // not the item's.
+    static TW3Lib::Nutrient* copyOfLineValue(TW3Lib::Nutrients& values,
+                                             const TW3Lib::Nutrient& nutrient)
+    {
+        const std::unique_ptr<TW3Lib::Nutrient> lineValue(nutrient.Clone(QString(), QString()));
+        return lineValue ? values.Copy(lineValue.get()) : nullptr;
+    }
+
+    struct Sum
+    {
+        // Watched: a handler of the progress event may empty a set.
+        QPointer<TW3Lib::Nutrient> made;
+        QPointer<TW3Lib::Nutrient> last;
+        double value = 0;
+    };
+    std::unordered_map<qint32, size_t> m_positions;
+    std::vector<Sum> m_sums;
+};
+
+// A line's scaled values and where they come from: the item's set, or the plain values read
+// for the plan.
+struct PlanLineFigures
+{
+    Nutrients::ScaledFigures figures;
+    TW3Lib::Nutrients* source = nullptr;
+    const IngredientValueRows::Values* plain = nullptr;
+};
+
+std::optional<Nutrients::Measure> lineMeasure(TW3Lib::Ingredient& ingredient, qint32 unitId)
+{
+    TW3Lib::IngredientMeasure* found =
+        unitId != 0 ? ingredient.Measures()->ItemByUnitID(unitId) : nullptr;
+    if (!found)
+        return std::nullopt;
+    return Nutrients::Measure{found->Weight(), found->ActualUnitID(), ingredient.IsFluid()};
+}
+
+// A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,
+// with a unit it has a measure of, for one such measure; the line's quantity counts those.
+std::optional<PlanLineFigures> planLineFigures(MealPlanItem& line,
+                                               const PlanIngredientValues& ingredientValues)
+{
+    PlanLineFigures made;
+    std::optional<Nutrients::Measure> measure;
+    if (line.ItemType() == twMealPlanIngredient) {
+        auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
+        made.plain = ingredientValues.of(ingredient);
+        if (made.plain) {
+            if (made.plain->plain.empty())
+                return std::nullopt;
+            made.figures = ingredientValues.rows.figuresOf(
+                *made.plain, lineMeasure(*ingredient, line.UnitID()),
+                basServer::ParseQuantity(line.Servings(), 2));
+            return made;
+        }
+        made.source = ingredient ? ingredient->Nutrients() : nullptr;
+        if (made.source)
+            measure = lineMeasure(*ingredient, line.UnitID());
+    } else if (auto* recipe = qobject_cast<Recipe*>(line.Item())) {
+        if (recipe->NutrientOrigin() == twOriginNone && recipe->CalculateNutrients() == 0) {
+            // Calculated once: the recipe keeps its values from now on.
+            recipe->setNutrientOrigin(twOriginCustom);
+            recipe->Save();
+        }
+        made.source = recipe->Nutrients();
+    }
+    if (!made.source || made.source->IsZero())
+        return std::nullopt;
+    made.figures =
+        made.source->scaledFigures(measure, basServer::ParseQuantity(line.Servings(), 2));
+    return made;
 }
 
 } // namespace
@@ -331,8 +467,10 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
     if (!m_items)
         return true;
     // Loading the records serves the event loop.
-    if (!readLineItems() || !self.alive())
+    PlanIngredientValues ingredientValues(m_application);
+    if (!readLineItems(ingredientValues) || !self.alive())
         return false;
+    PlanNutrientSums sums;
     for (MealPlanItem* line : *m_items) {
         if (line->ToDelete() ||
             (line->ItemType() != twMealPlanIngredient && line->ItemType() != twMealPlanRecipe))
@@ -344,25 +482,34 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
         if (cancel)
             break;
         // Reading an item's values serves the event loop.
-        std::unique_ptr<TW3Lib::Nutrients> lineValues = lineNutrients(*line);
+        const std::optional<PlanLineFigures> made = planLineFigures(*line, ingredientValues);
         if (!self.alive())
             return false;
-        if (!lineValues)
+        if (!made)
             continue;
-        for (int position = 1; position <= lineValues->Count(); ++position)
-            values.Copy(lineValues->Item(position));
-        line->setCalories(lineValues->Calories());
-        line->setFat(lineValues->Fat(twAmountTotal));
-        line->setCarbs(lineValues->Carbs(twAmountTotal));
-        line->setProteins(lineValues->Proteins(twAmountTotal));
+        if (made->plain) {
+            sums.add(values, made->figures, [&](size_t position) {
+                return ingredientValues.rows.definition(made->plain->nutrientIds[position]);
+            });
+        } else {
+            sums.add(values, made->figures,
+                     [&](size_t position) { return made->source->Item(int(position) + 1); });
+        }
+        const TW3Lib::Nutrients::ScaledFigures& figures = made->figures;
+        line->setCalories(figures.calories);
+        line->setFat(figures.fat);
+        line->setCarbs(figures.carbs);
+        line->setProteins(figures.proteins);
     }
+    sums.writeInto(values);
     return true;
 }
 
 // Every line's ingredient or recipe is read at once, not line by line; a line that holds its
-// record already keeps it, and one whose record was not read reads it itself. False when the
-// plan did not live through the loads.
-bool MealPlan::readLineItems()
+// record already keeps it, and one whose record was not read reads it itself. The values of
+// the ingredients read here are read beside them as plain numbers: their records read their
+// own when a window asks. False when the plan did not live through the loads.
+bool MealPlan::readLineItems(PlanIngredientValues& ingredientValues)
 {
     QSet<qint32> ingredientIds;
     QSet<qint32> recipeIds;
@@ -381,10 +528,11 @@ bool MealPlan::readLineItems()
     if (waiting.isEmpty())
         return true;
     const Platform::LifeGuard self(this);
-    TW3Lib::IngredientBatch ingredients(m_application);
+    TW3Lib::IngredientBatch ingredients(m_application, TW3Lib::IngredientBatch::Values::Unread);
     ingredients.read(ingredientIds);
     TW3Lib::RecipeBatch recipes(m_application);
     recipes.read(recipeIds);
+    QSet<qint32> ownValues;
     for (const QPointer<MealPlanItem>& line : std::as_const(waiting)) {
         std::unique_ptr<QObject> item;
         if (line && line->ItemType() == twMealPlanIngredient)
@@ -394,45 +542,17 @@ bool MealPlan::readLineItems()
         if (!self.alive())
             return false;
         // A listener may have removed the line meanwhile, or given it its record.
-        if (item && line && !line->holdsItem())
-            line->takeItem(std::move(item));
-    }
-    return true;
-}
-
-// A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,
-// with a unit it has a measure of, for one such measure; the line's quantity counts those.
-std::unique_ptr<TW3Lib::Nutrients> MealPlan::lineNutrients(MealPlanItem& line)
-{
-    TW3Lib::Nutrients* source = nullptr;
-    TW3Lib::IngredientMeasure* measure = nullptr;
-    TW3Lib::Ingredient* ingredient = nullptr;
-    if (line.ItemType() == twMealPlanIngredient) {
-        ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
-        source = ingredient ? ingredient->Nutrients() : nullptr;
-        if (source && line.UnitID() != 0)
-            measure = ingredient->Measures()->ItemByUnitID(line.UnitID());
-    } else if (auto* recipe = qobject_cast<Recipe*>(line.Item())) {
-        if (recipe->NutrientOrigin() == twOriginNone && recipe->CalculateNutrients() == 0) {
-            // Calculated once: the recipe keeps its values from now on.
-            recipe->setNutrientOrigin(twOriginCustom);
-            recipe->Save();
+        if (!item || !line || line->holdsItem())
+            continue;
+        auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(item.get());
+        if (ingredient && ingredient->readsOwnNutrientRows()) {
+            ownValues.insert(ingredient->ID());
+            ingredientValues.readWith.insert(ingredient);
         }
-        source = recipe->Nutrients();
+        line->takeItem(std::move(item));
     }
-    if (!source || source->IsZero())
-        return nullptr;
-    std::unique_ptr<TW3Lib::Nutrients> scaled(source->Clone(QString(), QString()));
-    if (!scaled)
-        return nullptr;
-    if (measure)
-        scaled->Servings(scaled->ServingQuantity(), measure->Weight(), measure->ActualUnitID(),
-                         ingredient->IsFluid());
-    const double quantity = basServer::ParseQuantity(line.Servings(), 2);
-    if (quantity != 1)
-        scaleValues(*scaled, quantity);
-    scaled->Recalculate(true);
-    return scaled;
+    ingredientValues.rows.read(ownValues);
+    return true;
 }
 
 bool MealPlan::saveValueSets(qint32 id)
