@@ -77,32 +77,53 @@ bool IngredientValueRows::readChunk(const QList<qint32>& ids)
         m_values[id];
     }
     try {
+        // Only what the sums need of every row; the first row of each nutrient is read whole
+        // after, for the set that shows them.
         OpenRows rows(database,
                       database->OpenRecordset(
-                          QStringLiteral("SELECT * FROM search_ingredients_nutrients WHERE value "
-                                         "<> 0 AND ingredient_id IN (") +
+                          QStringLiteral("SELECT \"ID\", ingredient_id, \"Nutrient_ID\", "
+                                         "\"Value\", \"Factor\" FROM "
+                                         "search_ingredients_nutrients WHERE value <> 0 AND "
+                                         "ingredient_id IN (") +
                               valuePlaceholders(ids.size()) +
                               QStringLiteral(") ORDER BY ingredient_id, \"ID\""),
                           parameters));
         if (!rows || rows->State() != 1)
             return false;
-        const QString owner = QStringLiteral("ingredient_id");
+        QVariantList firstRows;
+        QSet<qint32> seen;
         for (; !rows->isEOF(); rows->MoveNext()) {
             const KvADO::Fields& row = *rows->Fields();
             qint32 nutrientId = 0;
             Nutrients::PlainValue value;
             if (!Nutrients::plainValueOf(row, nutrientId, value))
                 continue;
-            Values& values = m_values[Vb::CLng(row.Item(owner)->Value())];
+            Values& values = m_values[Vb::CLng(row.valueAt(1))];
             values.nutrientIds.push_back(nutrientId);
             values.plain.push_back(value);
-            if (!m_definitions->ItemByNutrient(nutrientId))
-                m_definitions->Copy(rows->Fields());
+            if (!m_definitions->ItemByNutrient(nutrientId) && !seen.contains(nutrientId)) {
+                seen.insert(nutrientId);
+                firstRows.append(row.valueAt(0));
+            }
         }
-        return true;
+        return firstRows.isEmpty() || readDefinitions(*database, firstRows);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool IngredientValueRows::readDefinitions(KvADO::Database& database, const QVariantList& rowIds)
+{
+    OpenRows rows(&database, database.OpenRecordset(
+                                 QStringLiteral("SELECT * FROM search_ingredients_nutrients WHERE "
+                                                "\"ID\" IN (") +
+                                     valuePlaceholders(rowIds.size()) + QLatin1Char(')'),
+                                 rowIds));
+    if (!rows || rows->State() != 1)
+        return false;
+    for (; !rows->isEOF(); rows->MoveNext())
+        m_definitions->Copy(rows->Fields());
+    return true;
 }
 
 const IngredientValueRows::Values* IngredientValueRows::of(qint32 ingredientId) const

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace KvADO {
+class Database;
+}
+
 namespace TW3Lib {
 
 class Application;
@@ -45,6 +49,8 @@ public:
 
 private:
     bool readChunk(const QList<qint32>& ids);
+    // The first row of each nutrient read, whole, into the definitions.
+    bool readDefinitions(KvADO::Database& database, const QVariantList& rowIds);
 
     QPointer<TW3Lib::Application> m_application;
     QHash<qint32, Values> m_values;
