@@ -159,6 +159,12 @@ public:
         double value = 0;
         qint32 factor = 0;
     };
+    // Values as plain numbers beside their nutrient ids.
+    struct PlainValues
+    {
+        std::vector<qint32> nutrientIds;
+        std::vector<PlainValue> plain;
+    };
     // The same for values this set would hold had they been copied into it (its serving and
     // energy factors apply).
     ScaledFigures scaledFigures(const std::vector<PlainValue>& values,

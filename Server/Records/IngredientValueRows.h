@@ -23,12 +23,7 @@ class Nutrient;
 class IngredientValueRows
 {
 public:
-    // One ingredient's values: the nutrient ids beside the values.
-    struct Values
-    {
-        std::vector<qint32> nutrientIds;
-        std::vector<Nutrients::PlainValue> plain;
-    };
+    using Values = Nutrients::PlainValues;
 
     explicit IngredientValueRows(TW3Lib::Application* application);
     ~IngredientValueRows();

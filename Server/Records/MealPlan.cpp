@@ -39,6 +39,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -255,20 +256,99 @@ void MealPlan::setServings(qint16 servings)
 
 // --- Nutrients ---
 
-// The values of a plan's ingredient lines read set-wise for one calculation, for the
-// ingredients read with them; a line that held its ingredient before counts that record's set.
-class PlanIngredientValues
+// The values of a plan's lines read set-wise for one calculation as plain numbers, for the
+// ingredients and recipes read with them; a line that held its record before counts that
+// record's set.
+class PlanLineValues
 {
 public:
-    explicit PlanIngredientValues(TW3Lib::Application* application) : rows(application) {}
-
-    const IngredientValueRows::Values* of(const TW3Lib::Ingredient* ingredient) const
+    explicit PlanLineValues(TW3Lib::Application* application)
+        : ingredientRows(application), m_recipeDefinitions(application->GetNutrients())
     {
-        return ingredient && readWith.contains(ingredient) ? rows.of(ingredient->ID()) : nullptr;
+        // Bound as a recipe's own set is, so that its values copy as theirs do.
+        if (m_recipeDefinitions) {
+            m_recipeDefinitions->setIsSilent(true);
+            m_recipeDefinitions->setTableName(QStringLiteral("recipes_nutrients"));
+            m_recipeDefinitions->setForeignKey(QStringLiteral("recipe_id"));
+        }
     }
 
-    IngredientValueRows rows;
-    QSet<const QObject*> readWith;
+    const Nutrients::PlainValues* of(const TW3Lib::Ingredient* ingredient) const
+    {
+        return ingredient && m_readWith.contains(ingredient) ? ingredientRows.of(ingredient->ID())
+                                                             : nullptr;
+    }
+    const Nutrients::PlainValues* of(const TW3Lib::Recipe* recipe) const
+    {
+        const auto found = m_recipes.constFind(recipe);
+        return found == m_recipes.cend() ? nullptr : &*found;
+    }
+    TW3Lib::Nutrient* recipeDefinition(qint32 nutrientId) const
+    {
+        return m_recipeDefinitions ? m_recipeDefinitions->ItemByNutrient(nutrientId) : nullptr;
+    }
+    // What a recipe's set holding the values gives once scaled.
+    Nutrients::ScaledFigures recipeFigures(const Nutrients::PlainValues& values,
+                                           double quantity) const
+    {
+        return m_recipeDefinitions->scaledFigures(values.plain, std::nullopt, quantity);
+    }
+
+    // An ingredient given to a line whose values are its own rows.
+    void readWith(const TW3Lib::Ingredient& ingredient)
+    {
+        m_ingredientIds.insert(ingredient.ID());
+        m_readWith.insert(&ingredient);
+    }
+    // A recipe given to a line with its stored values (one without any calculates them).
+    void readWith(const TW3Lib::Recipe& recipe, const QList<const KvADO::Fields*>& rows)
+    {
+        if (m_recipeDefinitions)
+            m_recipeRows.append({&recipe, rows});
+    }
+    // Reads the ingredients' values and turns the recipes' rows into numbers.
+    void read(const QHash<qint32, const KvADO::Fields*>& definitions)
+    {
+        ingredientRows.read(m_ingredientIds);
+        if (m_recipeRows.isEmpty())
+            return;
+        // One value of each nutrient as a recipe's set holds it: its kind of energy too.
+        QList<const KvADO::Fields*> firstRows;
+        QSet<qint32> seen;
+        for (const auto& [recipe, rows] : std::as_const(m_recipeRows)) {
+            for (const KvADO::Fields* row : rows) {
+                const qint32 id = Vb::CLng(row->Item(QStringLiteral("nutrient_id"))->Value());
+                if (!seen.contains(id)) {
+                    seen.insert(id);
+                    firstRows.append(row);
+                }
+            }
+        }
+        if (!m_recipeDefinitions->LoadFrom(0, firstRows, definitions))
+            return;
+        for (const auto& [recipe, rows] : std::as_const(m_recipeRows)) {
+            Nutrients::PlainValues& values = m_recipes[recipe];
+            for (const KvADO::Fields* row : rows) {
+                const qint32 id = Vb::CLng(row->Item(QStringLiteral("nutrient_id"))->Value());
+                const TW3Lib::Nutrient* definition = m_recipeDefinitions->ItemByNutrient(id);
+                values.nutrientIds.push_back(id);
+                values.plain.push_back(
+                    {basServer::NzDouble(row->Item(QStringLiteral("value"))->Value()),
+                     definition ? definition->Factor() : 0});
+            }
+        }
+        m_recipeRows.clear();
+    }
+
+    IngredientValueRows ingredientRows;
+
+private:
+    QSet<qint32> m_ingredientIds;
+    QSet<const QObject*> m_readWith;
+    QList<std::pair<const QObject*, QList<const KvADO::Fields*>>> m_recipeRows;
+    QHash<const QObject*, Nutrients::PlainValues> m_recipes;
+    // One value of each nutrient of the recipes; a fresh set's energy factors are a recipe's.
+    std::unique_ptr<TW3Lib::Nutrients> m_recipeDefinitions;
 };
 
 namespace {
@@ -351,7 +431,8 @@ struct PlanLineFigures
 {
     Nutrients::ScaledFigures figures;
     TW3Lib::Nutrients* source = nullptr;
-    const IngredientValueRows::Values* plain = nullptr;
+    const Nutrients::PlainValues* plain = nullptr;
+    bool ofRecipe = false;
 };
 
 std::optional<Nutrients::Measure> lineMeasure(TW3Lib::Ingredient& ingredient, qint32 unitId)
@@ -365,18 +446,17 @@ std::optional<Nutrients::Measure> lineMeasure(TW3Lib::Ingredient& ingredient, qi
 
 // A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,
 // with a unit it has a measure of, for one such measure; the line's quantity counts those.
-std::optional<PlanLineFigures> planLineFigures(MealPlanItem& line,
-                                               const PlanIngredientValues& ingredientValues)
+std::optional<PlanLineFigures> planLineFigures(MealPlanItem& line, const PlanLineValues& lineValues)
 {
     PlanLineFigures made;
     std::optional<Nutrients::Measure> measure;
     if (line.ItemType() == twMealPlanIngredient) {
         auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
-        made.plain = ingredientValues.of(ingredient);
+        made.plain = lineValues.of(ingredient);
         if (made.plain) {
             if (made.plain->plain.empty())
                 return std::nullopt;
-            made.figures = ingredientValues.rows.figuresOf(
+            made.figures = lineValues.ingredientRows.figuresOf(
                 *made.plain, lineMeasure(*ingredient, line.UnitID()),
                 basServer::ParseQuantity(line.Servings(), 2));
             return made;
@@ -385,6 +465,17 @@ std::optional<PlanLineFigures> planLineFigures(MealPlanItem& line,
         if (made.source)
             measure = lineMeasure(*ingredient, line.UnitID());
     } else if (auto* recipe = qobject_cast<Recipe*>(line.Item())) {
+        made.plain = recipe->NutrientOrigin() != twOriginNone ? lineValues.of(recipe) : nullptr;
+        if (made.plain) {
+            const auto& plain = made.plain->plain;
+            if (std::none_of(plain.cbegin(), plain.cend(),
+                             [](const Nutrients::PlainValue& value) { return value.value != 0; }))
+                return std::nullopt;
+            made.ofRecipe = true;
+            made.figures =
+                lineValues.recipeFigures(*made.plain, basServer::ParseQuantity(line.Servings(), 2));
+            return made;
+        }
         if (recipe->NutrientOrigin() == twOriginNone && recipe->CalculateNutrients() == 0) {
             // Calculated once: the recipe keeps its values from now on.
             recipe->setNutrientOrigin(twOriginCustom);
@@ -467,8 +558,8 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
     if (!m_items)
         return true;
     // Loading the records serves the event loop.
-    PlanIngredientValues ingredientValues(m_application);
-    if (!readLineItems(ingredientValues) || !self.alive())
+    PlanLineValues lineValues(m_application);
+    if (!readLineItems(lineValues) || !self.alive())
         return false;
     PlanNutrientSums sums;
     for (MealPlanItem* line : *m_items) {
@@ -482,14 +573,16 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
         if (cancel)
             break;
         // Reading an item's values serves the event loop.
-        const std::optional<PlanLineFigures> made = planLineFigures(*line, ingredientValues);
+        const std::optional<PlanLineFigures> made = planLineFigures(*line, lineValues);
         if (!self.alive())
             return false;
         if (!made)
             continue;
         if (made->plain) {
             sums.add(values, made->figures, [&](size_t position) {
-                return ingredientValues.rows.definition(made->plain->nutrientIds[position]);
+                const qint32 id = made->plain->nutrientIds[position];
+                return made->ofRecipe ? lineValues.recipeDefinition(id)
+                                      : lineValues.ingredientRows.definition(id);
             });
         } else {
             sums.add(values, made->figures,
@@ -509,7 +602,7 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
 // record already keeps it, and one whose record was not read reads it itself. The values of
 // the ingredients read here are read beside them as plain numbers: their records read their
 // own when a window asks. False when the plan did not live through the loads.
-bool MealPlan::readLineItems(PlanIngredientValues& ingredientValues)
+bool MealPlan::readLineItems(PlanLineValues& lineValues)
 {
     QSet<qint32> ingredientIds;
     QSet<qint32> recipeIds;
@@ -532,26 +625,27 @@ bool MealPlan::readLineItems(PlanIngredientValues& ingredientValues)
     ingredients.read(ingredientIds);
     TW3Lib::RecipeBatch recipes(m_application);
     recipes.read(recipeIds);
-    QSet<qint32> ownValues;
     for (const QPointer<MealPlanItem>& line : std::as_const(waiting)) {
         std::unique_ptr<QObject> item;
         if (line && line->ItemType() == twMealPlanIngredient)
             item = ingredients.made(line->IngredientID());
         else if (line)
-            item = recipes.made(line->RecipeID());
+            item = recipes.made(line->RecipeID(), TW3Lib::RecipeBatch::Values::Left);
         if (!self.alive())
             return false;
         // A listener may have removed the line meanwhile, or given it its record.
         if (!item || !line || line->holdsItem())
             continue;
-        auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(item.get());
-        if (ingredient && ingredient->readsOwnNutrientRows()) {
-            ownValues.insert(ingredient->ID());
-            ingredientValues.readWith.insert(ingredient);
+        if (auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(item.get())) {
+            if (ingredient->readsOwnNutrientRows())
+                lineValues.readWith(*ingredient);
+        } else if (auto* recipe = qobject_cast<TW3Lib::Recipe*>(item.get())) {
+            if (const QList<const KvADO::Fields*>* rows = recipes.valueRows(recipe->ID()))
+                lineValues.readWith(*recipe, *rows);
         }
         line->takeItem(std::move(item));
     }
-    ingredientValues.rows.read(ownValues);
+    lineValues.read(recipes.definitions());
     return true;
 }
 

@@ -14,7 +14,7 @@ class MealPlanItem;
 class MealPlanItems;
 class Nutrient;
 class Nutrients;
-class PlanIngredientValues;
+class PlanLineValues;
 class ShoppingList;
 
 namespace MealPlanColumns {
@@ -226,7 +226,7 @@ private:
 
     // False when the plan did not live through a handler of the progress event.
     bool addLineNutrients(TW3Lib::Nutrients& values);
-    bool readLineItems(TW3Lib::PlanIngredientValues& ingredientValues);
+    bool readLineItems(TW3Lib::PlanLineValues& ingredientValues);
     void restoreNutrientIds();
     void printLines(TW3Lib::DocumentPrint& print, qint32 id);
 
