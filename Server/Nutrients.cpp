@@ -785,16 +785,21 @@ void Nutrients::setServingQuantity(const QVariant& value)
 
 QVariant Nutrients::ServingQuantity() const
 {
-    if (!m_servingQuantity.isValid() || Vb::isEmpty(m_servingQuantity))
+    return shownQuantity(m_servingQuantity);
+}
+
+QVariant Nutrients::shownQuantity(const QVariant& stored)
+{
+    if (!stored.isValid() || Vb::isEmpty(stored))
         return QVariant();
     Options* options = library().options;
     switch (options ? options->QuantitySystem() : basServer::twQuantityDecimal) {
     case basServer::twQuantityOriginal:
-        return m_servingQuantity;
+        return stored;
     case basServer::twQuantityFraction:
-        return basServer::FractionText(m_servingQuantity, 0.11);
+        return basServer::FractionText(stored, 0.11);
     default:
-        return basServer::ParseQuantity(m_servingQuantity, 2);
+        return basServer::ParseQuantity(stored, 2);
     }
 }
 
@@ -802,41 +807,139 @@ void Nutrients::Servings(const QVariant& ServingQuantity, double ServingWeight,
                          qint32 ServingUnitID, bool IsFluid)
 {
     try {
-        const double old = basServer::ParseQuantity(m_servingQuantity, 2);
-        const double wanted = basServer::ParseQuantity(ServingQuantity, 2);
-        if (wanted == old && ServingWeight == m_servingWeight)
+        const std::optional<Rescaling> rescaling =
+            rescalingTo(ServingQuantity, ServingWeight, ServingUnitID, IsFluid, m_servingQuantity,
+                        m_servingWeight);
+        if (!rescaling)
             return;
-        // An unreadable (-1) or empty quantity would turn every value negative or to nothing.
-        if (!(wanted > 0))
-            throw KvError(5, QStringLiteral("TW3Lib"),
-                          QStringLiteral("The serving quantity is not a positive number"));
-        double unitFactor = 1;
-        if (ServingUnitID != kMillilitre && ServingUnitID != kGram && ServingUnitID != kServing) {
-            // The factor is the library's, whichever unit asks for it: no unit row is read.
-            if (m_application) {
-                Conversion unit;
-                unit.Init(m_application);
-                unitFactor = unit.GetFactor(ServingUnitID, IsFluid ? kMillilitre : kGram, false);
-            }
-            if (unitFactor == 0)
-                unitFactor = 1;
-        }
-        if (m_servingWeight == 0)
-            m_servingWeight = 1;
-        const double weight = ServingWeight == 0 ? 1 : ServingWeight;
-        if (old == 0)
-            throw KvError(11, QStringLiteral("TW3Lib"), QStringLiteral("Division by zero"));
-        const double ratio = (wanted * 100 * weight * unitFactor) / (old * m_servingWeight);
         for (Nutrient* nutrient : std::as_const(m_items)) {
             if (nutrient->Value() != 0)
-                nutrient->setValue(nutrient->Value() * ratio / 100);
+                nutrient->setValue(nutrient->Value() * rescaling->ratio / 100);
         }
         Recalculate(true);
         m_servingQuantity = ServingQuantity;
-        m_servingWeight = unitFactor * weight;
+        m_servingWeight = rescaling->servingWeight;
     } catch (const KvError& error) {
         WriteTrace(-1, QStringLiteral("Nutrients.Servings()"), error.number(), error.description());
     }
+}
+
+std::optional<Nutrients::Rescaling>
+Nutrients::rescalingTo(const QVariant& ServingQuantity, double ServingWeight, qint32 ServingUnitID,
+                       bool IsFluid, const QVariant& servingQuantity, double servingWeight) const
+{
+    const double old = basServer::ParseQuantity(servingQuantity, 2);
+    const double wanted = basServer::ParseQuantity(ServingQuantity, 2);
+    if (wanted == old && ServingWeight == servingWeight)
+        return std::nullopt;
+    // An unreadable (-1) or empty quantity would turn every value negative or to nothing.
+    if (!(wanted > 0))
+        throw KvError(5, QStringLiteral("TW3Lib"),
+                      QStringLiteral("The serving quantity is not a positive number"));
+    double unitFactor = 1;
+    if (ServingUnitID != kMillilitre && ServingUnitID != kGram && ServingUnitID != kServing) {
+        // The factor is the library's, whichever unit asks for it: no unit row is read.
+        if (m_application) {
+            Conversion unit;
+            unit.Init(m_application);
+            unitFactor = unit.GetFactor(ServingUnitID, IsFluid ? kMillilitre : kGram, false);
+        }
+        if (unitFactor == 0)
+            unitFactor = 1;
+    }
+    const double fromWeight = servingWeight == 0 ? 1 : servingWeight;
+    const double weight = ServingWeight == 0 ? 1 : ServingWeight;
+    if (old == 0)
+        throw KvError(11, QStringLiteral("TW3Lib"), QStringLiteral("Division by zero"));
+    return Rescaling{(wanted * 100 * weight * unitFactor) / (old * fromWeight),
+                     unitFactor * weight};
+}
+
+// The arithmetic of Clone, then Servings by the measure, then every value times the quantity,
+// then Recalculate on the copy, on plain numbers: the same figures to the last bit, with no
+// set or value made.
+Nutrients::ScaledFigures Nutrients::scaledFigures(const std::optional<Measure>& measure,
+                                                  double quantity)
+{
+    std::vector<PlainValue> values;
+    values.reserve(size_t(m_items.size()));
+    for (const Nutrient* nutrient : std::as_const(m_items))
+        values.push_back(PlainValue{nutrient->Value(), nutrient->Factor()});
+    return scaledFigures(values, measure, quantity);
+}
+
+bool Nutrients::plainValueOf(const KvADO::Fields& row, qint32& nutrientId, PlainValue& value)
+{
+    const QVariant id = column(row, kNutrientId);
+    if (Vb::isNull(id) || !id.isValid() || !Vb::isNumeric(id))
+        return false;
+    nutrientId = Vb::CLng(id);
+    value.value = numberOrZero(row, kValue);
+    value.factor = 0;
+    copyStep(row, kFactor, [&](const QVariant& v) { value.factor = Vb::CLng(v); });
+    return true;
+}
+
+Nutrients::ScaledFigures Nutrients::scaledFigures(const std::vector<PlainValue>& values,
+                                                  const std::optional<Measure>& measure,
+                                                  double quantity)
+{
+    ScaledFigures figures;
+    figures.values.reserve(values.size());
+    for (const PlainValue& value : values)
+        figures.values.push_back(value.value);
+    if (measure) {
+        try {
+            // A copy takes an empty quantity as it is and a quantity of 0 as 1.
+            const bool zero = !Vb::isNull(m_servingQuantity) && Vb::isNumeric(m_servingQuantity) &&
+                              Vb::CDbl(m_servingQuantity) == 0;
+            const QVariant copied = zero ? QVariant::fromValue<qint16>(1) : m_servingQuantity;
+            const std::optional<Rescaling> rescaling =
+                rescalingTo(shownQuantity(copied), measure->weight, measure->unitId,
+                            measure->isFluid, copied, m_servingWeight);
+            for (double& value : figures.values) {
+                if (rescaling && value != 0)
+                    value = value * rescaling->ratio / 100;
+            }
+        } catch (const KvError& error) {
+            WriteTrace(-1, QStringLiteral("Nutrients.Servings()"), error.number(),
+                       error.description());
+        }
+    }
+    if (quantity != 1) {
+        for (double& value : figures.values) {
+            if (value != 0)
+                value = value * quantity;
+        }
+    }
+    const auto factorOf = [](const Group& group) {
+        return group.factor > 0 ? group.factor : group.defaultFactor;
+    };
+    const double fat = factorOf(m_fat);
+    const double proteins = factorOf(m_proteins);
+    const double carbs = factorOf(m_carbs);
+    for (size_t position = 0; position < values.size(); ++position) {
+        const double value = figures.values[position];
+        double energy = 0;
+        switch (values[position].factor) {
+        case twFactorFat:
+            energy = value * fat;
+            figures.fat += energy;
+            break;
+        case twFactorProtein:
+            energy = value * proteins;
+            figures.proteins += energy;
+            break;
+        case twFactorCarbo:
+            energy = value * carbs;
+            figures.carbs += energy;
+            break;
+        default:
+            break;
+        }
+        figures.calories += energy;
+    }
+    return figures;
 }
 
 double Nutrients::CalculatePoints()

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "twEnums.h"
 
@@ -132,6 +134,44 @@ public:
     bool Delete(bool OnlyMarked);
     // A copy of the values, totals and serving for another owner's table; nullptr on failure.
     TW3Lib::Nutrients* Clone(const QString& tableName, const QString& foreignKey);
+    // A measure a copy of the set is rescaled to (see Servings).
+    struct Measure
+    {
+        double weight = 0;
+        qint32 unitId = 0;
+        bool isFluid = false;
+    };
+    // What a copy of the set holds once rescaled to the measure (when one is given), its
+    // values then multiplied by `quantity` and its totals recalculated: the values beside the
+    // set's nutrients, in their order, and the four energy totals.
+    struct ScaledFigures
+    {
+        std::vector<double> values;
+        double calories = 0;
+        double fat = 0;
+        double carbs = 0;
+        double proteins = 0;
+    };
+    ScaledFigures scaledFigures(const std::optional<Measure>& measure, double quantity);
+    // One value as a set holds it: the number and the kind of energy it counts for.
+    struct PlainValue
+    {
+        double value = 0;
+        qint32 factor = 0;
+    };
+    // Values as plain numbers beside their nutrient ids.
+    struct PlainValues
+    {
+        std::vector<qint32> nutrientIds;
+        std::vector<PlainValue> plain;
+    };
+    // The same for values this set would hold had they been copied into it (its serving and
+    // energy factors apply).
+    ScaledFigures scaledFigures(const std::vector<PlainValue>& values,
+                                const std::optional<Measure>& measure, double quantity);
+    // The nutrient id and the value a row of a nutrient view gives when copied into a set;
+    // false when the row names no nutrient.
+    static bool plainValueOf(const KvADO::Fields& row, qint32& nutrientId, PlainValue& value);
     // Appends without an event; the set takes the nutrient.
     void AddItem(TW3Lib::Nutrient* nutrient, const QString& Key = QString());
     void LoadNutrientsData();
@@ -143,6 +183,20 @@ Q_SIGNALS:
     void Changed();
 
 private:
+    // The ratio Servings rescales every value by (per 100) and the serving weight it leaves,
+    // from a set's serving quantity and weight; none when nothing changes. Throws when the
+    // quantities cannot be divided.
+    struct Rescaling
+    {
+        double ratio;
+        double servingWeight;
+    };
+    std::optional<Rescaling> rescalingTo(const QVariant& ServingQuantity, double ServingWeight,
+                                         qint32 ServingUnitID, bool IsFluid,
+                                         const QVariant& servingQuantity,
+                                         double servingWeight) const;
+    // A stored serving quantity in the user's quantity system.
+    static QVariant shownQuantity(const QVariant& stored);
     // A nutrient bound to the owner's table, to be loaded from a row of it.
     std::unique_ptr<Nutrient> newStoredNutrient(qint32 OwnerID);
     struct Group

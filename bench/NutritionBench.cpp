@@ -16,6 +16,7 @@
 #include "LibrarySession.h"
 #include "LocalTimeZone.h"
 #include "MealPlan.h"
+#include "MealPlanItem.h"
 #include "MealPlanItems.h"
 #include "Nutrient.h"
 #include "Nutrients.h"
@@ -26,6 +27,7 @@
 #include "twEnums.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -60,10 +62,12 @@ public:
         Values layerValues;
         Side layer;
         layer.prepare = [this, recipeId, &recipe] { recipe = loaded(recipeId); };
-        layer.work = [&recipe, &layerValues] {
+        std::string figures;
+        layer.work = [&recipe, &layerValues, &figures] {
             if (recipe->CalculateNutrients() != TW3Lib::twErrSuccess)
                 Bench::fail("the business library did not calculate the recipe");
             layerValues = valuesOf(*recipe);
+            figures = fingerprint(*recipe);
             return idsOf(layerValues);
         };
         layer.finish = [&recipe] { recipe.reset(); };
@@ -82,6 +86,7 @@ public:
         run.setStatements(statementsOfOneCalculation(recipeId), 1);
         run.run(layer, raw);
         requireSameValues(layerValues, rawValues);
+        std::printf("  figures of the recipe of %d lines: %s\n", lines, figures.c_str());
     }
 
     void calculatePlan(int lines)
@@ -91,10 +96,12 @@ public:
         Values layerValues;
         Side layer;
         layer.prepare = [this, planId, &plan] { plan = loadedPlan(planId); };
-        layer.work = [&plan, &layerValues] {
+        std::string figures;
+        layer.work = [&plan, &layerValues, &figures] {
             if (plan->CalculateNutrients() != TW3Lib::twErrSuccess)
                 Bench::fail("the business library did not calculate the plan");
             layerValues = valuesOf(plan->Nutrients());
+            figures = fingerprint(*plan);
             return idsOf(layerValues);
         };
         layer.finish = [&plan] { plan.reset(); };
@@ -113,6 +120,7 @@ public:
         run.setStatements(statementsOfOnePlanCalculation(planId), 1);
         run.run(layer, raw);
         requireSameValues(layerValues, rawValues);
+        std::printf("  figures of the plan of %d lines: %s\n", lines, figures.c_str());
     }
 
 private:
@@ -241,6 +249,53 @@ private:
                 values[nutrient->NutrientID()] = nutrient->Value();
         }
         return values;
+    }
+
+    // Every figure the calculation leaves, to the last bit, as one hash: the set's values, the
+    // record's totals and, for a plan, every line's totals.
+    static std::string fingerprint(TW3Lib::Recipe& recipe)
+    {
+        QByteArray text = figuresOf(recipe.Nutrients());
+        text += QByteArray::number(recipe.Calories(), 'g', 17) + ' ' +
+                QByteArray::number(recipe.Fat(), 'g', 17) + ' ' +
+                QByteArray::number(recipe.Carbs(), 'g', 17) + ' ' +
+                QByteArray::number(recipe.Proteins(), 'g', 17) + ' ' +
+                QByteArray::number(recipe.FlexPoints(), 'g', 17);
+        return hashOf(text);
+    }
+
+    static std::string fingerprint(TW3Lib::MealPlan& plan)
+    {
+        QByteArray text = figuresOf(plan.Nutrients());
+        text += QByteArray::number(plan.Calories(), 'g', 17) + ' ' +
+                QByteArray::number(plan.Fat(), 'g', 17) + ' ' +
+                QByteArray::number(plan.Carbs(), 'g', 17) + ' ' +
+                QByteArray::number(plan.Proteins(), 'g', 17);
+        for (const TW3Lib::MealPlanItem* line : *plan.Items())
+            text += ';' + QByteArray::number(line->Calories(), 'g', 17) + ' ' +
+                    QByteArray::number(line->Fat(), 'g', 17) + ' ' +
+                    QByteArray::number(line->Carbs(), 'g', 17) + ' ' +
+                    QByteArray::number(line->Proteins(), 'g', 17);
+        return hashOf(text);
+    }
+
+    static QByteArray figuresOf(TW3Lib::Nutrients* set)
+    {
+        QByteArray text;
+        for (int position = 1; set && position <= set->Count(); ++position) {
+            const TW3Lib::Nutrient* nutrient = set->Item(position);
+            text += QByteArray::number(nutrient->NutrientID()) + '=' +
+                    QByteArray::number(nutrient->Value(), 'g', 17) + ' ';
+        }
+        return text;
+    }
+
+    static std::string hashOf(const QByteArray& text)
+    {
+        return QCryptographicHash::hash(text, QCryptographicHash::Sha1)
+            .toHex()
+            .left(16)
+            .toStdString();
     }
 
     static Ids idsOf(const Values& values)

@@ -335,6 +335,8 @@ public:
     void IsInShoppingListChanged();
     // Reads the macro factors of the linked USDA food.
     void LoadNutrientsData();
+    // Whether the ingredient's values are its own rows, not a food's or a recipe's.
+    bool readsOwnNutrientRows() const;
     // Drops every cached child object.
     void ReleaseChildren();
 
@@ -377,7 +379,6 @@ private:
     TW3Lib::Nutrients* readNutrients() const;
     // The value set emptied for a read of the ingredient's values, marked read.
     void startNutrientRead(qint32 origin, const QString& number);
-    bool readsOwnNutrientRows() const;
     // The measure list, made empty and unread when there is none yet.
     void makeMeasures();
     // The set's rows are the ingredient's own nutrient values (not a food's).

@@ -14,6 +14,7 @@
 #include "IngredientBatch.h"
 #include "IngredientMeasure.h"
 #include "IngredientMeasures.h"
+#include "IngredientValueRows.h"
 #include "ItemFactory.h"
 #include "KvError.h"
 #include "LibraryState.h"
@@ -38,6 +39,9 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 TW3LIB_ITEM_KIND(TW3Lib::twItemType::MealPlan, TW3Lib::MealPlan);
 
@@ -252,6 +256,101 @@ void MealPlan::setServings(qint16 servings)
 
 // --- Nutrients ---
 
+// The values of a plan's lines read set-wise for one calculation as plain numbers, for the
+// ingredients and recipes read with them; a line that held its record before counts that
+// record's set.
+class PlanLineValues
+{
+public:
+    explicit PlanLineValues(TW3Lib::Application* application)
+        : ingredientRows(application), m_recipeDefinitions(application->GetNutrients())
+    {
+        // Bound as a recipe's own set is, so that its values copy as theirs do.
+        if (m_recipeDefinitions) {
+            m_recipeDefinitions->setIsSilent(true);
+            m_recipeDefinitions->setTableName(QStringLiteral("recipes_nutrients"));
+            m_recipeDefinitions->setForeignKey(QStringLiteral("recipe_id"));
+        }
+    }
+
+    const Nutrients::PlainValues* of(const TW3Lib::Ingredient* ingredient) const
+    {
+        return ingredient && m_readWith.contains(ingredient) ? ingredientRows.of(ingredient->ID())
+                                                             : nullptr;
+    }
+    const Nutrients::PlainValues* of(const TW3Lib::Recipe* recipe) const
+    {
+        const auto found = m_recipes.constFind(recipe);
+        return found == m_recipes.cend() ? nullptr : &*found;
+    }
+    TW3Lib::Nutrient* recipeDefinition(qint32 nutrientId) const
+    {
+        return m_recipeDefinitions ? m_recipeDefinitions->ItemByNutrient(nutrientId) : nullptr;
+    }
+    // What a recipe's set holding the values gives once scaled.
+    Nutrients::ScaledFigures recipeFigures(const Nutrients::PlainValues& values,
+                                           double quantity) const
+    {
+        return m_recipeDefinitions->scaledFigures(values.plain, std::nullopt, quantity);
+    }
+
+    // An ingredient given to a line whose values are its own rows.
+    void readWith(const TW3Lib::Ingredient& ingredient)
+    {
+        m_ingredientIds.insert(ingredient.ID());
+        m_readWith.insert(&ingredient);
+    }
+    // A recipe given to a line with its stored values (one without any calculates them).
+    void readWith(const TW3Lib::Recipe& recipe, const QList<const KvADO::Fields*>& rows)
+    {
+        if (m_recipeDefinitions)
+            m_recipeRows.append({&recipe, rows});
+    }
+    // Reads the ingredients' values and turns the recipes' rows into numbers.
+    void read(const QHash<qint32, const KvADO::Fields*>& definitions)
+    {
+        ingredientRows.read(m_ingredientIds);
+        if (m_recipeRows.isEmpty())
+            return;
+        // One value of each nutrient as a recipe's set holds it: its kind of energy too.
+        QList<const KvADO::Fields*> firstRows;
+        QSet<qint32> seen;
+        for (const auto& [recipe, rows] : std::as_const(m_recipeRows)) {
+            for (const KvADO::Fields* row : rows) {
+                const qint32 id = Vb::CLng(row->Item(QStringLiteral("nutrient_id"))->Value());
+                if (!seen.contains(id)) {
+                    seen.insert(id);
+                    firstRows.append(row);
+                }
+            }
+        }
+        if (!m_recipeDefinitions->LoadFrom(0, firstRows, definitions))
+            return;
+        for (const auto& [recipe, rows] : std::as_const(m_recipeRows)) {
+            Nutrients::PlainValues& values = m_recipes[recipe];
+            for (const KvADO::Fields* row : rows) {
+                const qint32 id = Vb::CLng(row->Item(QStringLiteral("nutrient_id"))->Value());
+                const TW3Lib::Nutrient* definition = m_recipeDefinitions->ItemByNutrient(id);
+                values.nutrientIds.push_back(id);
+                values.plain.push_back(
+                    {basServer::NzDouble(row->Item(QStringLiteral("value"))->Value()),
+                     definition ? definition->Factor() : 0});
+            }
+        }
+        m_recipeRows.clear();
+    }
+
+    IngredientValueRows ingredientRows;
+
+private:
+    QSet<qint32> m_ingredientIds;
+    QSet<const QObject*> m_readWith;
+    QList<std::pair<const QObject*, QList<const KvADO::Fields*>>> m_recipeRows;
+    QHash<const QObject*, Nutrients::PlainValues> m_recipes;
+    // One value of each nutrient of the recipes; a fresh set's energy factors are a recipe's.
+    std::unique_ptr<TW3Lib::Nutrients> m_recipeDefinitions;
+};
+
 namespace {
 
 void scaleValues(TW3Lib::Nutrients& values, double factor)
@@ -261,6 +360,134 @@ void scaleValues(TW3Lib::Nutrients& values, double factor)
         if (nutrient->Value() != 0)
             nutrient->setValue(nutrient->Value() * factor);
     }
+}
+
+// The plan's values summed line by line as plain numbers, in the order the nutrients first
+// come; each nutrient of the plan's set is made once, from the first line that has it, and
+// takes the definition of the last one, as copying every line's values into the set would.
+class PlanNutrientSums
+{
+public:
+    // `nutrient(position)` gives the line's value object at a position of its figures, or one
+    // of the same nutrient.
+    template <class NutrientAt>
+    void add(TW3Lib::Nutrients& values, const Nutrients::ScaledFigures& figures,
+             NutrientAt nutrient)
+    {
+        for (size_t position = 0; position < figures.values.size(); ++position) {
+            TW3Lib::Nutrient* source = nutrient(position);
+            if (!source)
+                continue;
+            const double value = figures.values[position];
+            const auto [found, isNew] =
+                m_positions.try_emplace(source->NutrientID(), m_sums.size());
+            if (isNew) {
+                m_sums.push_back(Sum{copyOfLineValue(values, *source), nullptr, value});
+                continue;
+            }
+            Sum& sum = m_sums[found->second];
+            // A cumulative set starts again from a value that came to 0.
+            sum.value = sum.value != 0 ? sum.value + value : value;
+            sum.last = source;
+        }
+    }
+
+    void writeInto(TW3Lib::Nutrients& values)
+    {
+        for (const Sum& sum : m_sums) {
+            if (!sum.made)
+                continue;
+            if (sum.last)
+                copyOfLineValue(values, *sum.last);
+            sum.made->setValue(sum.value);
+            sum.made->setBaseValue(sum.value);
+        }
+    }
+
+private:
+    // Copied as a line's own copy of its item's value would be: its row id and origin are
+    // not the item's.
+    static TW3Lib::Nutrient* copyOfLineValue(TW3Lib::Nutrients& values,
+                                             const TW3Lib::Nutrient& nutrient)
+    {
+        const std::unique_ptr<TW3Lib::Nutrient> lineValue(nutrient.Clone(QString(), QString()));
+        return lineValue ? values.Copy(lineValue.get()) : nullptr;
+    }
+
+    struct Sum
+    {
+        // Watched: a handler of the progress event may empty a set.
+        QPointer<TW3Lib::Nutrient> made;
+        QPointer<TW3Lib::Nutrient> last;
+        double value = 0;
+    };
+    std::unordered_map<qint32, size_t> m_positions;
+    std::vector<Sum> m_sums;
+};
+
+// A line's scaled values and where they come from: the item's set, or the plain values read
+// for the plan.
+struct PlanLineFigures
+{
+    Nutrients::ScaledFigures figures;
+    TW3Lib::Nutrients* source = nullptr;
+    const Nutrients::PlainValues* plain = nullptr;
+    bool ofRecipe = false;
+};
+
+std::optional<Nutrients::Measure> lineMeasure(TW3Lib::Ingredient& ingredient, qint32 unitId)
+{
+    TW3Lib::IngredientMeasure* found =
+        unitId != 0 ? ingredient.Measures()->ItemByUnitID(unitId) : nullptr;
+    if (!found)
+        return std::nullopt;
+    return Nutrients::Measure{found->Weight(), found->ActualUnitID(), ingredient.IsFluid()};
+}
+
+// A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,
+// with a unit it has a measure of, for one such measure; the line's quantity counts those.
+std::optional<PlanLineFigures> planLineFigures(MealPlanItem& line, const PlanLineValues& lineValues)
+{
+    PlanLineFigures made;
+    std::optional<Nutrients::Measure> measure;
+    if (line.ItemType() == twMealPlanIngredient) {
+        auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
+        made.plain = lineValues.of(ingredient);
+        if (made.plain) {
+            if (made.plain->plain.empty())
+                return std::nullopt;
+            made.figures = lineValues.ingredientRows.figuresOf(
+                *made.plain, lineMeasure(*ingredient, line.UnitID()),
+                basServer::ParseQuantity(line.Servings(), 2));
+            return made;
+        }
+        made.source = ingredient ? ingredient->Nutrients() : nullptr;
+        if (made.source)
+            measure = lineMeasure(*ingredient, line.UnitID());
+    } else if (auto* recipe = qobject_cast<Recipe*>(line.Item())) {
+        made.plain = recipe->NutrientOrigin() != twOriginNone ? lineValues.of(recipe) : nullptr;
+        if (made.plain) {
+            const auto& plain = made.plain->plain;
+            if (std::none_of(plain.cbegin(), plain.cend(),
+                             [](const Nutrients::PlainValue& value) { return value.value != 0; }))
+                return std::nullopt;
+            made.ofRecipe = true;
+            made.figures =
+                lineValues.recipeFigures(*made.plain, basServer::ParseQuantity(line.Servings(), 2));
+            return made;
+        }
+        if (recipe->NutrientOrigin() == twOriginNone && recipe->CalculateNutrients() == 0) {
+            // Calculated once: the recipe keeps its values from now on.
+            recipe->setNutrientOrigin(twOriginCustom);
+            recipe->Save();
+        }
+        made.source = recipe->Nutrients();
+    }
+    if (!made.source || made.source->IsZero())
+        return std::nullopt;
+    made.figures =
+        made.source->scaledFigures(measure, basServer::ParseQuantity(line.Servings(), 2));
+    return made;
 }
 
 } // namespace
@@ -331,8 +558,10 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
     if (!m_items)
         return true;
     // Loading the records serves the event loop.
-    if (!readLineItems() || !self.alive())
+    PlanLineValues lineValues(m_application);
+    if (!readLineItems(lineValues) || !self.alive())
         return false;
+    PlanNutrientSums sums;
     for (MealPlanItem* line : *m_items) {
         if (line->ToDelete() ||
             (line->ItemType() != twMealPlanIngredient && line->ItemType() != twMealPlanRecipe))
@@ -344,25 +573,36 @@ bool MealPlan::addLineNutrients(TW3Lib::Nutrients& values)
         if (cancel)
             break;
         // Reading an item's values serves the event loop.
-        std::unique_ptr<TW3Lib::Nutrients> lineValues = lineNutrients(*line);
+        const std::optional<PlanLineFigures> made = planLineFigures(*line, lineValues);
         if (!self.alive())
             return false;
-        if (!lineValues)
+        if (!made)
             continue;
-        for (int position = 1; position <= lineValues->Count(); ++position)
-            values.Copy(lineValues->Item(position));
-        line->setCalories(lineValues->Calories());
-        line->setFat(lineValues->Fat(twAmountTotal));
-        line->setCarbs(lineValues->Carbs(twAmountTotal));
-        line->setProteins(lineValues->Proteins(twAmountTotal));
+        if (made->plain) {
+            sums.add(values, made->figures, [&](size_t position) {
+                const qint32 id = made->plain->nutrientIds[position];
+                return made->ofRecipe ? lineValues.recipeDefinition(id)
+                                      : lineValues.ingredientRows.definition(id);
+            });
+        } else {
+            sums.add(values, made->figures,
+                     [&](size_t position) { return made->source->Item(int(position) + 1); });
+        }
+        const TW3Lib::Nutrients::ScaledFigures& figures = made->figures;
+        line->setCalories(figures.calories);
+        line->setFat(figures.fat);
+        line->setCarbs(figures.carbs);
+        line->setProteins(figures.proteins);
     }
+    sums.writeInto(values);
     return true;
 }
 
 // Every line's ingredient or recipe is read at once, not line by line; a line that holds its
-// record already keeps it, and one whose record was not read reads it itself. False when the
-// plan did not live through the loads.
-bool MealPlan::readLineItems()
+// record already keeps it, and one whose record was not read reads it itself. The values of
+// the ingredients read here are read beside them as plain numbers: their records read their
+// own when a window asks. False when the plan did not live through the loads.
+bool MealPlan::readLineItems(PlanLineValues& lineValues)
 {
     QSet<qint32> ingredientIds;
     QSet<qint32> recipeIds;
@@ -381,7 +621,7 @@ bool MealPlan::readLineItems()
     if (waiting.isEmpty())
         return true;
     const Platform::LifeGuard self(this);
-    TW3Lib::IngredientBatch ingredients(m_application);
+    TW3Lib::IngredientBatch ingredients(m_application, TW3Lib::IngredientBatch::Values::Unread);
     ingredients.read(ingredientIds);
     TW3Lib::RecipeBatch recipes(m_application);
     recipes.read(recipeIds);
@@ -390,49 +630,23 @@ bool MealPlan::readLineItems()
         if (line && line->ItemType() == twMealPlanIngredient)
             item = ingredients.made(line->IngredientID());
         else if (line)
-            item = recipes.made(line->RecipeID());
+            item = recipes.made(line->RecipeID(), TW3Lib::RecipeBatch::Values::Left);
         if (!self.alive())
             return false;
         // A listener may have removed the line meanwhile, or given it its record.
-        if (item && line && !line->holdsItem())
-            line->takeItem(std::move(item));
-    }
-    return true;
-}
-
-// A recipe's values are for one serving of it, an ingredient's for its serving (100 g) or,
-// with a unit it has a measure of, for one such measure; the line's quantity counts those.
-std::unique_ptr<TW3Lib::Nutrients> MealPlan::lineNutrients(MealPlanItem& line)
-{
-    TW3Lib::Nutrients* source = nullptr;
-    TW3Lib::IngredientMeasure* measure = nullptr;
-    TW3Lib::Ingredient* ingredient = nullptr;
-    if (line.ItemType() == twMealPlanIngredient) {
-        ingredient = qobject_cast<TW3Lib::Ingredient*>(line.Item());
-        source = ingredient ? ingredient->Nutrients() : nullptr;
-        if (source && line.UnitID() != 0)
-            measure = ingredient->Measures()->ItemByUnitID(line.UnitID());
-    } else if (auto* recipe = qobject_cast<Recipe*>(line.Item())) {
-        if (recipe->NutrientOrigin() == twOriginNone && recipe->CalculateNutrients() == 0) {
-            // Calculated once: the recipe keeps its values from now on.
-            recipe->setNutrientOrigin(twOriginCustom);
-            recipe->Save();
+        if (!item || !line || line->holdsItem())
+            continue;
+        if (auto* ingredient = qobject_cast<TW3Lib::Ingredient*>(item.get())) {
+            if (ingredient->readsOwnNutrientRows())
+                lineValues.readWith(*ingredient);
+        } else if (auto* recipe = qobject_cast<TW3Lib::Recipe*>(item.get())) {
+            if (const QList<const KvADO::Fields*>* rows = recipes.valueRows(recipe->ID()))
+                lineValues.readWith(*recipe, *rows);
         }
-        source = recipe->Nutrients();
+        line->takeItem(std::move(item));
     }
-    if (!source || source->IsZero())
-        return nullptr;
-    std::unique_ptr<TW3Lib::Nutrients> scaled(source->Clone(QString(), QString()));
-    if (!scaled)
-        return nullptr;
-    if (measure)
-        scaled->Servings(scaled->ServingQuantity(), measure->Weight(), measure->ActualUnitID(),
-                         ingredient->IsFluid());
-    const double quantity = basServer::ParseQuantity(line.Servings(), 2);
-    if (quantity != 1)
-        scaleValues(*scaled, quantity);
-    scaled->Recalculate(true);
-    return scaled;
+    lineValues.read(recipes.definitions());
+    return true;
 }
 
 bool MealPlan::saveValueSets(qint32 id)

@@ -14,6 +14,7 @@ class MealPlanItem;
 class MealPlanItems;
 class Nutrient;
 class Nutrients;
+class PlanLineValues;
 class ShoppingList;
 
 namespace MealPlanColumns {
@@ -223,11 +224,9 @@ private:
     // A plan saved for the first time gets its first occurrence and its original date.
     void prepareFirstSave();
 
-    // The line's nutrients scaled to its quantity; none when it has none or they are all 0.
-    std::unique_ptr<TW3Lib::Nutrients> lineNutrients(TW3Lib::MealPlanItem& line);
     // False when the plan did not live through a handler of the progress event.
     bool addLineNutrients(TW3Lib::Nutrients& values);
-    bool readLineItems();
+    bool readLineItems(TW3Lib::PlanLineValues& ingredientValues);
     void restoreNutrientIds();
     void printLines(TW3Lib::DocumentPrint& print, qint32 id);
 

@@ -174,19 +174,14 @@ void MealPlanItem::setWineID(qint32 id)
     writeItemColumn(column("WineID"), id);
 }
 
+// The servings and the unit stay as the line was saved: the unit was chosen from the item's
+// own measures, which its figures count by. Brought into the user's measure system, a cup of
+// butter would come back as millilitres the butter has no measure of.
 bool MealPlanItem::Load(qint32 ID)
 {
     try {
         const bool found = loadRow(ID);
-        if (UnitID() > 0) {
-            QVariant quantity = rawValue(column("Servings"));
-            qint32 unitId = UnitID();
-            Unit()->ConvertToDefault(quantity, unitId, false);
-            store(column("Servings"), quantity);
-            store(column("UnitID"), unitId);
-            // The unit shown follows the converted id.
-            m_unit.reset();
-        }
+        m_unit.reset();
         if (found)
             m_changed = false;
         return found;

@@ -107,7 +107,7 @@ public:
     void setCost(double cost);
 
     // Library-internal.
-    // Loads the row and brings its servings and unit into the user's measure system.
+    // Loads the row; its servings and unit stay as they were saved.
     bool Load(qint32 ID) override;
     // A recipe line also gives its recipe the line's meal type and course where it has none.
     bool Save() override;

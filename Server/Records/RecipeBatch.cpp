@@ -167,7 +167,13 @@ bool RecipeBatch::readRows(const QString& statement, const QList<qint32>& ids, K
     }
 }
 
-std::unique_ptr<Recipe> RecipeBatch::made(qint32 id) const
+const QList<const KvADO::Fields*>* RecipeBatch::valueRows(qint32 id) const
+{
+    const auto found = m_stored.constFind(id);
+    return found == m_stored.cend() || !found->row ? nullptr : &found->values;
+}
+
+std::unique_ptr<Recipe> RecipeBatch::made(qint32 id, Values values) const
 {
     const auto found = m_stored.constFind(id);
     if (found == m_stored.cend() || !found->row)
@@ -176,7 +182,8 @@ std::unique_ptr<Recipe> RecipeBatch::made(qint32 id) const
     recipe->Init(m_application);
     if (recipe->LoadFrom(*found->row) != twRecordSuccess)
         return recipe;
-    recipe->takeNutrientRows(found->values, m_definitions);
+    if (values == Values::Given)
+        recipe->takeNutrientRows(found->values, m_definitions);
     if (found->linesRead)
         recipe->takeItemRows(found->lines);
     return recipe;

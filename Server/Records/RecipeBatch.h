@@ -33,8 +33,14 @@ public:
     // Reads what the recipes need; ids read before are skipped. A failed read leaves those
     // recipes to be read one by one.
     void read(const QSet<qint32>& ids);
+    // Whether a recipe made from the batch takes its values, or reads them itself when asked.
+    enum class Values { Given, Left };
     // A new loaded recipe of that id; none when its row was not read.
-    std::unique_ptr<TW3Lib::Recipe> made(qint32 id) const;
+    std::unique_ptr<TW3Lib::Recipe> made(qint32 id, Values values = Values::Given) const;
+    // The stored value rows of a recipe read, in the order it reads them; none when it was not.
+    const QList<const KvADO::Fields*>* valueRows(qint32 id) const;
+    // The definitions of the nutrients the values name, by nutrient id.
+    const QHash<qint32, const KvADO::Fields*>& definitions() const { return m_definitions; }
 
 private:
     struct Stored

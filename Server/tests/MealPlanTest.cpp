@@ -14,6 +14,7 @@
 #include "Nutrients.h"
 #include "Options.h"
 #include "Recipe.h"
+#include "RecipeItems.h"
 #include "Recordset.h"
 #include "Scheduler.h"
 #include "SessionFixture.h"
@@ -418,6 +419,54 @@ TEST_F(MealPlanTest, AUsdaFoodCountsInAPlanAndThePlanSumsItsLines)
     EXPECT_NEAR(again->Calories(), plan->Calories(), 1e-9);
 }
 
+// A cook in a metric kitchen plans a cup of butter by its USDA household measure: read again,
+// the line is still one cup and counts the cup's weight, not 236.59 servings of a millilitre
+// the butter has no measure of.
+TEST_F(MealPlanTest, ALineInAUnitOfAnotherSystemReadsBackAsSavedAndCountsItsMeasure)
+{
+    application().Options()->setMeasureSystem(1);
+    const QString food = QStringLiteral("01001");
+    const double cupGrams =
+        scalar(database(),
+               QStringLiteral("SELECT weight FROM search_usda_measures WHERE ndb_no = ? AND "
+                              "description = 'cup'"),
+               {food})
+            .toDouble();
+    const double kcalPer100g =
+        scalar(database(),
+               QStringLiteral("SELECT d.value FROM usda_nutritiondata d JOIN nutrients n ON "
+                              "n.nutr_no = d.nutr_no WHERE d.ndb_no = ? AND n.id = ?"),
+               {food, ShippedRows::Energy})
+            .toDouble();
+    ASSERT_GT(cupGrams, 0);
+    ASSERT_GT(kcalPer100g, 0);
+    auto butter = std::unique_ptr<Ingredient>(
+        qobject_cast<Ingredient*>(application().CreateItem(twItemType::Ingredient)));
+    butter->setName(QStringLiteral("Butter"));
+    butter->setNutrientNo(food);
+    butter->setNutrientOrigin(twOriginUSDA);
+    butter->Measures()->Add(ShippedRows::Cup, cupGrams, ShippedRows::Gram, 0);
+    ASSERT_EQ(butter->Save(), twRecordSuccess);
+    const double cupKcal = kcalPer100g * cupGrams / 100;
+
+    auto plan = newPlan(QStringLiteral("Baking day"), day(9, 3));
+    plan->Items()->Add(1, 1, twMealPlanIngredient, butter->ID(), 1, ShippedRows::Cup, QString(),
+                       QString(), 0);
+    ASSERT_EQ(plan->CalculateNutrients(), twErrSuccess);
+    EXPECT_NEAR(valueOf(plan->Nutrients(), ShippedRows::Energy), cupKcal, 1e-6);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+
+    auto again = stored(plan->ID());
+    ASSERT_EQ(again->Items()->Count(), 1);
+    MealPlanItem* line = *again->Items()->begin();
+    EXPECT_EQ(line->UnitID(), ShippedRows::Cup);
+    EXPECT_DOUBLE_EQ(basServer::ParseQuantity(line->Servings(), 2), 1);
+    EXPECT_EQ(line->Capacity(), QStringLiteral("1 c."));
+    ASSERT_EQ(again->CalculateNutrients(), twErrSuccess);
+    EXPECT_NEAR(valueOf(again->Nutrients(), ShippedRows::Energy), cupKcal, 1e-6);
+    EXPECT_NEAR(again->Calories(), plan->Calories(), 1e-9);
+}
+
 TEST_F(MealPlanTest, TheLinesIngredientsAndRecipesAreReadAtOnceWhateverTheirNumber)
 {
     // Each ingredient line another ingredient with values and a cup of 250 g of its own, each
@@ -497,6 +546,93 @@ TEST_F(MealPlanTest, TheLinesIngredientsAndRecipesAreReadAtOnceWhateverTheirNumb
     }
     // The stored values keep their definitions: protein counts 4 kcal a gram.
     EXPECT_NEAR(withoutCups, protein, 1e-9);
+}
+
+// Every kind of line a cook plans counts in a stored plan as it does once its records are read
+// one by one: a food's values, own values in a measure and in a unit without one, a recipe's
+// stored values and a recipe calculated for the first time, to the last bit.
+TEST_F(MealPlanTest, EveryKindOfLineCountsAsItsRecordReadAloneWould)
+{
+    const auto ingredient = [&](const QString& name, const QString& food) {
+        auto made = std::unique_ptr<Ingredient>(
+            qobject_cast<Ingredient*>(application().CreateItem(twItemType::Ingredient)));
+        made->setName(name);
+        if (food.isEmpty()) {
+            made->setNutrientOrigin(twOriginCustom);
+            made->Nutrients()->Add(ShippedRows::Protein, 3.3);
+            made->Nutrients()->Add(ShippedRows::TotalFat, 7.7);
+            made->Nutrients()->Add(ShippedRows::Carbohydrate, 11.1);
+            made->Nutrients()->Add(ShippedRows::Sodium, 0.37);
+        } else {
+            made->setNutrientNo(food);
+            made->setNutrientOrigin(twOriginUSDA);
+        }
+        made->Measures()->Add(ShippedRows::Cup, 227, ShippedRows::Gram, 0);
+        EXPECT_EQ(made->Save(), twRecordSuccess);
+        return made->ID();
+    };
+    const qint32 butter = ingredient(QStringLiteral("Butter"), QStringLiteral("01001"));
+    const qint32 oats = ingredient(QStringLiteral("Oats"), QString());
+    const auto recipe = [&](const QString& name, bool stored) {
+        auto made = std::unique_ptr<Recipe>(
+            qobject_cast<Recipe*>(application().CreateItem(twItemType::Recipe)));
+        made->setName(name);
+        made->setCategoryID(ShippedRows::kCategory);
+        made->setRecipeType(twRecipeSimple);
+        if (stored) {
+            made->setNutrientOrigin(twOriginCustom);
+            made->Nutrients()->Add(ShippedRows::Protein, 12.5);
+            made->Nutrients()->Add(ShippedRows::TotalFat, 4.25);
+        } else {
+            made->Items()->Add(twRecipeIngredient, oats, 200, ShippedRows::Gram);
+        }
+        EXPECT_EQ(made->Save(), twRecordSuccess);
+        return made->ID();
+    };
+    const qint32 stew = recipe(QStringLiteral("Stew"), true);
+    const qint32 porridge = recipe(QStringLiteral("Porridge"), false);
+
+    auto plan = newPlan(QStringLiteral("Every line"), day(8, 8));
+    plan->setServings(3);
+    MealPlanItems* lines = plan->Items();
+    lines->Add(1, 1, twMealPlanIngredient, butter, 0.5, ShippedRows::Cup, QString(), QString(), 0);
+    lines->Add(1, 1, twMealPlanIngredient, oats, 1.5, ShippedRows::Cup, QString(), QString(), 0);
+    lines->Add(1, 2, twMealPlanIngredient, oats, 2, ShippedRows::Ounce, QString(), QString(), 0);
+    lines->Add(1, 1, twMealPlanRecipe, stew, 3, 0, QString(), QString(), 0);
+    lines->Add(1, 1, twMealPlanRecipe, porridge, 2, 0, QString(), QString(), 0);
+    ASSERT_EQ(plan->Save(), twRecordSuccess);
+
+    const auto figures = [&](bool oneByOne) {
+        auto again = stored(plan->ID());
+        for (MealPlanItem* line : *again->Items()) {
+            if (oneByOne)
+                line->Item();
+        }
+        EXPECT_EQ(again->CalculateNutrients(), twErrSuccess);
+        QStringList shown;
+        for (MealPlanItem* line : *again->Items())
+            shown << QStringLiteral("%1: %2 %3 %4 %5")
+                         .arg(line->Text())
+                         .arg(line->Calories(), 0, 'g', 17)
+                         .arg(line->Fat(), 0, 'g', 17)
+                         .arg(line->Carbs(), 0, 'g', 17)
+                         .arg(line->Proteins(), 0, 'g', 17);
+        Nutrients* values = again->Nutrients();
+        for (int position = 1; position <= values->Count(); ++position)
+            shown << QStringLiteral("%1 = %2")
+                         .arg(values->Item(position)->NutrientID())
+                         .arg(values->Item(position)->Value(), 0, 'g', 17);
+        shown << QString::number(again->Calories(), 'g', 17);
+        return shown;
+    };
+    const QStringList atOnce = figures(false);
+    EXPECT_EQ(atOnce, figures(true)) << atOnce.join(QLatin1Char('\n')).toStdString();
+    // A cup of oats weighs 227 g: 1.5 cups and 2 servings of 100 g without a measure of
+    // ounces, and 2 portions of porridge of 200 g, for three people.
+    auto again = stored(plan->ID());
+    ASSERT_EQ(again->CalculateNutrients(), twErrSuccess);
+    EXPECT_NEAR(valueOf(again->Nutrients(), ShippedRows::Protein),
+                (3.3 * (1.5 * 2.27 + 2 + 2 * 2) + 12.5 * 3 + 0.85 * 0.5 * 2.27) / 3, 1e-9);
 }
 
 TEST_F(MealPlanTest, APlanMovesToAFreeDayAndCopiesToANewOne)

@@ -1,3 +1,4 @@
+#include "CatalogueFacts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "PlanSteps.h"
@@ -292,6 +293,87 @@ TEST_F(MealPlanEditorJourneys, LinesAreAddedEditedMovedAndRemovedAndOpenAgainAsS
     EXPECT_TRUE(waitFor([] {
         return shownLines() == QStringList({"Drinks at six", "Leek"});
     })) << shown(shownLines());
+    EXPECT_EQ(shownMessages(), "");
+}
+
+// A cook in metric measures plans a cup of butter by the butter's own measure; opened again
+// and calculated, the plan's Nutrition Facts give the cup's energy, as before the plan was
+// stored.
+TEST_F(MealPlanEditorJourneys, ACupOfButterCountsItsCupWhenThePlanIsOpenedAgain)
+{
+    const QString food = CatalogueFacts::catalogueRow(QStringLiteral("Butter")).value(3);
+    const double cup = CatalogueFacts::householdGrams(food, QStringLiteral("cup"));
+    const double kcal = CatalogueFacts::usdaFood(food).value(3).toDouble() * cup / 100;
+    ASSERT_GT(kcal, 1000) << "a cup of butter weighs about 227 g";
+    ASSERT_TRUE(startProgram());
+    chooseMeasureSystem(QStringLiteral("Metric"));
+    ASSERT_TRUE(choose({"File", "New", "Meal Plan"}));
+    ASSERT_TRUE(waitForText("(empty)", planLines())) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(fill("Name:", "Baking day"));
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Course"));
+    ASSERT_TRUE(click("Main Course"));
+    ASSERT_TRUE(waitFor([] { return dinnersFirstCourse() == QLatin1String("Main Course"); }))
+        << dinnersFirstCourse().toStdString();
+    click(firstLineSpot(QStringLiteral("Dinner")));
+    whenWindowShows("Add Ingredient", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Butter"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Serves:", "1"));
+        EXPECT_TRUE(pick("Serves:", "c.", 1)) << OnScreen::describe(dialog).toStdString();
+        EXPECT_TRUE(click("Add", dialog)) << OnScreen::describe(dialog).toStdString();
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(click("Ingredient..."));
+    ASSERT_TRUE(waitFor([] { return shownLines() == QStringList({"Butter"}); }))
+        << shown(shownLines());
+    // A new plan is stored before its nutrients show; values already stored are replaced
+    // after a question, and the plan they change is stored first.
+    const auto calculatedEnergy = [](bool replacing) {
+        if (!replacing)
+            answer("Yes");
+        ASSERT_TRUE(click("Nutrition Facts", taskPane()));
+        ASSERT_TRUE(waitForText("Calculate Nutrients")) << OnScreen::describe().toStdString();
+        if (replacing) {
+            whenWindowShows("Nutrition", [](QWidget* dialog) {
+                EXPECT_TRUE(click("OK", dialog)) << OnScreen::describe(dialog).toStdString();
+            });
+            answer("Yes");
+        }
+        ASSERT_TRUE(click("Calculate Nutrients"));
+        ASSERT_TRUE(waitFor([] { return shownNutrient("Energy") > 0; }))
+            << OnScreen::describe().toStdString();
+    };
+    calculatedEnergy(false);
+    EXPECT_NEAR(shownNutrient("Energy"), kcal, 1.0);
+    // Done in the nutrient list goes back to the plan, Done there stores it.
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return shownLines() == QStringList({"Butter"}); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return storedPlans("Baking day") == 1; }));
+
+    ASSERT_TRUE(click("Planning", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(click("Meal Plans", OnScreen::first<Toolbar>()));
+    ASSERT_TRUE(waitForText("Showing Favorite Meal Plans, Details (Plan, ascending)"))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Showing Favorite Meal Plans, Details (Plan, ascending)"));
+    ASSERT_TRUE(waitForText("All Meal Plans"));
+    ASSERT_TRUE(click("All Meal Plans"));
+    ASSERT_TRUE(waitForText("Baking day")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Baking day", OnScreen::first<QTableView>()));
+    ASSERT_TRUE(click("Go to Meal Plan", contentArea()));
+    ASSERT_TRUE(waitFor([] { return shownLines() == QStringList({"Butter"}); }))
+        << shown(shownLines());
+    calculatedEnergy(true);
+    EXPECT_NEAR(shownNutrient("Energy"), kcal, 1.0);
+    picture("meal_plan_cup_of_butter");
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitFor([] { return shownLines() == QStringList({"Butter"}); }))
+        << OnScreen::describe().toStdString();
+    ASSERT_TRUE(click("Done"));
+    ASSERT_TRUE(waitForText("Go to Meal Plan")) << OnScreen::describe().toStdString();
     EXPECT_EQ(shownMessages(), "");
 }
 
