@@ -173,12 +173,15 @@ protected:
                     popup = QStringLiteral("menu");
                     menu->close();
                 }
+                // An item answers at once; on a busy machine its message may take a while, and
+                // one that shows after the census looked would stand in front of the next step.
+                // Only the items that change nothing on screen wait this long.
                 waitFor(
                     [&] {
                         return !closer.closed().isEmpty() || !m_opened.isEmpty() ||
                                screenOf(m_window) != before;
                     },
-                    400);
+                    1500);
                 const QString after = screenOf(m_window);
                 if (closer.closed().join(QString()).contains(kNotInstalled) ||
                     after.contains(kNotInstalled))
