@@ -383,6 +383,8 @@ TEST_F(CooksRecipesJourneys, EscapeFromALinesEditDialogChangesNothing)
     const std::shared_ptr<QString> asked = answer("No");
     quitProgram();
     EXPECT_EQ(*asked, "") << "nothing was changed to be saved";
+    // The answer waited for a question that, rightly, never came.
+    EXPECT_EQ(forgetArmedWaits().size(), 1);
 }
 
 // "2" eggs with no unit are a line of two eggs, as a recipe file writes them.

@@ -103,6 +103,10 @@ void JourneyWindow::watchModalWindows()
 void JourneyWindow::TearDown()
 {
     m_watchdog.stop();
+    // A wait for a window that never showed belongs to this journey, not to the next one.
+    const QStringList waiting = UserInput::forgetArmedWaits();
+    EXPECT_TRUE(waiting.isEmpty()) << "armed for windows that never showed: "
+                                   << waiting.join(QStringLiteral(", ")).toStdString();
     Platform::MessageSink::setHandler(m_recorder);
     StartedWindow::TearDown();
     Platform::WindowServices::install(nullptr);

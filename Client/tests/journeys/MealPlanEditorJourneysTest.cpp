@@ -347,6 +347,9 @@ TEST_F(MealPlanEditorJourneys, ACupOfButterCountsItsCupWhenThePlanIsOpenedAgain)
     };
     calculatedEnergy(false);
     EXPECT_NEAR(shownNutrient("Energy"), kcal, 1.0);
+    // Where the plan needs no storing or replacing first nothing is asked: the answers armed
+    // for those questions go unused.
+    forgetArmedWaits();
     // Done in the nutrient list goes back to the plan, Done there stores it.
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([] { return shownLines() == QStringList({"Butter"}); }))
@@ -368,6 +371,7 @@ TEST_F(MealPlanEditorJourneys, ACupOfButterCountsItsCupWhenThePlanIsOpenedAgain)
         << shown(shownLines());
     calculatedEnergy(true);
     EXPECT_NEAR(shownNutrient("Energy"), kcal, 1.0);
+    forgetArmedWaits();
     picture("meal_plan_cup_of_butter");
     ASSERT_TRUE(click("Done"));
     ASSERT_TRUE(waitFor([] { return shownLines() == QStringList({"Butter"}); }))

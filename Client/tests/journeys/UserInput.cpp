@@ -274,6 +274,14 @@ bool waitForText(const QString& text, QWidget* within, int milliseconds)
 
 namespace {
 
+// The waits armed for a window and not yet met; a journey that ends leaves none behind for the
+// next one, whose windows they would answer.
+QList<QPointer<QTimer>>& armedWaits()
+{
+    static QList<QPointer<QTimer>> waits;
+    return waits;
+}
+
 // whenWindowShows, passing over `passed` (a modal window already in front) when it waits for
 // the next modal window, and over modal windows `accepts` refuses.
 void actWhenShows(const QString& title, QPointer<QWidget> passed,
@@ -281,6 +289,8 @@ void actWhenShows(const QString& title, QPointer<QWidget> passed,
                   std::function<bool(QWidget* window)> accepts = {})
 {
     auto* timer = new QTimer;
+    timer->setObjectName(title.isEmpty() ? QStringLiteral("the next modal window") : title);
+    armedWaits().append(timer);
     auto waited = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, waited, title, passed, action, accepts] {
         *waited += timer->interval();
@@ -321,6 +331,20 @@ void actWhenShows(const QString& title, QPointer<QWidget> passed,
 }
 
 } // namespace
+
+QStringList forgetArmedWaits()
+{
+    QStringList waiting;
+    for (const QPointer<QTimer>& timer : armedWaits()) {
+        if (!timer || !timer->isActive())
+            continue;
+        waiting << timer->objectName();
+        timer->stop();
+        timer->deleteLater();
+    }
+    armedWaits().clear();
+    return waiting;
+}
 
 void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action)
 {

@@ -57,6 +57,8 @@ bool waitForText(const QString& text, QWidget* within = nullptr, int millisecond
 // the one in front when it is armed) as soon as it shows, from the event loop it runs; arm it
 // before the click that opens the window. A window that stays open after the action, or that
 // never shows, is closed after a while and fails the test.
+// Stops the waits for windows that never showed and names what each waited for.
+QStringList forgetArmedWaits();
 void whenWindowShows(const QString& title, std::function<void(QWidget* window)> action);
 
 // Answers the next message box by the button of that text; gives the box's text (empty until
