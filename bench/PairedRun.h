@@ -22,11 +22,11 @@ struct Side
     std::function<void()> prepare; // untimed, before every run: a fresh copy of a file, …
     std::function<Ids()> work;     // timed
     std::function<void()> finish;  // untimed, after every run
+    // A work that measures itself (another process) gives its figure here instead.
+    std::function<double()> reported;
     // Untimed, after the work: the ids to compare when a user reads the work's result elsewhere
     // (a record made is read back as it is opened); the work's own ids when none.
     std::function<Ids()> readBack;
-    // A work that measures itself (another process) gives its figure here instead.
-    std::function<double()> reported;
 };
 
 struct Line
