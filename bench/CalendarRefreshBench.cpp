@@ -78,7 +78,7 @@ void monthRefresh(int entries)
                       view.setRedraw(true);
                       return painted(view);
                   },
-                  nullptr, nullptr});
+                  nullptr, nullptr, nullptr});
 }
 
 void weekRefresh(int entries)
@@ -99,7 +99,7 @@ void weekRefresh(int entries)
                       view.setRedraw(true);
                       return painted(view);
                   },
-                  nullptr, nullptr});
+                  nullptr, nullptr, nullptr});
 }
 
 // Every entry on the same day, spread over its hours, so that the half-hour slots are full:
@@ -140,7 +140,7 @@ void dayRefresh(int entries, bool inTimeOrder)
                       view.setRedraw(true);
                       return painted(view);
                   },
-                  nullptr, nullptr});
+                  nullptr, nullptr, nullptr});
 }
 
 } // namespace

@@ -105,6 +105,8 @@ double PairedRun::measure(const Side& side, Ids& ids) const
     }
     if (side.reported)
         value = side.reported();
+    if (side.readBack)
+        ids = side.readBack();
     if (side.finish)
         side.finish();
     return value;

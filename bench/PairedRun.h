@@ -24,6 +24,9 @@ struct Side
     std::function<void()> finish;  // untimed, after every run
     // A work that measures itself (another process) gives its figure here instead.
     std::function<double()> reported;
+    // Untimed, after the work: the ids to compare when a user reads the work's result elsewhere
+    // (a record made is read back as it is opened); the work's own ids when none.
+    std::function<Ids()> readBack;
 };
 
 struct Line

@@ -66,7 +66,7 @@ public:
         std::unique_ptr<TW3Lib::ShoppingList> list;
         Side layer;
         layer.prepare = [this, &list] {
-            list = loaded();
+            list = loaded(m_listId);
             if (!list->Ingredients() || list->Ingredients()->Count() != m_lineCount)
                 Bench::fail("the business library did not read the list's lines");
         };
@@ -107,16 +107,20 @@ public:
                 if (m_session.application().readCabinet())
                     Bench::fail("the plan's list read the whole pantry");
             };
-        layer.work = [&plan, &fingerprint] {
+        qint32 madeId = 0;
+        layer.work = [&plan, &madeId] {
             std::unique_ptr<TW3Lib::ShoppingList> list(
                 plan->CreateShoppingList(QStringLiteral("Week")));
             if (!list)
                 Bench::fail("the business library could not make the plan's list");
-            fingerprint = fingerprintOf(*list);
-            Ids ids;
-            for (TW3Lib::ShoppingListIngredient* line : *list->Ingredients())
-                ids.insert(ids.end(), {line->IngredientID(), line->UnitID()});
-            return ids;
+            madeId = list->ID();
+            return linesOf(*list);
+        };
+        // The cook sees the list when opening it: its lines in the cook's measure system.
+        layer.readBack = [this, &madeId, &fingerprint] {
+            std::unique_ptr<TW3Lib::ShoppingList> opened = loaded(madeId);
+            fingerprint = fingerprintOf(*opened);
+            return linesOf(*opened);
         };
         Side raw;
         raw.work = [this] { return rawPlanList(); };
@@ -204,6 +208,15 @@ private:
         return ids;
     }
 
+    // Each line's ingredient and unit.
+    static Ids linesOf(TW3Lib::ShoppingList& list)
+    {
+        Ids ids;
+        for (TW3Lib::ShoppingListIngredient* line : *list.Ingredients())
+            ids.insert(ids.end(), {line->IngredientID(), line->UnitID()});
+        return ids;
+    }
+
     // The figures of every line, so that runs of two builds can be told alike.
     static size_t fingerprintOf(TW3Lib::ShoppingList& list)
     {
@@ -254,11 +267,11 @@ private:
         return plan;
     }
 
-    std::unique_ptr<TW3Lib::ShoppingList> loaded()
+    std::unique_ptr<TW3Lib::ShoppingList> loaded(qint32 id)
     {
         std::unique_ptr<TW3Lib::ShoppingList> list(qobject_cast<TW3Lib::ShoppingList*>(
-            m_session.application().GetItem(TW3Lib::twItemType::ShoppingList, m_listId)));
-        if (!list || list->ID() != m_listId)
+            m_session.application().GetItem(TW3Lib::twItemType::ShoppingList, id)));
+        if (!list || list->ID() != id)
             Bench::fail("the business library did not load the list");
         return list;
     }

@@ -347,19 +347,28 @@ bool ShoppingListIngredient::Load(qint32 ID)
 }
 
 // The cost is of one unit: in the counterpart unit it is the cost of as much, so the line's
-// total stays what the line costs.
+// total stays what the line costs. A line measured in its own unit (no actual unit) keeps its
+// need and weight in that unit, so they follow it, or an amount added later would be summed
+// with a need of the old unit.
 void ShoppingListIngredient::convertToUsersSystem()
 {
     QVariant quantity = rawValue(column("Quantity"));
     const double before = QuantityDecimal();
-    qint32 unitId = UnitID();
-    Unit()->ConvertToDefault(quantity, unitId, false);
-    const bool converted = unitId != UnitID();
+    const qint32 storedUnit = UnitID();
+    qint32 unitId = storedUnit;
+    Conversion* unit = Unit();
+    unit->ConvertToDefault(quantity, unitId, false);
+    const bool converted = unitId != storedUnit;
+    const double factor = converted ? unit->GetFactor(storedUnit, unitId, false) : 1;
     setQuantity(quantity);
     setUnitID(unitId);
     const double after = QuantityDecimal();
     if (converted && before > 0 && after > 0)
         setCost(Cost() * before / after);
+    if (converted && ActualUnitID() <= 0) {
+        setActualQuantity(ActualQuantity() * factor);
+        setWeight(Weight() * factor);
+    }
 }
 
 bool ShoppingListIngredient::Save()

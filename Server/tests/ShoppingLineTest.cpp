@@ -588,3 +588,33 @@ TEST_F(ShoppingLineTest, ABookingWritesOnlyWhatItChanges)
             .toDouble(),
         4);
 }
+
+// An amount added to a line read in the cook's counterpart unit adds to what the line shows.
+TEST_F(ShoppingLineTest, AnAmountAddedToALineLoadedInTheCounterpartAddsToWhatItShows)
+{
+    const qint32 pound = unit(QStringLiteral("pound"), 3, true);
+    ASSERT_TRUE(database()->ExecuteSQL(
+        QStringLiteral("UPDATE units SET metric_id = ? WHERE id = ?"), {kilogram, pound}));
+    ASSERT_TRUE(database()->ExecuteSQL(QStringLiteral("INSERT INTO units_conversions (from_id, "
+                                                      "to_id, factor, inverse) VALUES (?, ?, "
+                                                      "0.5, 2)"),
+                                       {pound, kilogram}));
+    const qint32 beef = ingredient(QStringLiteral("Beef"));
+    auto made = item<Ingredient>(twItemType::Ingredient, beef);
+    auto list = item<ShoppingList>(twItemType::ShoppingList);
+    list->setName(QStringLiteral("Weekly"));
+    ASSERT_TRUE(list->Ingredients()->Add(made.get(), 2, 3, pound, nullptr, nullptr, QString(), 0, 0,
+                                         false, false));
+    ASSERT_EQ(list->Save(), 0);
+    auto opened = item<ShoppingList>(twItemType::ShoppingList, list->ID());
+    ASSERT_EQ(opened->Ingredients()->item(1)->UnitID(), kilogram);
+    ASSERT_TRUE(opened->Ingredients()->Add(made.get(), 0, 1, kilogram, nullptr, nullptr, QString(),
+                                           0, 0, false, false));
+    ASSERT_EQ(opened->Ingredients()->Count(), 1);
+    ShoppingListIngredient* line = opened->Ingredients()->item(1);
+    EXPECT_EQ(line->UnitID(), kilogram);
+    // 1.5 kg and 1 kg are needed; what is bought covers that and no whole kilogram more.
+    EXPECT_DOUBLE_EQ(line->ActualQuantity(), 2.5);
+    EXPECT_GE(line->QuantityDecimal(), 2.5);
+    EXPECT_LT(line->QuantityDecimal(), 3.5);
+}
