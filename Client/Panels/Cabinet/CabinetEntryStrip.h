@@ -30,9 +30,6 @@ public:
     void showItem(TW3Lib::CabinetItem* item);
     frmAddIngredient* form() const;
 
-Q_SIGNALS:
-    void goToClicked();
-
 protected:
     void layOutDisplay(const QSize& room) override;
 

@@ -9,26 +9,20 @@
 #include <Application.h>
 #include <Cabinet.h>
 #include <CabinetItem.h>
-#include <CommandBarButton.h>
-#include <CommandBarButtons.h>
 #include <Component.h>
-#include <FlatButton.h>
-#include <Ingredient.h>
 #include <Report.h>
 #include <Variant.h>
-#include <vbalCommandBar.h>
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
 #include <QTableView>
-#include <cmath>
 
 PANTRIO_COMPONENT("pnlCabinet.CabinetList", CabinetList);
 
 namespace {
 
 constexpr qint32 kCabinetHelp = 1058;
+constexpr qint32 kLocationsInUseStatement = 40854;
 const QString kAllView = QStringLiteral("All");
 
 Panels::ListNavigation cabinetNavigation()
@@ -71,17 +65,40 @@ Panels::ListPanel::Declaration cabinetDeclaration()
     return declaration;
 }
 
+// The storage locations that hold stock, one item each.
+PantryList::Variant cabinetVariant()
+{
+    PantryList::Places locations{QStringLiteral("barLocations"),
+                                 1202,
+                                 kLocationsInUseStatement,
+                                 QStringLiteral("location_name"),
+                                 QStringLiteral("location_id"),
+                                 QStringLiteral("Location"),
+                                 QStringLiteral("loc"),
+                                 QStringLiteral("locCABINET"),
+                                 4168,
+                                 true,
+                                 0,
+                                 {},
+                                 0};
+    return {1046,
+            [](Panels::LibraryContext& library, QWidget* parent) -> pnlCabinet::EntryStrip* {
+                return new pnlCabinet::CabinetEntryStrip(library, parent);
+            },
+            locations,
+            QStringLiteral("itmInventory"),
+            1101,
+            QStringLiteral("TaskInventoryList"),
+            CabinetListColumns::widths};
+}
+
 } // namespace
 
 CabinetList::CabinetList(QWidget* parent)
-    : Panels::ListPanel(basCabinet::Library(), cabinetDeclaration(), parent)
+    : PantryList(basCabinet::Library(), cabinetDeclaration(), cabinetVariant(), parent)
 {
-    placeControls();
+    placeTotal();
     declareCommands();
-    connect(m_cmdGoTo, &kvcmctl1::FlatButton::Click, this, &CabinetList::GoTo);
-    connect(m_cmdNew, &kvcmctl1::FlatButton::Click, this, &CabinetList::NewItem);
-    connect(m_cmdEdit, &kvcmctl1::FlatButton::Click, this, &CabinetList::EditItem);
-    connect(m_cmdDelete, &kvcmctl1::FlatButton::Click, this, &CabinetList::DeleteItem);
 }
 
 CabinetList::~CabinetList()
@@ -120,11 +137,6 @@ void CabinetList::contentCreating()
                                                    services().text(1048), services().text(1049)}));
 }
 
-std::array<qint32, 3> CabinetList::defaultScheme() const
-{
-    return {0xA5BA9C, 0xE7EFEF, 0x5A864A};
-}
-
 void CabinetList::PrintTo(QObject** printObject)
 {
     if (!printObject)
@@ -141,59 +153,7 @@ TW3Lib::Cabinet* CabinetList::cabinet() const
     return application ? qobject_cast<TW3Lib::Cabinet*>(application->Cabinet()) : nullptr;
 }
 
-// --- Settings ---
-
-void CabinetList::loadSettings()
-{
-    Panels::ListPanel::loadSettings();
-    const QString type = settings().text(QStringLiteral("ListType")).trimmed();
-    const int stored = static_cast<int>(std::lround(Vb::Val(type)));
-    m_listType = stored >= Drinks && stored <= AllTypes ? stored : AllTypes;
-    if (m_chkForm)
-        m_chkForm->setChecked(settings().text(QStringLiteral("ShowForm")).trimmed() ==
-                              QLatin1String("1"));
-}
-
-void CabinetList::saveSettings()
-{
-    settings().setText(QStringLiteral("ListType"), QString::number(m_listType));
-    settings().setText(QStringLiteral("ShowForm"),
-                       m_showForm ? QStringLiteral("1") : QStringLiteral("0"));
-    Panels::ListPanel::saveSettings();
-}
-
 // --- Narrowing and the total ---
-
-// Rows of a type the list type leaves out are hidden; rows of both kinds (3) always show.
-QString CabinetList::rowFilter() const
-{
-    QStringList hidden;
-    for (const int type : {int(Drinks), int(Meals)}) {
-        if ((m_listType & type) != type)
-            hidden << QStringLiteral("ingredient_type <> ") + QString::number(type);
-    }
-    return hidden.join(QStringLiteral(" AND "));
-}
-
-void CabinetList::ApplyListType(int listType)
-{
-    if (listType < Drinks || listType > AllTypes)
-        return;
-    m_listType = listType;
-    rearrange();
-    updateTotal();
-    enableCommands();
-    saveSettings();
-}
-
-void CabinetList::ShowLocation(const QString& name)
-{
-    m_location = name;
-    // The find numbers the columns from 1.
-    findRows(name, model()->columnOf(QStringLiteral("Location")) + 1);
-    updateTotal();
-    enableCommands();
-}
 
 // The cost of the rows shown, read from the list's own copy of them: no statement.
 void CabinetList::updateTotal()
@@ -208,41 +168,32 @@ void CabinetList::updateTotal()
     layOutList();
 }
 
-void CabinetList::listEnded()
-{
-    clearSelectedRow();
-    selectionChanged(-1);
-    updateTotal();
-    fillLocationBar();
-    searchStopped();
-}
-
 void CabinetList::rowAdded(qint32 id)
 {
     Panels::ListPanel::rowAdded(id);
     selectId(id);
     updateTotal();
-    fillLocationBar();
+    refreshTasks();
 }
 
 void CabinetList::rowChanged(qint32 id)
 {
     Panels::ListPanel::rowChanged(id);
     // The strip shows the item as stored now, as the row does.
-    if (m_strip && !m_strip->IsEditing())
-        m_strip->showItem(currentItem());
+    if (!stripBusy())
+        entryStrip()->showItem(currentItem());
     updateTotal();
-    fillLocationBar();
+    refreshTasks();
 }
 
 void CabinetList::rowRemoved(qint32 id)
 {
     Panels::ListPanel::rowRemoved(id);
     // The strip lets go of an item that left, also when no row is selected after it.
-    if (m_strip && !m_strip->IsEditing())
-        m_strip->showItem(currentItem());
+    if (!stripBusy())
+        entryStrip()->showItem(currentItem());
     updateTotal();
-    fillLocationBar();
+    refreshTasks();
 }
 
 // --- Selection ---
@@ -261,52 +212,33 @@ TW3Lib::CabinetItem* CabinetList::currentItem() const
     return pantry ? pantry->Item(ingredient) : nullptr;
 }
 
-void CabinetList::selectionChanged(int row)
+bool CabinetList::rowChosen() const
 {
-    Panels::ListPanel::selectionChanged(row);
-    // Another row chosen during an entry drops it, as Cancel does.
-    if (m_strip && m_strip->IsEditing() && row != m_stripRow)
-        m_strip->close();
+    return grid()->currentIndex().isValid() && selectedIngredientId() > 0;
+}
+
+void CabinetList::rowSelected(int row)
+{
     TW3Lib::CabinetItem* item = row >= 0 ? currentItem() : nullptr;
     if (item)
         Q_EMIT Help(QStringLiteral("NutritionInfo"), -1, item->Ingredient(), library().product());
-    if (m_strip && !m_strip->IsEditing())
-        m_strip->showItem(item);
-    enableCommands();
 }
 
-void CabinetList::rowActivated(int row)
+void CabinetList::showSelectedInStrip()
 {
-    if (row >= 0)
-        EditItem();
+    entryStrip()->showItem(currentItem());
 }
 
-void CabinetList::enableCommands()
+std::vector<std::pair<const char*, bool>> CabinetList::menuStates(bool selected) const
 {
-    Panels::ListPanel::enableCommands();
-    const bool selected = grid()->currentIndex().isValid() && selectedIngredientId() > 0;
     const int row = selected ? grid()->currentIndex().row() : -1;
     const bool low = selected && Vb::CLng(model()->valueAt(row, QStringLiteral("below_minimum")));
     const bool listed = selected && Vb::CLng(model()->valueAt(row, QStringLiteral("on_list")));
-    // An entry under way in the strip is finished or cancelled before the next one.
-    const bool idle = !(m_strip && m_strip->IsEditing());
-    m_cmdGoTo->setEnabledProperty(selected);
-    m_cmdNew->setEnabledProperty(idle);
-    m_cmdEdit->setEnabledProperty(selected && idle);
-    m_cmdDelete->setEnabledProperty(selected && idle);
-    vbalCommandBar* menu = services().hostMenu();
-    if (!menu)
-        return;
-    const std::pair<const char*, bool> states[] = {
-        {"popCabinet_GoTo", selected},
-        {"popCabinet_History", selected},
-        {"popCabinet_Edit", selected},
-        {"popCabinet_Delete", selected},
-        {"popCabinet_AddInventory", selected && low},
-        {"popCabinet_AddShoppingList", selected && !listed},
-        {"popCabinet_RemoveAll", model()->rowCount() > 0}};
-    for (const auto& [key, enabled] : states) {
-        if (CommandBarButton* button = menu->Buttons()->Item(QLatin1String(key)))
-            button->setEnabled(enabled);
-    }
+    return {{"popCabinet_GoTo", selected},
+            {"popCabinet_History", selected},
+            {"popCabinet_Edit", selected},
+            {"popCabinet_Delete", selected},
+            {"popCabinet_AddInventory", selected && low},
+            {"popCabinet_AddShoppingList", selected && !listed},
+            {"popCabinet_RemoveAll", model()->rowCount() > 0}};
 }

@@ -62,17 +62,6 @@ bool CabinetList::askStock(int recordMode)
     return raiseForm(QStringLiteral("FormAddIngredient"), recordMode);
 }
 
-bool CabinetList::entersInStrip() const
-{
-    return m_showForm && m_strip;
-}
-
-// A double click or a menu command while the strip takes an entry would drop what is typed.
-bool CabinetList::stripBusy() const
-{
-    return m_strip && m_strip->IsEditing();
-}
-
 void CabinetList::NewItem()
 {
     const Platform::LifeGuard guard(this);
@@ -80,9 +69,9 @@ void CabinetList::NewItem()
         return;
     if (entersInStrip()) {
         m_stripIngredientId = 0;
-        m_stripRow = grid()->currentIndex().row();
+        beginStripEntry();
         prepareStockBag(Panels::RecordAdd);
-        m_strip->open(OwnParameters(), Panels::RecordAdd);
+        entryStrip()->open(OwnParameters(), Panels::RecordAdd);
         return;
     }
     if (askStock(Panels::RecordAdd) && guard.alive())
@@ -135,9 +124,9 @@ void CabinetList::EditItem()
     bag->Add(QStringLiteral("Cost"), item->Cost());
     if (entersInStrip()) {
         m_stripIngredientId = ingredientId;
-        m_stripRow = grid()->currentIndex().row();
+        beginStripEntry();
         prepareStockBag(Panels::RecordEdit);
-        m_strip->open(bag, Panels::RecordEdit);
+        entryStrip()->open(bag, Panels::RecordEdit);
         return;
     }
     if (askStock(Panels::RecordEdit) && guard.alive())

@@ -43,6 +43,8 @@ Q_SIGNALS:
     void editClicked();
     void deleteClicked();
     void answered();
+    // The display's ingredient link.
+    void goToClicked();
     void cancelled();
     void editingChanged();
 

@@ -25,9 +25,6 @@ public:
     void showLevels(const QString& ingredient, const QString& minimum, const QString& reorder);
     frmAddInventory* form() const;
 
-Q_SIGNALS:
-    void goToClicked();
-
 protected:
     void layOutDisplay(const QSize& room) override;
 

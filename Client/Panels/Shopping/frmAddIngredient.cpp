@@ -8,13 +8,10 @@
 #include <DesignedControls.h>
 #include <DialogBag.h>
 #include <FlatButton.h>
-#include <FlatControl.h>
 #include <Helper.h>
 #include <Ingredient.h>
-#include <IngredientBoxChoice.h>
 #include <IngredientMeasure.h>
 #include <IngredientMeasures.h>
-#include <LeaveChecks.h>
 #include <LibraryContext.h>
 #include <Options.h>
 #include <Parameters.h>
@@ -31,7 +28,6 @@
 #include <UnitsForm.h>
 #include <Variant.h>
 #include <VbControls.h>
-#include <basCombos.h>
 #include <twEnums.h>
 
 #include <QCheckBox>
@@ -46,19 +42,11 @@ namespace {
 
 constexpr qint32 kShopItemHelp = 1263;
 constexpr qint32 kShopItemCaption = 11015;
-constexpr qint32 kShopItemAddCaption = 8018;
-constexpr qint32 kShopItemAddTitle = 8019;
-constexpr qint32 kShopItemAddButton = 1029;
-constexpr qint32 kShopItemEditCaption = 11052;
-constexpr qint32 kShopItemEditTitle = 8020;
-constexpr qint32 kShopItemEditButton = 1037;
-constexpr qint32 kShopItemFluidWeight = 20010;
-constexpr qint32 kShopItemSolidWeight = 12062;
+constexpr Panels::IngredientLineDialog::Captions kShopItemAdding{8018, 8019, 1029};
+constexpr Panels::IngredientLineDialog::Captions kShopItemEditing{11052, 8020, 1037};
 constexpr qint32 kShopItemReorderNote = 8180;
 constexpr qint32 kShopItemMeasuresNote = 8181;
 constexpr qint32 kShopItemNoMeasuresNote = 8182;
-constexpr qint32 kShopItemTipTitle = 9288;
-constexpr qint32 kShopItemTipText = 9289;
 constexpr qint32 kShopItemCoupons = 40550;
 constexpr qint32 kShopItemAllSuppliers = 40551;
 constexpr qint32 kShopItemCarriers = 40552;
@@ -68,105 +56,62 @@ constexpr qint32 kShopItemCarriers = 40552;
 namespace pnlShopping {
 
 frmAddIngredient::frmAddIngredient(QWidget* parent)
-    : Panels::DialogFrame(basShopping::Library(), kShopItemHelp, parent),
-      m_lblTitle(place<QLabel>(this, "lblTitle", QRect(8, 8, 309, 48), 11053)),
-      m_cboIngredients(place<TypeAheadCombo>(this, "cboIngredients", QRect(112, 62, 205, 21))),
-      m_chkSuppliers(place<QCheckBox>(this, "chkSuppliers", QRect(112, 90, 205, 17), 8136)),
-      m_cboSuppliers(place<SortedComboBox>(this, "cboSuppliers", QRect(112, 114, 205, 21))),
-      m_cboAisles(place<SortedComboBox>(this, "cboAisles", QRect(112, 142, 205, 21))),
-      m_cboCoupons(place<SortedComboBox>(this, "cboCoupons", QRect(112, 170, 205, 21))),
-      m_untInfo(place<UnitsForm>(this, "untInfo", QRect(8, 202, 309, 101))),
-      m_chkOverride(place<QCheckBox>(this, "chkOverride", QRect(112, 304, 205, 17), 8144)),
-      m_lblNote(place<QLabel>(this, "lblNote", QRect(8, 328, 309, 62))),
-      m_checks(new Panels::LeaveChecks(this)),
-      m_choice(new Panels::IngredientBoxChoice(
-          *this, m_cboIngredients,
-          {[this] { m_untInfo->setIngredient(nullptr); },
-           [this](bool changed) { followChosenIngredient(changed); }, [this] { updateButtons(); }}))
+    : Panels::IngredientLineDialog(basShopping::Library(), kShopItemHelp, basShopping::kRecordEdit,
+                                   parent)
 {
+    auto* title = place<QLabel>(this, "lblTitle", QRect(8, 8, 309, 48), 11053);
+    auto* ingredients = place<TypeAheadCombo>(this, "cboIngredients", QRect(112, 62, 205, 21));
+    m_chkSuppliers = place<QCheckBox>(this, "chkSuppliers", QRect(112, 90, 205, 17), 8136);
+    m_cboSuppliers = place<SortedComboBox>(this, "cboSuppliers", QRect(112, 114, 205, 21));
+    auto* aisles = place<SortedComboBox>(this, "cboAisles", QRect(112, 142, 205, 21));
+    m_cboCoupons = place<SortedComboBox>(this, "cboCoupons", QRect(112, 170, 205, 21));
+    auto* units = place<UnitsForm>(this, "untInfo", QRect(8, 202, 309, 101));
+    m_chkOverride = place<QCheckBox>(this, "chkOverride", QRect(112, 304, 205, 17), 8144);
+    m_lblNote = place<QLabel>(this, "lblNote", QRect(8, 328, 309, 62));
+    attach(title, ingredients, aisles, units,
+           [this](bool changed) { followChosenIngredient(changed); });
     setObjectName(QStringLiteral("frmAddIngredient"));
     VbControls::setTag(this, QString::number(kShopItemCaption));
     place<QLabel>(this, "lblIngredient", QRect(8, 66, 97, 13), 1040);
     place<QLabel>(this, "lblSupplier", QRect(8, 118, 97, 17), 2567);
     place<QLabel>(this, "lblAisle", QRect(8, 146, 97, 17), 2613);
     place<QLabel>(this, "lblCoupon", QRect(8, 174, 97, 17), 11222);
-    QFont bold = m_lblTitle->font();
+    QFont bold = title->font();
     bold.setBold(true);
-    m_lblTitle->setFont(bold);
-    m_lblTitle->setWordWrap(true);
-    m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    title->setFont(bold);
     m_lblNote->setWordWrap(true);
     m_lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_cboIngredients->setListSource([this]() -> TW3Lib::Results* {
-        TW3Lib::Application* application = library().application();
-        return application ? application->Ingredients() : nullptr;
-    });
-    for (SortedComboBox* list : {m_cboSuppliers, m_cboAisles, m_cboCoupons})
+    for (SortedComboBox* list : {m_cboSuppliers, m_cboCoupons})
         list->setSorted(true);
     m_cboCoupons->setEditable(true);
     m_cboCoupons->setInsertPolicy(QComboBox::NoInsert);
     helpButton()->setGeometry(8, 398, 77, 21);
     okButton()->setGeometry(156, 398, 77, 21);
     cancelButton()->setGeometry(240, 398, 77, 21);
-    okButton()->setEnabledProperty(false);
     fixSize(324, 425);
-    connect(m_cboIngredients, &TypeAheadCombo::textTyped, this, &frmAddIngredient::updateButtons);
-    connect(m_cboIngredients, &QComboBox::activated, this, &frmAddIngredient::updateButtons);
     connect(m_chkSuppliers, &QCheckBox::clicked, this, [this] {
         Platform::guardCommand("chkSuppliers", "the list keeps what it shows",
                                [this] { listSuppliers(); });
     });
     connect(m_cboSuppliers, &QComboBox::activated, this, &frmAddIngredient::supplierChosen);
-    connect(m_cboAisles, &QComboBox::activated, this, &frmAddIngredient::aisleChosen);
-    connect(m_untInfo, &UnitsForm::SetButtons, this, &frmAddIngredient::updateButtons);
-    m_checks->skipFor(cancelButton());
-    m_checks->skipFor(helpButton());
-    m_checks->add(m_cboIngredients, [this] { return m_choice->leave(); });
+    connect(aisles, &QComboBox::activated, this, &frmAddIngredient::aisleChosen);
 }
 
-frmAddIngredient::~frmAddIngredient()
-{
-    // The unit entry lets go of the ingredient before the record goes.
-    m_untInfo->setIngredient(nullptr);
-}
-
-TW3Lib::Ingredient* frmAddIngredient::chosenIngredient() const
-{
-    return m_choice->chosen();
-}
-
-bool frmAddIngredient::reselectPending() const
-{
-    return m_choice->reselectPending();
-}
+frmAddIngredient::~frmAddIngredient() = default;
 
 // ---- Opening ---------------------------------------------------------------------------------
 
 void frmAddIngredient::readInputs()
 {
     ::Parameters* bag = parameters();
-    TW3Lib::Application* application = library().application();
-    if (!bag || !application)
+    if (!bag || !library().application())
         throw std::runtime_error("the line dialog has no server or no bag");
-    attachFlatLooks();
-    m_choice->setParentPanel(bag->valueOr(QStringLiteral("ParentCtl")).value<QObject*>());
-    m_untInfo->setApplicationServer(application);
-    m_untInfo->setResourceFile(library().resourceFile);
-    m_untInfo->setLanguageFile(library().languageFile);
-    m_untInfo->setMeasureSystem(Vb::CLng(bag->valueOr(QStringLiteral("MeasureSystem"), 1)));
-    m_untInfo->setAllowLocking(true);
-    m_untInfo->setIsLoading(true);
-    m_untInfo->ShowInput(true);
-    m_untInfo->Create();
-    m_aisles = application->Aisles();
-    {
-        const QSignalBlocker quiet(m_cboAisles);
-        Panels::basCombos::FillCombo(m_cboAisles, m_aisles);
-        m_cboAisles->setCurrentIndex(-1);
-    }
+    attachFlatLooks({m_cboSuppliers, m_cboCoupons, aisleList()});
+    prepareUnitEntry();
+    fillAisles();
     runSupplierSearch();
     // A bag that does not start with what the mode edits ends the show unseen, as cancelled.
-    if (RecordMode() == basShopping::kRecordEdit)
+    if (editing())
         openEditing();
     else
         openAdding();
@@ -175,27 +120,14 @@ void frmAddIngredient::readInputs()
     // ingredient's own measures.
     TW3Lib::Ingredient* edited = chosenIngredient();
     if (edited)
-        m_untInfo->setIngredient(edited);
+        unitEntry()->setIngredient(edited);
     Platform::guardLoadStep("the custom measures choice", "the unit entry keeps its own", [&] {
         const QVariant remembered = bag->valueOr(QStringLiteral("CustomMeasures"));
-        if (remembered.isValid() && (!edited || edited->HasCustomMeasure(m_untInfo->UnitID())))
-            m_untInfo->setCustomFilter(Vb::CBool(remembered));
+        if (remembered.isValid() && (!edited || edited->HasCustomMeasure(unitEntry()->UnitID())))
+            unitEntry()->setCustomFilter(Vb::CBool(remembered));
     });
-    m_untInfo->setIsLoading(false);
+    unitEntry()->setIsLoading(false);
     updateButtons();
-}
-
-void frmAddIngredient::attachFlatLooks()
-{
-    TW3Lib::Application* application = library().application();
-    if (!application || !application->Options()->PerformanceFlatCombos())
-        return;
-    const bool tips = application->Options()->DropDownTips();
-    auto ingredients = std::make_unique<kvcmctl1::FlatControl>();
-    ingredients->Attach(m_cboIngredients, tips, tips, services().text(kShopItemTipTitle),
-                        services().text(kShopItemTipText));
-    m_flatLooks.push_back(std::move(ingredients));
-    flattenCombos({m_cboSuppliers, m_cboCoupons, m_cboAisles});
 }
 
 void frmAddIngredient::openAdding()
@@ -204,9 +136,7 @@ void frmAddIngredient::openAdding()
         Panels::DialogBag::openingEntry(parameters(), "Ingredients"));
     if (!m_ingredients)
         throw std::runtime_error("the line dialog adds from no list of ingredients");
-    setWindowTitle(services().text(kShopItemAddCaption));
-    m_lblTitle->setText(services().text(kShopItemAddTitle));
-    okButton()->setCaption(services().text(kShopItemAddButton));
+    showCaptions(kShopItemAdding);
 }
 
 void frmAddIngredient::openEditing()
@@ -215,16 +145,8 @@ void frmAddIngredient::openEditing()
         Panels::DialogBag::openingEntry(parameters(), "Ingredient"));
     if (!edited)
         throw std::runtime_error("the line dialog edits no ingredient");
-    m_choice->choose(edited, nullptr); // the caller's record, handed back as it came
-    setWindowTitle(services().text(kShopItemEditCaption));
-    m_lblTitle->setText(services().text(kShopItemEditTitle));
-    okButton()->setCaption(services().text(kShopItemEditButton));
-    if (edited->IsFluid())
-        m_untInfo->setWeightCaption(services().text(kShopItemFluidWeight));
-    m_untInfo->FilterActualUnits(edited->IsFluid());
-    m_cboIngredients->setUpdatesEnabled(false);
-    m_cboIngredients->showOnly(edited->Name(), edited->ID());
-    m_cboIngredients->setUpdatesEnabled(true);
+    openEdited(edited->IsFluid());
+    showCaptions(kShopItemEditing);
     restoreEditedLine();
 }
 
@@ -242,38 +164,16 @@ void frmAddIngredient::restoreEditedLine()
                                 });
     Panels::DialogBag::fillStep(bag, "AisleID", Panels::DialogBag::NullValue::Skipped,
                                 [this](const QVariant& id) {
-                                    const int found = m_cboAisles->findData(Vb::CLng(id));
+                                    const int found = aisleList()->findData(Vb::CLng(id));
                                     if (found < 0)
                                         return;
-                                    m_cboAisles->setCurrentIndex(found);
+                                    aisleList()->setCurrentIndex(found);
                                     aisleChosen();
                                 });
     Panels::DialogBag::fillStep(
         bag, "Coupon", Panels::DialogBag::NullValue::Skipped,
         [this](const QVariant& coupon) { m_cboCoupons->setEditText(Vb::CStr(coupon)); });
-    Panels::DialogBag::fillStep(
-        bag, "Quantity", Panels::DialogBag::NullValue::Skipped,
-        [this](const QVariant& quantity) { m_untInfo->setQuantity(quantity); });
-    Panels::DialogBag::fillStep(bag, "Cost", Panels::DialogBag::NullValue::Skipped,
-                                [this](const QVariant& cost) { m_untInfo->setCost(cost); });
-    Platform::guardLoadStep("the units of the line", "the unit list stays whole",
-                            [this] { m_untInfo->FilterUnits(true); });
-    Panels::DialogBag::fillStep(
-        bag, "UnitID", Panels::DialogBag::NullValue::Skipped,
-        [this](const QVariant& unit) { m_untInfo->FindUnit(UnitsForm::Unit, Vb::CLng(unit)); });
-}
-
-void frmAddIngredient::activated()
-{
-    if (TW3Lib::Application* application = library().application())
-        m_cboIngredients->setDropDownWhenFilled(application->Options()->DropDown());
-    if (m_focusGiven)
-        return;
-    m_focusGiven = true;
-    if (RecordMode() == basShopping::kRecordEdit)
-        m_untInfo->setFocus();
-    else
-        m_cboIngredients->setFocus();
+    restoreAmount();
 }
 
 // ---- The ingredient --------------------------------------------------------------------------
@@ -290,8 +190,8 @@ void frmAddIngredient::followChosenIngredient(bool changed)
             TW3Lib::Aisle* aisle = ingredient->Aisle();
             const qint32 aisleId = aisle ? aisle->ID() : 0;
             if (aisleId < 1) {
-                const QSignalBlocker quiet(m_cboAisles);
-                m_cboAisles->setCurrentIndex(-1);
+                const QSignalBlocker quiet(aisleList());
+                aisleList()->setCurrentIndex(-1);
                 return;
             }
             selectAisle(aisleId);
@@ -301,25 +201,17 @@ void frmAddIngredient::followChosenIngredient(bool changed)
         Platform::guardLoadStep("the ingredient's suppliers", "the supplier list stays",
                                 [this] { listSuppliers(); });
     }
-    m_untInfo->setIngredient(ingredient);
-    if (ingredient) {
-        Platform::guardLoadStep("the ingredient's units", "the units stay as they were", [&] {
-            const bool fluid = ingredient->IsFluid();
-            m_untInfo->setWeightCaption(
-                services().text(fluid ? kShopItemFluidWeight : kShopItemSolidWeight));
-            m_untInfo->FilterActualUnits(fluid);
-        });
-        if (changed) {
-            Platform::guardLoadStep("the reorder quantity", "the amount stays as it was",
-                                    [&] { proposeQuantity(ingredient); });
-        }
+    showIngredientUnits(ingredient);
+    if (ingredient && changed) {
+        Platform::guardLoadStep("the reorder quantity", "the amount stays as it was",
+                                [&] { proposeQuantity(ingredient); });
     }
     Platform::guardLoadStep("the custom measures", "the unit list stays", [&] {
         // An ingredient without measures of its own is bought in any unit.
         TW3Lib::IngredientMeasures* measures = ingredient ? ingredient->Measures() : nullptr;
         if (ingredient && (!measures || measures->Count() == 0))
-            m_untInfo->setCustomFilter(false);
-        m_untInfo->ClickCustom();
+            unitEntry()->setCustomFilter(false);
+        unitEntry()->ClickCustom();
     });
     if (ingredient && changed) {
         Platform::guardLoadStep("the ingredient's own unit", "the unit stays as it was",
@@ -341,15 +233,15 @@ void frmAddIngredient::offerOwnUnit(TW3Lib::Ingredient* ingredient)
     TW3Lib::IngredientMeasure* own = measures->Default();
     if (!own)
         own = measures->ItemByUnitID(kEachUnit);
-    m_untInfo->setUnitID((own ? own : measures->item(1))->UnitID());
+    unitEntry()->setUnitID((own ? own : measures->item(1))->UnitID());
 }
 
 void frmAddIngredient::proposeQuantity(TW3Lib::Ingredient* ingredient)
 {
     TW3Lib::Conversion* reorderUnit = ingredient->ReorderUnit();
     if (reorderUnit && reorderUnit->ID() > 0) {
-        m_untInfo->setQuantity(ingredient->ReorderQuantity());
-        m_untInfo->setUnitID(reorderUnit->ID());
+        unitEntry()->setQuantity(ingredient->ReorderQuantity());
+        unitEntry()->setUnitID(reorderUnit->ID());
         m_lblNote->setText(services().text(kShopItemReorderNote));
         return;
     }
@@ -414,11 +306,11 @@ std::unique_ptr<TW3Lib::Search> frmAddIngredient::runListSearch(const QString& s
 
 void frmAddIngredient::runSupplierSearch()
 {
-    const int shown = m_cboIngredients->shownIndex();
+    const int shown = ingredientBox()->shownIndex();
     const bool carriers = shown >= 0 && m_chkSuppliers->isChecked();
     if (carriers) {
         m_suppliers = runListSearch(
-            statementWithId(kShopItemCarriers, m_cboIngredients->ItemData(shown)), m_cboSuppliers,
+            statementWithId(kShopItemCarriers, ingredientBox()->ItemData(shown)), m_cboSuppliers,
             QStringLiteral("Supplier_Name"), QStringLiteral("Supplier_ID"));
     } else {
         m_suppliers = runListSearch(statementWithId(kShopItemAllSuppliers, 0), m_cboSuppliers,
@@ -474,19 +366,19 @@ void frmAddIngredient::selectAisle(qint32 aisleId)
     m_aisle.reset(aisleId > 0 && application
                       ? application->GetItem(TW3Lib::twItemType::Aisle, aisleId)
                       : nullptr);
-    const QSignalBlocker quiet(m_cboAisles);
-    m_cboAisles->setCurrentIndex(aisleId > 0 ? m_cboAisles->findData(aisleId) : -1);
+    const QSignalBlocker quiet(aisleList());
+    aisleList()->setCurrentIndex(aisleId > 0 ? aisleList()->findData(aisleId) : -1);
 }
 
 void frmAddIngredient::aisleChosen()
 {
-    const int chosen = m_cboAisles->currentIndex();
+    const int chosen = aisleList()->currentIndex();
     if (chosen >= 0) {
         Platform::guardLoadStep("the chosen aisle", "the aisle stays as it was", [&] {
             TW3Lib::Application* application = library().application();
             if (application)
                 m_aisle.reset(
-                    application->GetItem(TW3Lib::twItemType::Aisle, m_cboAisles->ItemData(chosen)));
+                    application->GetItem(TW3Lib::twItemType::Aisle, aisleList()->ItemData(chosen)));
         });
     }
     updateButtons();
@@ -496,28 +388,20 @@ void frmAddIngredient::aisleChosen()
 // optional: a cook who has entered no shop and no price still buys things.
 void frmAddIngredient::updateButtons()
 {
-    okButton()->setEnabledProperty(m_untInfo->UnitID() != 0 &&
-                                   m_cboIngredients->shownIndex() >= 0 &&
-                                   m_untInfo->IsQuantityValid());
-    m_chkOverride->setEnabled(m_untInfo->ActualUnitID() > 0 && m_untInfo->Weight().toDouble() > 0);
+    okButton()->setEnabledProperty(unitEntry()->UnitID() != 0 &&
+                                   ingredientBox()->shownIndex() >= 0 &&
+                                   unitEntry()->IsQuantityValid());
+    m_chkOverride->setEnabled(unitEntry()->ActualUnitID() > 0 &&
+                              unitEntry()->Weight().toDouble() > 0);
 }
 
 // ---- The answer ------------------------------------------------------------------------------
 
-// The box in front is checked first, Enter included, so that the ingredient the box shows is
-// the one that goes back.
-bool frmAddIngredient::readyToConfirm()
-{
-    const QPointer<frmAddIngredient> alive(this);
-    const bool passed = m_checks->checkFocused();
-    return alive && passed && okButton()->Enabled();
-}
-
 // The quantity as typed and the unit's abbreviation for exactly one, its plural otherwise.
 QString frmAddIngredient::capacity() const
 {
-    return Panels::ShoppingLineChoices::capacity(library().application(), m_untInfo->UnitID(),
-                                                 m_untInfo->Quantity());
+    return Panels::ShoppingLineChoices::capacity(library().application(), unitEntry()->UnitID(),
+                                                 unitEntry()->Quantity());
 }
 
 // Without a selected ingredient entry the dialog ends cancelled; the answer is built whole
@@ -525,53 +409,33 @@ QString frmAddIngredient::capacity() const
 void frmAddIngredient::storeValues()
 {
     ::Parameters* bag = parameters();
-    if (!bag || m_cboIngredients->shownIndex() < 0)
+    if (!bag || ingredientBox()->shownIndex() < 0)
         throw std::runtime_error("no ingredient entry selected");
     if (!chosenIngredient())
         return;
     const QString lineCapacity = capacity();
     const std::vector<std::pair<QString, QVariant>> answer = {
         {QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(chosenIngredient())},
-        {QStringLiteral("CustomMeasures"), m_untInfo->CustomFilter()},
+        {QStringLiteral("CustomMeasures"), unitEntry()->CustomFilter()},
         {QStringLiteral("OverrideInventory"),
          m_chkOverride->isEnabled() && m_chkOverride->isChecked()},
         {QStringLiteral("Supplier"), QVariant::fromValue<QObject*>(m_supplier.get())},
         {QStringLiteral("Aisle"), QVariant::fromValue<QObject*>(m_aisle.get())},
         {QStringLiteral("Coupon"), m_cboCoupons->currentText()},
-        {QStringLiteral("Quantity"), m_untInfo->Quantity()},
-        {QStringLiteral("UnitID"), m_untInfo->UnitID()},
-        {QStringLiteral("Cost"), m_untInfo->Cost().toDouble()},
+        {QStringLiteral("Quantity"), unitEntry()->Quantity()},
+        {QStringLiteral("UnitID"), unitEntry()->UnitID()},
+        {QStringLiteral("Cost"), unitEntry()->Cost().toDouble()},
         {QStringLiteral("Capacity"), lineCapacity},
     };
     bag->Clear();
     for (const auto& [name, value] : answer)
         bag->Add(name, value);
-    Platform::guardLoadStep("the package weight", "the answer has no weight", [&] {
-        bag->Add(QStringLiteral("Weight"), m_untInfo->Weight().toDouble());
-    });
-    Platform::guardLoadStep("the package unit", "the answer has no package unit", [&] {
-        bag->Add(QStringLiteral("ActualUnitID"), m_untInfo->ActualUnitID());
-    });
-    // The records this window read live on with the bag that hands them over; the caller's
-    // own ingredient stays the caller's.
-    m_untInfo->setIngredient(nullptr);
-    m_choice->handOver(bag);
+    handOverAnswer(bag);
+    // The supplier and aisle read here go with the bag too.
     for (std::unique_ptr<QObject>* record : {&m_supplier, &m_aisle}) {
         if (*record)
             record->release()->setParent(bag);
     }
-}
-
-// However the window closes, the shared ingredient list is whole again for every other user.
-void frmAddIngredient::done(int result)
-{
-    m_choice->stop();
-    Platform::guardCommand("clearing the ingredient filter", "the list keeps its filter", [this] {
-        TW3Lib::Application* application = library().application();
-        if (TW3Lib::Results* ingredients = application ? application->Ingredients() : nullptr)
-            ingredients->setFilter(QString());
-    });
-    Panels::DialogFrame::done(result);
 }
 
 } // namespace pnlShopping

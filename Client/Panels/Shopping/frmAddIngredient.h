@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogFrame.h"
+#include "IngredientLineDialog.h"
 
 #include <QPointer>
 #include <memory>
@@ -8,16 +8,6 @@
 
 class QCheckBox;
 class QLabel;
-class SortedComboBox;
-class TypeAheadCombo;
-class UnitsForm;
-namespace kvcmctl1 {
-class FlatControl;
-}
-namespace Panels {
-class IngredientBoxChoice;
-class LeaveChecks;
-} // namespace Panels
 namespace TW3Lib {
 class Ingredient;
 class Results;
@@ -29,13 +19,12 @@ class Search;
 namespace pnlShopping {
 
 // Adds an ingredient line to a shopping list (record mode 1) or changes one (2): the
-// ingredient (typed with completion, or made on the spot through the parent panel when the
-// name is new), the supplier, the aisle, a coupon, and the quantity, unit, package and cost of
+// ingredient, the supplier, the aisle, a coupon, and the quantity, unit, package and cost of
 // the common unit entry. It writes no list: OK hands the choices back in the bag
 // ("Ingredient", "CustomMeasures", "OverrideInventory", "Supplier", "Aisle", "Coupon",
 // "Quantity", "UnitID", "Cost", "Capacity", "Weight", "ActualUnitID") and the caller writes
 // the line. Only a new ingredient is stored here.
-class frmAddIngredient : public Panels::DialogFrame
+class frmAddIngredient : public Panels::IngredientLineDialog
 {
     Q_OBJECT
     Q_PROPERTY(bool IsCacheable READ IsCacheable)
@@ -47,27 +36,18 @@ public:
     // The window is never kept for another show.
     bool IsCacheable() const { return false; }
 
-    TypeAheadCombo* ingredientBox() const { return m_cboIngredients; }
     QCheckBox* carriersOnly() const { return m_chkSuppliers; }
     SortedComboBox* supplierList() const { return m_cboSuppliers; }
-    SortedComboBox* aisleList() const { return m_cboAisles; }
     SortedComboBox* couponList() const { return m_cboCoupons; }
-    UnitsForm* unitEntry() const { return m_untInfo; }
     QCheckBox* overrideBox() const { return m_chkOverride; }
     QLabel* note() const { return m_lblNote; }
-    TW3Lib::Ingredient* chosenIngredient() const;
-    // Whether the entry an exact name matched is still to be selected.
-    bool reselectPending() const;
 
 protected:
     void readInputs() override;
-    bool readyToConfirm() override;
     void storeValues() override;
-    void activated() override;
-    void done(int result) override;
+    void updateButtons() override;
 
 private:
-    void attachFlatLooks();
     void openAdding();
     void openEditing();
     void restoreEditedLine();
@@ -81,7 +61,6 @@ private:
     void supplierChosen();
     void aisleChosen();
     void selectAisle(qint32 aisleId);
-    void updateButtons();
     QString capacity() const;
     // A complete statement of the language file with its "%1" filled by a record id.
     QString statementWithId(qint32 textId, qint32 id) const;
@@ -89,25 +68,16 @@ private:
                                                   const QString& textColumn,
                                                   const QString& idColumn);
 
-    QLabel* m_lblTitle;
-    TypeAheadCombo* m_cboIngredients;
     QCheckBox* m_chkSuppliers;
     SortedComboBox* m_cboSuppliers;
-    SortedComboBox* m_cboAisles;
     SortedComboBox* m_cboCoupons;
-    UnitsForm* m_untInfo;
     QCheckBox* m_chkOverride;
     QLabel* m_lblNote;
-    Panels::LeaveChecks* m_checks;
-    Panels::IngredientBoxChoice* m_choice;
     QPointer<TW3Lib::Results> m_ingredients; // add mode: the caller's list, held, never read
-    QPointer<TW3Lib::Results> m_aisles;
     std::unique_ptr<QObject> m_supplier;
     std::unique_ptr<QObject> m_aisle;
     std::unique_ptr<TW3Lib::Search> m_suppliers;
     std::unique_ptr<TW3Lib::Search> m_coupons;
-    std::vector<std::unique_ptr<kvcmctl1::FlatControl>> m_flatLooks;
-    bool m_focusGiven = false;
 };
 
 } // namespace pnlShopping

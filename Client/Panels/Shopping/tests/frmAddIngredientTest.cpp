@@ -1,4 +1,5 @@
 #include "frmAddIngredient.h"
+#include "NewIngredientParentPanel.h"
 #include "ShoppingPanelFixture.h"
 
 #include <Aisle.h>
@@ -18,30 +19,6 @@
 using pnlShopping::frmAddIngredient;
 
 namespace {
-
-// The panel the line dialog is opened for, as far as the dialog reaches it: EventRaise plays
-// the ingredient add dialog of the ingredient library, recording what it was asked.
-class ShopItemParentPanel : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE void EventRaise(const QString& FormName, ::Parameters* Parameters, bool* Cancel,
-                                QVariant* RecordMode)
-    {
-        requests << FormName + QLatin1Char(' ') + Vb::CStr(*RecordMode) + QLatin1Char(' ') +
-                        Vb::CStr(Parameters->valueOr(QStringLiteral("Ingredient")));
-        *Cancel = !answer;
-        if (!answer)
-            return;
-        Parameters->Clear();
-        for (const auto& [name, value] : *answer)
-            Parameters->Add(name, value);
-    }
-
-    QStringList requests;
-    std::optional<std::vector<std::pair<QString, QVariant>>> answer; // none cancels
-};
 
 // Two aisles, two suppliers (the market sells the oats in its dairy aisle, and has coupons),
 // and ingredients whose names start alike.
@@ -271,7 +248,7 @@ TEST_F(ShopItemDialogTest, TypedNamesMatchTextsOnly)
 // aisle preselected; a name the ingredient cannot be stored under is told and chosen nowhere.
 TEST_F(ShopItemDialogTest, AnUnknownNameMakesTheIngredientThroughTheParentPanel)
 {
-    ShopItemParentPanel parent;
+    NewIngredientParentPanel parent;
     addingBag(&parent);
     const int before = count(QStringLiteral("SELECT COUNT(*) FROM ingredients"));
     show<frmAddIngredient>("AddIngredient", [&](frmAddIngredient* w) {
@@ -340,7 +317,7 @@ TEST_F(ShopItemDialogTest, TheTickedBoxListsTheSuppliersThatSellTheIngredient)
 TEST_F(ShopItemDialogTest, EditingRestoresTheLine)
 {
     auto line = ingredient(QStringLiteral("Rye flour"));
-    ShopItemParentPanel parent;
+    NewIngredientParentPanel parent;
     const std::vector<std::pair<QString, QVariant>> edited = {
         {QStringLiteral("Ingredient"), QVariant::fromValue<QObject*>(line.get())},
         {QStringLiteral("MeasureSystem"), 1},
@@ -458,5 +435,3 @@ TEST_F(ShopItemDialogTest, EnterInTheIngredientBoxHandsBackTheIngredientShown)
 }
 
 } // namespace
-
-#include "frmAddIngredientTest.moc"

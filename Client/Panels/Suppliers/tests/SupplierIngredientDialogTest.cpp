@@ -1,3 +1,4 @@
+#include "NewIngredientParentPanel.h"
 #include "SupplierPanelFixture.h"
 #include "frmAddIngredient.h"
 
@@ -16,30 +17,6 @@
 using pnlSuppliers::frmAddIngredient;
 
 namespace {
-
-// The supplier editor as far as the dialog reaches it: EventRaise plays the ingredient
-// library's add dialog, recording what it was asked.
-class ArticleParentPanel : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE void EventRaise(const QString& FormName, ::Parameters* Parameters, bool* Cancel,
-                                QVariant* RecordMode)
-    {
-        requests << FormName + QLatin1Char(' ') + Vb::CStr(*RecordMode) + QLatin1Char(' ') +
-                        Vb::CStr(Parameters->valueOr(QStringLiteral("Ingredient")));
-        *Cancel = !answer;
-        if (!answer)
-            return;
-        Parameters->Clear();
-        for (const auto& [name, value] : *answer)
-            Parameters->Add(name, value);
-    }
-
-    QStringList requests;
-    std::optional<std::vector<std::pair<QString, QVariant>>> answer; // none cancels
-};
 
 class SupplierIngredientDialogTest : public SupplierPanelTest
 {
@@ -98,7 +75,7 @@ protected:
 // comes back as eight entries in order, and the shared list of ingredients is whole again.
 TEST_F(SupplierIngredientDialogTest, ALineOfAListedIngredientComesBackInOrder)
 {
-    ArticleParentPanel parent;
+    NewIngredientParentPanel parent;
     addingBag(&parent);
     const bool cancelled = show<frmAddIngredient>("AddIngredient", 0, [&](frmAddIngredient* w) {
         typeAndLeave(w, QStringLiteral("o"));
@@ -141,7 +118,7 @@ TEST_F(SupplierIngredientDialogTest, ALineOfAListedIngredientComesBackInOrder)
 // not start with "Ingredients" ends unseen, as cancelled.
 TEST_F(SupplierIngredientDialogTest, AnUnknownNameMakesTheIngredientThroughTheParentPanel)
 {
-    ArticleParentPanel parent;
+    NewIngredientParentPanel parent;
     addingBag(&parent);
     const int before = count(QStringLiteral("SELECT COUNT(*) FROM ingredients"));
     EXPECT_TRUE(show<frmAddIngredient>("AddIngredient", 0, [&](frmAddIngredient* w) {
@@ -177,5 +154,3 @@ TEST_F(SupplierIngredientDialogTest, AnUnknownNameMakesTheIngredientThroughThePa
     dialog.setRecordMode(0);
     EXPECT_TRUE(dialog.Show(QStringLiteral("AddIngredient"), &bag));
 }
-
-#include "SupplierIngredientDialogTest.moc"
