@@ -6,6 +6,7 @@
 #include "MealPlanItems.h"
 #include "Namespace.h"
 #include "Recordset.h"
+#include "SecondProgram.h"
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "twEnums.h"
@@ -67,61 +68,16 @@ QList<qint32> saveRound(Application& application, const QString& program, int ro
     return statuses;
 }
 
-// The other program: this test program run again, saving its rounds when told.
-class OtherProgram
+// The other program: this test program run again, told what to do.
+class OtherProgram : public SecondProgram
 {
 public:
     explicit OtherProgram(const QString& file)
+        : SecondProgram(kSharedFile, file,
+                        QStringLiteral("MealPlanOtherProgram.DISABLED_SavesTheRoundsItIsToldTo"),
+                        kAnswer, 120000)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(kSharedFile), file);
-        environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_also_run_disabled_tests"),
-                         QStringLiteral("--gtest_filter=MealPlanOtherProgram."
-                                        "DISABLED_SavesTheRoundsItIsToldTo")});
     }
-    ~OtherProgram()
-    {
-        tell(QStringLiteral("end"));
-        if (!m_process.waitForFinished(30000))
-            m_process.kill();
-    }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-
-    void tell(const QString& line)
-    {
-        m_process.write((line + QLatin1Char('\n')).toUtf8());
-        m_process.waitForBytesWritten(30000);
-    }
-    // Its next answer (the words after the mark); empty when it gave none in time.
-    QStringList answer()
-    {
-        const QDeadlineTimer deadline(120000);
-        while (!deadline.hasExpired()) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                if (line.startsWith(QLatin1String(kAnswer)))
-                    return line.mid(int(qstrlen(kAnswer)))
-                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                m_output.append(line);
-            }
-            if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
-                break;
-        }
-        return {};
-    }
-
-    // What it printed besides its answers, for a failure to show.
-    std::string output() const { return m_output.join(QLatin1Char('\n')).toStdString(); }
-
-private:
-    QProcess m_process;
-    QStringList m_output;
 };
 
 class MealPlanTwoProgramsTest : public SessionTest

@@ -5,6 +5,7 @@
 #include "CabinetItem.h"
 #include "Database.h"
 #include "Namespace.h"
+#include "SecondProgram.h"
 #include "SessionFixture.h"
 #include "SessionTest.h"
 #include "twEnums.h"
@@ -45,59 +46,16 @@ QList<qint32> addGrams(Application& application, qint32 ingredient, qint32 gram,
     return statuses;
 }
 
-// The other program: this test program run again, adding when told.
-class OtherPantryProgram
+// The other program: this test program run again, told what to do.
+class OtherPantryProgram : public SecondProgram
 {
 public:
     explicit OtherPantryProgram(const QString& file)
+        : SecondProgram(kSharedPantry, file,
+                        QStringLiteral("PantryOtherProgram.DISABLED_AddsToTheStockWhenTold"),
+                        kPantryAnswer, 240000)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(kSharedPantry), file);
-        environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_also_run_disabled_tests"),
-                         QStringLiteral("--gtest_filter=PantryOtherProgram."
-                                        "DISABLED_AddsToTheStockWhenTold")});
     }
-    ~OtherPantryProgram()
-    {
-        tell(QStringLiteral("end"));
-        if (!m_process.waitForFinished(30000))
-            m_process.kill();
-    }
-    OtherPantryProgram(const OtherPantryProgram&) = delete;
-    OtherPantryProgram& operator=(const OtherPantryProgram&) = delete;
-
-    void tell(const QString& line)
-    {
-        m_process.write((line + QLatin1Char('\n')).toUtf8());
-        m_process.waitForBytesWritten(30000);
-    }
-    // Its next answer (the words after the mark); empty when it gave none in time.
-    QStringList answer()
-    {
-        const QDeadlineTimer deadline(240000);
-        while (!deadline.hasExpired()) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                if (line.startsWith(QLatin1String(kPantryAnswer)))
-                    return line.mid(int(qstrlen(kPantryAnswer)))
-                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                m_output.append(line);
-            }
-            if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
-                break;
-        }
-        return {};
-    }
-    std::string output() const { return m_output.join(QLatin1Char('\n')).toStdString(); }
-
-private:
-    QProcess m_process;
-    QStringList m_output;
 };
 
 class PantryTwoProgramsTest : public SessionTest
