@@ -1,5 +1,7 @@
 #include "ShoppingListText.h"
 
+#include "ExportTemplate.h"
+
 #include "Application.h"
 #include "ImportDatabase.h"
 #include "ImportState.h"
@@ -125,36 +127,20 @@ QString ShoppingListText::productName(qint32 edition)
     }
 }
 
+// The shopping list's text is laid out by the same rules as the recipe text.
 QString ShoppingListText::centred(const QString& text, int width)
 {
-    const QString trimmed = text.trimmed();
-    const int blanks = std::max(0, int(width - trimmed.size()) / 2);
-    return QString(blanks, QLatin1Char(' ')) + trimmed;
+    return ExportTemplate::CenterText(text, width);
 }
 
 QString ShoppingListText::paddedRight(const QString& text, int width)
 {
-    return text.size() < width ? text.leftJustified(width) : text.left(width);
+    return ExportTemplate::PadRight(text, width);
 }
 
 QString ShoppingListText::wrapped(const QString& text, int width)
 {
-    QString result;
-    qsizetype start = 0;
-    qsizetype lastBlank = -1;
-    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (text.at(at) == QLatin1Char(' '))
-            lastBlank = at;
-        if (at != start + width)
-            continue;
-        // A line without a blank is cut at the width.
-        const qsizetype end = lastBlank >= start ? lastBlank + 1 : at;
-        result += text.mid(start, end - start).trimmed() + kShoppingTextLineEnd;
-        start = end;
-        while (start < text.size() && text.at(start) == QLatin1Char(' '))
-            ++start;
-    }
-    return result + text.mid(start).trimmed() + kShoppingTextLineEnd;
+    return ExportTemplate::WrapText(text, width);
 }
 
 QString ShoppingListText::pageTemplate()
