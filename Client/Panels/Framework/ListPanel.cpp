@@ -1,4 +1,6 @@
 #include "ListPanel.h"
+
+#include "ListColumnFit.h"
 #include "ListGridView.h"
 
 #include "LibraryContext.h"
@@ -649,6 +651,17 @@ void ListPanel::rearrange()
     m_model->arrange(sortText(), joinCriteria(rowFilter(), quickFindFilter()));
     if (selected)
         selectId(selected);
+    fitColumns();
+}
+
+void ListPanel::fitColumns()
+{
+    const bool applying = m_applyingWidths;
+    m_applyingWidths = true;
+    stretchLastColumn();
+    fitColumnsToText(*m_grid);
+    stretchLastColumn();
+    m_applyingWidths = applying;
 }
 
 void ListPanel::sortList(const QString& by, const QString& order)
@@ -753,6 +766,7 @@ void ListPanel::setColumnWidths(const QList<QPair<QString, int>>& widths)
             m_grid->setColumnWidth(column, width);
     }
     stretchLastColumn();
+    fitColumns();
     m_applyingWidths = false;
     saveListSettings();
 }
@@ -785,10 +799,7 @@ bool ListPanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonRelease)
         followCurrentRow();
     if (watched == m_grid->viewport() && event->type() == QEvent::Resize) {
-        const bool applying = m_applyingWidths;
-        m_applyingWidths = true;
-        stretchLastColumn();
-        m_applyingWidths = applying;
+        fitColumns();
     }
     return PanelControl::eventFilter(watched, event);
 }

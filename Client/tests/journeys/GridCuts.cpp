@@ -3,6 +3,9 @@
 #include <vbalGrid.h>
 
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
 
 namespace {
 
@@ -22,6 +25,23 @@ int widestText(const vbalGrid& grid, int column)
     for (int row = 1; row <= grid.Rows(); ++row)
         widest = qMax(widest, metrics.horizontalAdvance(grid.CellText(row, column).toString()));
     return widest;
+}
+
+QString listText(const QTableView& list, int row, int column)
+{
+    return list.model()->index(row, column).data(Qt::DisplayRole).toString();
+}
+
+QString listHeader(const QTableView& list, int column)
+{
+    return list.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+// The rows the list shows without scrolling.
+int rowsOnScreen(const QTableView& list)
+{
+    const int last = list.rowAt(list.viewport()->height() - 1);
+    return last < 0 ? list.model()->rowCount() : last + 1;
 }
 
 } // namespace
@@ -57,4 +77,37 @@ QStringList cutWithRoomToSpare(const vbalGrid& grid)
             spare << grid.ColumnHeader(column) + QStringLiteral(" has ") + QString::number(room);
     }
     return spare.isEmpty() ? QStringList() : cut + spare;
+}
+
+QStringList cutWithRoomToSpare(const QTableView& list)
+{
+    // A list's header draws a sort mark beside its text.
+    // A cell draws its text inside its focus frame's margins.
+    const int kListPadding = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    constexpr int kHeaderPadding = 24;
+    const QFontMetrics metrics(list.font());
+    const int rows = rowsOnScreen(list);
+    QStringList cut;
+    QStringList spare;
+    for (int column = 0; column < list.model()->columnCount(); ++column) {
+        if (list.isColumnHidden(column) || listHeader(list, column).isEmpty())
+            continue;
+        const int width = list.columnWidth(column);
+        int widest = metrics.horizontalAdvance(listHeader(list, column)) + kHeaderPadding;
+        bool cutHere = false;
+        for (int row = 0; row < rows; ++row) {
+            const int needed =
+                metrics.horizontalAdvance(listText(list, row, column)) + kListPadding;
+            widest = qMax(widest, needed);
+            if (needed > width && !cutHere) {
+                cut << listHeader(list, column) + QStringLiteral(": ") +
+                           listText(list, row, column);
+                cutHere = true;
+            }
+        }
+        if (!cutHere && width - widest > 0)
+            spare << listHeader(list, column) + QStringLiteral(" has ") +
+                         QString::number(width - widest);
+    }
+    return cut.isEmpty() || spare.isEmpty() ? QStringList() : cut + spare;
 }
