@@ -11,10 +11,13 @@ namespace Panels {
 
 namespace {
 
-// A column headed by an icon only (a mark) is not one of text.
+// A column headed by an icon only (a mark) is not one of text; a column without a header may
+// still show a remark.
 bool holdsText(const QTableView& grid, int column)
 {
-    return !grid.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty();
+    const QAbstractItemModel& model = *grid.model();
+    return !model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty() ||
+           !model.headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid();
 }
 
 } // namespace
@@ -25,13 +28,18 @@ void fitColumnsToText(QTableView& grid)
     const int count = header->count();
     std::vector<int> spare(static_cast<size_t>(count), 0);
     std::vector<int> lacking(static_cast<size_t>(count), 0);
+    int last = count - 1;
+    while (last >= 0 && header->isSectionHidden(last))
+        --last;
     for (int column = 0; column < count; ++column) {
         if (header->isSectionHidden(column) || !holdsText(grid, column))
             continue;
         const int width = header->sectionSize(column);
         const int cells = static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(column);
+        // The last column, which fills the rest, keeps the default width at least.
+        const int least = column == last ? header->defaultSectionSize() : 0;
         spare[static_cast<size_t>(column)] =
-            std::max(0, width - std::max(cells, header->sectionSizeHint(column)));
+            std::max(0, width - std::max({cells, header->sectionSizeHint(column), least}));
         lacking[static_cast<size_t>(column)] = std::max(0, cells - width);
     }
     for (int taker = 0; taker < count; ++taker) {

@@ -284,6 +284,9 @@ void ListPanel::buildGrid()
                 m_grid->viewport()->update();
             });
     m_grid->setModel(m_model);
+    // A row written or added may need room another column does not.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitColumns(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { fitColumns(); });
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -44,6 +44,14 @@ int rowsOnScreen(const QTableView& list)
     return last < 0 ? list.model()->rowCount() : last + 1;
 }
 
+int lastShown(const QTableView& list)
+{
+    int last = list.model()->columnCount() - 1;
+    while (last >= 0 && list.isColumnHidden(last))
+        --last;
+    return last;
+}
+
 } // namespace
 
 QStringList cutCells(const vbalGrid& grid)
@@ -90,7 +98,10 @@ QStringList cutWithRoomToSpare(const QTableView& list)
     QStringList cut;
     QStringList spare;
     for (int column = 0; column < list.model()->columnCount(); ++column) {
-        if (list.isColumnHidden(column) || listHeader(list, column).isEmpty())
+        const bool marks =
+            listHeader(list, column).isEmpty() &&
+            list.model()->headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid();
+        if (list.isColumnHidden(column) || marks)
             continue;
         const int width = list.columnWidth(column);
         int widest = metrics.horizontalAdvance(listHeader(list, column)) + kHeaderPadding;
@@ -105,6 +116,9 @@ QStringList cutWithRoomToSpare(const QTableView& list)
                 cutHere = true;
             }
         }
+        // The last column, which fills the rest, keeps the default width at least.
+        if (column == lastShown(list))
+            widest = qMax(widest, list.horizontalHeader()->defaultSectionSize());
         if (!cutHere && width - widest > 0)
             spare << listHeader(list, column) + QStringLiteral(" has ") +
                          QString::number(width - widest);
