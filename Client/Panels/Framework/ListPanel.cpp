@@ -1,4 +1,6 @@
 #include "ListPanel.h"
+
+#include "ListColumnFit.h"
 #include "ListGridView.h"
 
 #include "LibraryContext.h"
@@ -282,6 +284,9 @@ void ListPanel::buildGrid()
                 m_grid->viewport()->update();
             });
     m_grid->setModel(m_model);
+    // A row written or added may need room another column does not.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitColumns(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { fitColumns(); });
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -649,6 +654,17 @@ void ListPanel::rearrange()
     m_model->arrange(sortText(), joinCriteria(rowFilter(), quickFindFilter()));
     if (selected)
         selectId(selected);
+    fitColumns();
+}
+
+void ListPanel::fitColumns()
+{
+    const bool applying = m_applyingWidths;
+    m_applyingWidths = true;
+    stretchLastColumn();
+    fitColumnsToText(*m_grid);
+    stretchLastColumn();
+    m_applyingWidths = applying;
 }
 
 void ListPanel::sortList(const QString& by, const QString& order)
@@ -753,6 +769,7 @@ void ListPanel::setColumnWidths(const QList<QPair<QString, int>>& widths)
             m_grid->setColumnWidth(column, width);
     }
     stretchLastColumn();
+    fitColumns();
     m_applyingWidths = false;
     saveListSettings();
 }
@@ -785,10 +802,7 @@ bool ListPanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonRelease)
         followCurrentRow();
     if (watched == m_grid->viewport() && event->type() == QEvent::Resize) {
-        const bool applying = m_applyingWidths;
-        m_applyingWidths = true;
-        stretchLastColumn();
-        m_applyingWidths = applying;
+        fitColumns();
     }
     return PanelControl::eventFilter(watched, event);
 }

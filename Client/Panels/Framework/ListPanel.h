@@ -335,6 +335,8 @@ private:
     void updateEmptyNotice();
     // The last column takes the width the others leave in the grid as it is now.
     void stretchLastColumn();
+    // Columns that would cut their rows' text take room the others do not need.
+    void fitColumns();
     void columnResized(int column, int width);
 
     Declaration m_declaration;

@@ -583,6 +583,7 @@ void ShoppingDetails::ingredientAdded(TW3Lib::ShoppingListIngredient* line)
         if (row == 0)
             row = m_form.grdIngredients->AddRow();
         m_lines.writeRow(row, *line);
+        m_lines.fitColumnsToText();
         m_editRow = 0;
         setIsChanged(true);
     });

@@ -100,6 +100,7 @@ void ShoppingLinesGrid::fill(TW3Lib::ShoppingListIngredients* lines)
     }
     filter(m_filter, false);
     sort(m_sortBy, m_sortOrder);
+    m_grid->FitColumnsToText();
     m_grid->setRedraw(true);
 }
 
@@ -163,6 +164,11 @@ void ShoppingLinesGrid::fitCapacity(int row)
         return;
     m_grid->setColumnWidth(capacity, m_grid->ColumnWidth(capacity) + taken);
     m_grid->setColumnWidth(ingredient, m_grid->ColumnWidth(ingredient) - taken);
+}
+
+void ShoppingLinesGrid::fitColumnsToText()
+{
+    m_grid->FitColumnsToText();
 }
 
 int ShoppingLinesGrid::rowOfKey(const QString& key) const
@@ -240,6 +246,7 @@ void ShoppingLinesGrid::showColumns(const QString& shown)
         m_ingredientWidth = row.ingredient;
         for (int each = 1; each <= m_grid->Rows(); ++each)
             fitCapacity(each);
+        m_grid->FitColumnsToText();
         m_grid->setRedraw(true);
     }
 }

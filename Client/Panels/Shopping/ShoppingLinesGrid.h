@@ -38,6 +38,8 @@ public:
     void fill(TW3Lib::ShoppingListIngredients* lines);
     // Writes the cells of one row (1-based) from the line.
     void writeRow(int row, TW3Lib::ShoppingListIngredient& line);
+    // Columns that would cut their text take room the others do not need.
+    void fitColumnsToText();
     // The row of the line of that key, 0 when none.
     int rowOfKey(const QString& key) const;
     QString keyOfRow(int row) const;

@@ -1,5 +1,7 @@
+#include "GridCuts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "SeparateRun.h"
 #include "UserInput.h"
 
 #include <FlatButton.h>
@@ -133,4 +135,24 @@ TEST_F(IngredientJourneys, AnAisleChangedInTheEditorShowsInTheList)
     EXPECT_TRUE(waitFor([&] { return rowShows("Allspice", "Produce"); }))
         << OnScreen::describe(contentArea()).toStdString();
     picture("aisle_changed_in_the_list");
+}
+
+// On a 1024x700 screen no type ("Drinks and meals") or name is cut while another column has
+// room it does not need.
+TEST_F(IngredientJourneys, DISABLED_TheListShowsWholeInASmallWindow)
+{
+    ASSERT_TRUE(startProgram());
+    openIngredientList();
+    auto* list = OnScreen::first<QTableView>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitForText("Drinks and meals", list)) << OnScreen::describe(list).toStdString();
+    picture(QStringLiteral("ingredient_list_small_window"));
+    EXPECT_EQ(cutWithRoomToSpare(*list).join(QStringLiteral(" | ")).toStdString(), "");
+}
+
+TEST(IngredientScreens, TheListShowsWholeInASmallWindow)
+{
+    EXPECT_TRUE(SeparateRun::test(
+        QStringLiteral("IngredientJourneys.DISABLED_TheListShowsWholeInASmallWindow"),
+        {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
 }

@@ -1,3 +1,4 @@
+#include "GridCuts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
 #include "SeparateRun.h"
@@ -590,4 +591,32 @@ TEST_F(PantryJourneys, TheEntryFormFollowsAnEdit)
     strip = shownStrip();
     ASSERT_TRUE(strip);
     EXPECT_TRUE(waitFor(showsTheEdit)) << OnScreen::describe(strip).toStdString();
+}
+
+// On a 1024x700 screen a stocked row's name and dates are not cut while another column has
+// room it does not need.
+TEST_F(PantryJourneys, DISABLED_TheListShowsWholeInASmallWindow)
+{
+    ASSERT_TRUE(startProgram());
+    openPantryFrom(QStringLiteral("Butter"));
+    whenWindowShows("Add to Pantry", [](QWidget* dialog) {
+        EXPECT_TRUE(fill("Ingredient:", "Sweetened condensed milk"));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fill("Quantity:", "2"));
+        EXPECT_TRUE(pick("Quantity:", "fluid ounces", 1));
+        EXPECT_TRUE(fill("Cost:", "0.25"));
+        EXPECT_TRUE(click("Add", dialog));
+    });
+    ASSERT_TRUE(click("Add..."));
+    ASSERT_TRUE(listShows("Sweetened condensed milk")) << OnScreen::describe().toStdString();
+    auto* list = OnScreen::first<QTableView>();
+    picture(QStringLiteral("pantry_small_window"));
+    EXPECT_EQ(cutWithRoomToSpare(*list).join(QStringLiteral(" | ")).toStdString(), "");
+}
+
+TEST(PantryScreens, TheListShowsWholeInASmallWindow)
+{
+    EXPECT_TRUE(
+        SeparateRun::test(QStringLiteral("PantryJourneys.DISABLED_TheListShowsWholeInASmallWindow"),
+                          {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
 }

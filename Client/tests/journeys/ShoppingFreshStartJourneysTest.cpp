@@ -1,5 +1,7 @@
+#include "GridCuts.h"
 #include "JourneyWindow.h"
 #include "OnScreen.h"
+#include "SeparateRun.h"
 #include "ShoppingSteps.h"
 #include "UserInput.h"
 
@@ -180,4 +182,25 @@ TEST_F(ShoppingFreshStartJourneys, AFavouriteListIsOfferedInTheFavouritesMenu)
     picture(QStringLiteral("shopping_fresh_favourite"));
     key(Qt::Key_Escape);
     key(Qt::Key_Escape);
+}
+
+// On a 1024x700 screen beside the help pane a line's aisle is not cut ("Canned goods") while
+// the name or another column has room it does not need.
+TEST_F(ShoppingFreshStartJourneys, DISABLED_TheLinesShowWholeInASmallWindow)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(ShoppingSteps::startListWith(
+        QStringLiteral("Small window"), QStringLiteral("Canned salmon"), QStringLiteral("2"),
+        QStringLiteral("tablespoons"), QStringLiteral("3.20")));
+    auto* grid = OnScreen::first<vbalGrid>();
+    ASSERT_TRUE(waitForText("Canned goods", grid)) << OnScreen::describe(grid).toStdString();
+    picture(QStringLiteral("shopping_small_window_lines"));
+    EXPECT_EQ(cutWithRoomToSpare(*grid).join(QStringLiteral(" | ")).toStdString(), "");
+}
+
+TEST(ShoppingFreshStartScreens, TheLinesShowWholeInASmallWindow)
+{
+    EXPECT_TRUE(SeparateRun::test(
+        QStringLiteral("ShoppingFreshStartJourneys.DISABLED_TheLinesShowWholeInASmallWindow"),
+        {{QStringLiteral("PANTRIO_TEST_SCREEN"), QStringLiteral("1024x700")}}));
 }

@@ -477,7 +477,9 @@ TEST_F(ListKitTest, ViewsSetTheirWidthsAndTheViewLineNamesThem)
 
     click(*list, "popFramedView_Narrow");
     EXPECT_EQ(list->view(), QStringLiteral("Narrow"));
-    EXPECT_EQ(list->grid()->columnWidth(recipe), 80);
+    // The view's 80 pixels are widened by what the names need, from room others do not need.
+    EXPECT_GE(list->grid()->columnWidth(recipe), 80);
+    EXPECT_LT(list->grid()->columnWidth(recipe), 200);
     list->SetView(QStringLiteral("Wide"));
     EXPECT_EQ(makeFramed()->view(), QStringLiteral("Wide")) << "the view is kept";
 }
