@@ -305,3 +305,21 @@ TEST_F(NavigationJourneys, BackIsOfferedOnTheNotInstalledPageReachedFromHome)
         << OnScreen::describe(contentArea()).toStdString();
     EXPECT_TRUE(offered("Forward"));
 }
+
+// The pantry reached from a new ingredient's task lights its own sub-tab, and the Planning tab
+// clicked from there keeps its row of sub-tabs.
+TEST_F(NavigationJourneys, ThePantryReachedByATaskLightsItsSubTab)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Ingredient"}));
+    ASSERT_TRUE(waitForText("New Ingredient"));
+    ASSERT_TRUE(click("Pantry", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
+    ASSERT_TRUE(clickTab("Planning", "Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
+    EXPECT_TRUE(clickSubTab("Meal Plans"));
+    EXPECT_TRUE(waitForText("Go to Meal Plan")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Meal Plans");
+    picture("planning_row_after_the_pantry");
+}
