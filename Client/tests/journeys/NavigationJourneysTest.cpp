@@ -263,7 +263,7 @@ TEST_F(NavigationJourneys, BackReachesAPlanTheMonthOpenedBeforeAnother)
 }
 
 // The bar lights the tab and the one item of the page shown, whichever way the cook went:
-// tabs, sub-tabs, and the tab of a list left for another.
+// tabs, sub-tabs, the pantry's own sub-tab, and the tab of a list left for another.
 TEST_F(NavigationJourneys, TheLitTabAndSubTabNameThePageShown)
 {
     ASSERT_TRUE(startProgram());
@@ -272,14 +272,18 @@ TEST_F(NavigationJourneys, TheLitTabAndSubTabNameThePageShown)
     ASSERT_TRUE(clickSubTab("Shopping Lists"));
     ASSERT_TRUE(waitForText("Go to Shopping List")) << OnScreen::describe().toStdString();
     EXPECT_EQ(litTabAndItems(), "Planning: Shopping Lists");
+    ASSERT_TRUE(clickSubTab("Pantry"));
+    ASSERT_TRUE(waitForText("Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
+    picture("pantry_sub_tab_lit");
 
     ASSERT_TRUE(clickTab("Recipes", "Go to Recipe")) << OnScreen::describe().toStdString();
     EXPECT_EQ(litTabAndItems(), "Recipes: Recipes");
     ASSERT_TRUE(clickTab("Tools", "Reports")) << OnScreen::describe().toStdString();
     EXPECT_EQ(litTabAndItems(), "Tools: Reports");
     picture("tools_tab_lit_on_reports");
-    ASSERT_TRUE(clickTab("Planning", "Go to Shopping List")) << OnScreen::describe().toStdString();
-    EXPECT_EQ(litTabAndItems(), "Planning: Shopping Lists");
+    ASSERT_TRUE(clickTab("Planning", "Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
     ASSERT_TRUE(clickTab("Recipes", "Go to Recipe")) << OnScreen::describe().toStdString();
     ASSERT_TRUE(clickSubTab("Ingredients"));
     ASSERT_TRUE(waitForText("Go to Ingredient"));
@@ -300,4 +304,22 @@ TEST_F(NavigationJourneys, BackIsOfferedOnTheNotInstalledPageReachedFromHome)
     EXPECT_TRUE(waitFor([] { return !OnScreen::find("This item is not installed").isValid(); }))
         << OnScreen::describe(contentArea()).toStdString();
     EXPECT_TRUE(offered("Forward"));
+}
+
+// The pantry reached from a new ingredient's task lights its own sub-tab, and the Planning tab
+// clicked from there keeps its row of sub-tabs.
+TEST_F(NavigationJourneys, ThePantryReachedByATaskLightsItsSubTab)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Ingredient"}));
+    ASSERT_TRUE(waitForText("New Ingredient"));
+    ASSERT_TRUE(click("Pantry", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
+    ASSERT_TRUE(clickTab("Planning", "Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
+    EXPECT_TRUE(clickSubTab("Meal Plans"));
+    EXPECT_TRUE(waitForText("Go to Meal Plan")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Meal Plans");
+    picture("planning_row_after_the_pantry");
 }
