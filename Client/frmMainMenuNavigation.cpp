@@ -469,6 +469,9 @@ void frmMainMenu::tlbMainItemClick(ToolbarItem* item)
 void frmMainMenu::tlbMainReleased(qint16 button, float x, float y)
 {
     constexpr qint16 kLeftButton = 1;
+    // The bar changes its selection on a release without drawing it; until the pointer moved
+    // it would still show the tab and item left.
+    m_tlbMain->Refresh();
     if (std::exchange(m_toolbarItemClicked, false))
         return;
     ToolbarItem* selected = m_tlbMain->SelectedItem();

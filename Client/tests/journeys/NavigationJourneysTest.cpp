@@ -6,6 +6,8 @@
 #include <Neobar.h>
 #include <TestSupport.h>
 #include <Toolbar.h>
+#include <ToolbarItem.h>
+#include <ToolbarTab.h>
 #include <vbalExplorerBarCtl.h>
 
 #include <QApplication>
@@ -45,6 +47,57 @@ protected:
         auto* bar = qobject_cast<Toolbar*>(toolbar());
         const ToolbarItem* item = bar ? bar->SelectedItem() : nullptr;
         return item ? item->Caption() : QString();
+    }
+    // The lit tab and every lit item of its row as the bar shows them, "Planning: Meal Plans"
+    // (two names when two items are lit): a lit tab stands on its own lighter ground, a lit
+    // item is written in the highlight colour.
+    static std::string litTabAndItems()
+    {
+        auto* bar = qobject_cast<Toolbar*>(toolbar());
+        if (!bar)
+            return {};
+        const QImage shown = bar->grab().toImage();
+        QStringList tabs;
+        QStringList items;
+        for (ToolbarTab* tab : bar->Tabs()) {
+            const QRect bounds = tab->bounds();
+            const int y = bounds.center().y();
+            if (shown.pixelColor(bounds.left() - 6, y) != shown.pixelColor(shown.width() - 3, y))
+                tabs << tab->Caption();
+            if (!tab->isSelected())
+                continue;
+            for (ToolbarItem* item : tab->Items())
+                if (writtenInHighlight(shown, item->bounds()))
+                    items << item->Caption();
+        }
+        return (tabs.join(QStringLiteral(", ")) + QStringLiteral(": ") +
+                items.join(QStringLiteral(", ")))
+            .toStdString();
+    }
+    static bool writtenInHighlight(const QImage& shown, const QRect& bounds)
+    {
+        const QColor highlight(255, 224, 127); // the items' colour under the pointer or lit
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+            for (int x = bounds.left(); x <= bounds.right(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (qAbs(pixel.red() - highlight.red()) + qAbs(pixel.green() - highlight.green()) +
+                        qAbs(pixel.blue() - highlight.blue()) <
+                    30)
+                    return true;
+            }
+        return false;
+    }
+    // Clicks a tab (the upper row) and waits until the page of its current item shows.
+    static bool clickTab(const QString& name, const QString& shows)
+    {
+        OnScreen::Spot highest;
+        for (const OnScreen::Spot& spot : OnScreen::findAll(name, toolbar()))
+            if (!highest.isValid() || spot.point.y() < highest.point.y())
+                highest = spot;
+        if (!highest.isValid())
+            return false;
+        click(highest);
+        return waitForText(shows);
     }
     // The editor shows its controls before the plan is in them: wait on the name itself.
     static bool editorShowsPlan(const QString& name)
@@ -207,4 +260,66 @@ TEST_F(NavigationJourneys, BackReachesAPlanTheMonthOpenedBeforeAnother)
     ASSERT_TRUE(click("Forward", navigationBar()));
     EXPECT_TRUE(editorShowsPlan(QStringLiteral("Pancake brunch")))
         << fieldText("Name:").toStdString();
+}
+
+// The bar lights the tab and the one item of the page shown, whichever way the cook went:
+// tabs, sub-tabs, the pantry's own sub-tab, and the tab of a list left for another.
+TEST_F(NavigationJourneys, TheLitTabAndSubTabNameThePageShown)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(clickTab("Planning", "Go to Meal Plan")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Meal Plans");
+    ASSERT_TRUE(clickSubTab("Shopping Lists"));
+    ASSERT_TRUE(waitForText("Go to Shopping List")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Shopping Lists");
+    ASSERT_TRUE(clickSubTab("Pantry"));
+    ASSERT_TRUE(waitForText("Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
+    picture("pantry_sub_tab_lit");
+
+    ASSERT_TRUE(clickTab("Recipes", "Go to Recipe")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Recipes: Recipes");
+    ASSERT_TRUE(clickTab("Tools", "Reports")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Tools: Reports");
+    picture("tools_tab_lit_on_reports");
+    ASSERT_TRUE(clickTab("Planning", "Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
+    ASSERT_TRUE(clickTab("Recipes", "Go to Recipe")) << OnScreen::describe().toStdString();
+    ASSERT_TRUE(clickSubTab("Ingredients"));
+    ASSERT_TRUE(waitForText("Go to Ingredient"));
+    EXPECT_EQ(litTabAndItems(), "Recipes: Ingredients");
+}
+
+// From the home page, a part not installed shows its page with Back offered, and Back returns
+// home.
+TEST_F(NavigationJourneys, BackIsOfferedOnTheNotInstalledPageReachedFromHome)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(clickTab("Wine", "This item is not installed"))
+        << OnScreen::describe().toStdString();
+    EXPECT_TRUE(offered("Back"));
+    EXPECT_FALSE(offered("Forward"));
+    picture("not_installed_page_from_home");
+    ASSERT_TRUE(click("Back", navigationBar()));
+    EXPECT_TRUE(waitFor([] { return !OnScreen::find("This item is not installed").isValid(); }))
+        << OnScreen::describe(contentArea()).toStdString();
+    EXPECT_TRUE(offered("Forward"));
+}
+
+// The pantry reached from a new ingredient's task lights its own sub-tab, and the Planning tab
+// clicked from there keeps its row of sub-tabs.
+TEST_F(NavigationJourneys, ThePantryReachedByATaskLightsItsSubTab)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(choose({"File", "New", "Ingredient"}));
+    ASSERT_TRUE(waitForText("New Ingredient"));
+    ASSERT_TRUE(click("Pantry", OnScreen::first<vbalExplorerBarCtl>()));
+    ASSERT_TRUE(waitForText("Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
+    ASSERT_TRUE(clickTab("Planning", "Storage Locations")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Pantry");
+    EXPECT_TRUE(clickSubTab("Meal Plans"));
+    EXPECT_TRUE(waitForText("Go to Meal Plan")) << OnScreen::describe().toStdString();
+    EXPECT_EQ(litTabAndItems(), "Planning: Meal Plans");
+    picture("planning_row_after_the_pantry");
 }
