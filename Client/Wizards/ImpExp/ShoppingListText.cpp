@@ -111,20 +111,7 @@ QString shoppingLineBlock(const QList<ShoppingTextLine>& lines)
 
 QString ShoppingListText::productName(qint32 edition)
 {
-    switch (edition) {
-    case 0:
-    case 1:
-        return QStringLiteral("Tapwell");
-    case 2:
-        return QStringLiteral("Nutrilo");
-    case 3:
-        return QStringLiteral("Corkvale");
-    case 4:
-    case 5:
-        return QStringLiteral("Pantrio");
-    default:
-        return {};
-    }
+    return ExportTemplate::productName(edition);
 }
 
 // The shopping list's text is laid out by the same rules as the recipe text.
